@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds kelvane and runs it on the bundled example library and netlist.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+ninja -C build/release kelvane
+k=build/release/cmd/kelvane/kelvane
+out=build/example
+mkdir -p "$out"
+
+set -x
+"$k" libcheck -lib examples/example.lib || true
+"$k" slice -netlist examples/example.v -top core -out "$out/core.v"

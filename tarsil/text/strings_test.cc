@@ -1,0 +1,38 @@
+#include "tarsil/text/strings.h"
+
+#include <gtest/gtest.h>
+
+namespace tarsil::text {
+namespace {
+
+using Views = std::vector<std::string_view>;
+
+TEST(StringsTest, CaseMapping) {
+  EXPECT_EQ(ToUpper("abc_ä-é"), "ABC_Ä-É");
+  EXPECT_EQ(ToLower("ABC Äé"), "abc äé");
+  EXPECT_EQ(ToLower("a\xffZ"), "a\xffz");  // invalid bytes pass through
+  EXPECT_TRUE(EqualFold("Direction", "DIRECTION"));
+  EXPECT_TRUE(EqualFold("ärger", "ÄRGER"));
+  EXPECT_FALSE(EqualFold("pin", "pins"));
+  EXPECT_FALSE(EqualFold("a\xff", "a\xfe"));
+}
+
+TEST(StringsTest, TrimAndFields) {
+  EXPECT_EQ(TrimSpace("  a b \t\r\n"), "a b");
+  EXPECT_EQ(TrimSpace("\xc2\xa0x\xc2\xa0"), "x");
+  EXPECT_EQ(TrimSpace("x\xc3"), "x\xc3");
+  EXPECT_EQ(TrimSpace("   "), "");
+  EXPECT_EQ(Fields("  CK  D\tE \n"), (Views{"CK", "D", "E"}));
+  EXPECT_EQ(Fields(""), Views{});
+  EXPECT_EQ(Split("a,,b", ","), (Views{"a", "", "b"}));
+  EXPECT_EQ(Split("", ","), (Views{""}));
+}
+
+TEST(StringsTest, PadAndCount) {
+  EXPECT_EQ(RuneCount("a\xffä"), 3u);
+  EXPECT_EQ(PadRight("ä", 3), "ä  ");
+  EXPECT_EQ(Join(Views{"x", "y"}, ", "), "x, y");
+}
+
+}  // namespace
+}  // namespace tarsil::text
