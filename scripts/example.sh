@@ -12,4 +12,5 @@ mkdir -p "$out"
 
 set -x
 "$k" libcheck -lib examples/example.lib || true
-"$k" slice -netlist examples/example.v -top core -out "$out/core.v"
+"$k" slice -netlist examples/example.v -top top -out "$out/top_slice.v"
+cat "$out/top_slice.v"
