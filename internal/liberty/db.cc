@@ -1,0 +1,133 @@
+#include "internal/liberty/db.h"
+
+#include <utility>
+
+#include "tarsil/liberty/cell.h"
+
+namespace liberty {
+
+namespace {
+
+namespace tl = tarsil::liberty;
+
+// Groups that hold timing, power, test and bus data that nothing downstream
+// reads; skipping them keeps the tables of large libraries out of memory.
+const tl::Options& loadOptions() {
+  static const tl::Options opts{.Skip = {
+      "timing", "internal_power", "leakage_power", "cell_rise", "cell_fall",
+      "rise_transition", "fall_transition", "rise_constraint", "fall_constraint",
+      "rise_power", "fall_power", "lu_table_template", "power_lut_template",
+      "normalized_driver_waveform", "output_voltage", "input_voltage",
+      "operating_conditions", "wire_load", "wire_load_table", "wire_load_selection",
+      "pg_pin", "test_cell", "bundle", "bus",
+  }};
+  return opts;
+}
+
+liberty::Cell convertCell(const tl::Cell& view) {
+  liberty::Cell c;
+  c.Name = view.Name;
+  c.Footprint = view.Footprint();
+  c.Area = view.Area();
+  c.CGType = view.CGType();
+  std::vector<tl::Pin> pins = view.Pins();
+  c.Pins.reserve(pins.size());
+  for (const tl::Pin& p : pins) {
+    c.Pins.push_back(liberty::Pin{
+        .Name = std::string(p.Name),
+        .Direction = p.Direction(),
+        .Function = std::string(p.Function()),
+        .IsClock = p.IsClock(),
+        .StateFunction = std::string(p.StateFunction()),
+        .CGClock = p.CGClock(),
+        .CGOut = p.CGOut(),
+        .CGEnable = p.CGEnable(),
+        .CGTest = p.CGTest(),
+    });
+  }
+  if (auto ff = view.FF()) {
+    c.Flop = liberty::Flop{
+        .ClockedOn = std::string(ff->ClockedOn),
+        .NextState = std::string(ff->NextState),
+        .Var1 = std::string(ff->Var1),
+        .Var2 = std::string(ff->Var2),
+    };
+  }
+  if (auto latch = view.Latch()) {
+    c.Latch = liberty::Latch{.DataIn = std::string(latch->DataIn), .Enable = std::string(latch->Enable)};
+  }
+  if (auto st = view.StateTable()) {
+    liberty::StateTable s;
+    s.Inputs = std::move(st->Inputs);
+    s.Out = std::move(st->Out);
+    s.Rows.reserve(st->Rows.size());
+    for (tl::TableRow& r : st->Rows) {
+      s.Rows.push_back(liberty::TableRow{.In = std::move(r.In), .Out = std::move(r.Out)});
+    }
+    c.State = std::move(s);
+  }
+  return c;
+}
+
+bool isConstantText(std::string_view f) { return f == "0" || f == "1" || f == "1'b0" || f == "1'b1"; }
+
+}  // namespace
+
+const liberty::Pin* Cell::Pin(std::string_view name) const {
+  for (const liberty::Pin& p : Pins) {
+    if (p.Name == name) return &p;
+  }
+  return nullptr;
+}
+
+bool Cell::IsICG() const {
+  if (!CGType.empty()) return true;
+  for (const liberty::Pin& p : Pins) {
+    if (p.CGOut) return true;
+  }
+  return false;
+}
+
+bool Cell::IsFlop() const { return Flop.has_value(); }
+
+bool Cell::IsConstantSource() const {
+  bool anyOutput = false;
+  for (const liberty::Pin& p : Pins) {
+    if (p.Direction != "output") continue;
+    if (!isConstantText(p.Function)) return false;
+    anyOutput = true;
+  }
+  return anyOutput;
+}
+
+DB NewDB() { return DB{}; }
+
+tarsil::text::Status DB::Load(const std::string& path) {
+  auto root = tl::ParseFileOpts(path, loadOptions());
+  if (!root) return std::unexpected(root.error());
+  Files.push_back(path);
+  Root = std::move(*root);
+  for (const tl::Library& lib : tl::Libraries(*Root)) {
+    for (const tl::Cell& cell : lib.Cells()) Add(convertCell(cell));
+  }
+  return {};
+}
+
+void DB::Add(liberty::Cell cell) {
+  auto it = Cells.find(std::string_view(cell.Name));
+  if (it != Cells.end()) {
+    // Replace in place so that pointers handed out earlier stay valid.
+    *it->second = std::move(cell);
+    return;
+  }
+  Order.push_back(cell.Name);
+  std::string name = cell.Name;
+  Cells.emplace(std::move(name), std::make_unique<liberty::Cell>(std::move(cell)));
+}
+
+const liberty::Cell* DB::Cell(std::string_view name) const {
+  auto it = Cells.find(name);
+  return it == Cells.end() ? nullptr : it->second.get();
+}
+
+}  // namespace liberty
