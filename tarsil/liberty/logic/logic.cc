@@ -162,20 +162,20 @@ int evalNode(const Expr* e, const Values& values, int depth) {
 int Expr::Eval(const Values& values) const { return evalNode(this, values, 0); }
 
 std::vector<std::string> Expr::Vars() const {
-  std::vector<std::string> out;
+  std::vector<std::string_view> names;
   std::vector<const Expr*> work{this};
   while (!work.empty()) {
     const Expr* e = work.back();
     work.pop_back();
     if (arity(e->Op) == 0) {
-      if (!e->Num && !e->Name.empty()) out.push_back(e->Name);
+      if (!e->Num && !e->Name.empty()) names.push_back(e->Name);
       continue;
     }
     for (const Expr& k : e->Kids) work.push_back(&k);
   }
-  std::sort(out.begin(), out.end());
-  out.erase(std::unique(out.begin(), out.end()), out.end());
-  return out;
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return std::vector<std::string>(names.begin(), names.end());
 }
 
 std::string Normalize(std::string_view text) {

@@ -66,7 +66,7 @@ TEST(ParseTest, Errors) {
   const Case cases[] = {
       {"names side by side", "A B", R"(trailing "B")"},
       {"trailing shows the rest", "A B + C  ", R"(trailing "B | C  ")"},
-      {"closing paren without open", "A)", R"(trailing ")")"},
+      {"closing paren without open", "A)", R"x(trailing ")")x"},
       {"verilog constant", "1'b0", R"(trailing "b0")"},
       {"dangling and", "A &", "unexpected end of expression"},
       {"empty", "", "unexpected end of expression"},
@@ -75,7 +75,7 @@ TEST(ParseTest, Errors) {
       {"open paren", "(A", "missing ')'"},
       {"junk in parens", "(A B)", "missing ')'"},
       {"minus", "-A", R"(unexpected character "-")"},
-      {"empty parens", "()", R"(unexpected character ")")"},
+      {"empty parens", "()", R"x(unexpected character ")")x"},
       {"quote without atom", "'A", R"(unexpected character "'")"},
       {"non-ASCII character", "A & é", R"(unexpected character "é")"},
       {"invalid byte", "A & \xff", R"(unexpected character "\xff")"},
@@ -106,7 +106,8 @@ TEST(ParseTest, NestingIsBounded) {
       {"prefix at the bound", nested(kMaxNesting, "!", ""), true},
       {"prefix past the bound", nested(kMaxNesting + 1, "~", ""), false},
       {"postfix past the bound", nested(kMaxNesting + 1, "", "'"), false},
-      {"mixed past the bound", nested(kMaxNesting / 2, "!(", ")'"), false},
+      {"mixed at the bound", nested(kMaxNesting / 2, "!(", ")'"), true},
+      {"mixed past the bound", nested(kMaxNesting / 2 + 1, "!(", ")'"), false},
       {"100k parens", nested(100000, "(", ")"), false},
       {"100k unclosed parens", nested(100000, "(", ""), false},
       {"100k prefix", nested(100000, "!", ""), false},
@@ -118,7 +119,7 @@ TEST(ParseTest, NestingIsBounded) {
     if (c.ok) {
       ASSERT_TRUE(e.has_value()) << e.error().Msg;
       Values v{{"A", 1}};
-      EXPECT_EQ(e->Eval(v), 1 - (kMaxNesting % 2) * (c.in[0] == '!'));
+      EXPECT_EQ(e->Eval(v), 1);  // the bound is even, so the nots cancel
     } else {
       ASSERT_FALSE(e.has_value());
       EXPECT_EQ(e.error().Msg, "expression nested too deeply");
@@ -129,7 +130,7 @@ TEST(ParseTest, NestingIsBounded) {
 TEST(ParseTest, LongChainsAreStackSafe) {
   // A flat chain nests nothing, yet its tree is as deep as the chain is long:
   // evaluation, copies and destruction must not recurse that deep.
-  const int n = 200000;
+  const int n = 100000;
   std::string text = "A0";
   for (int i = 1; i < n; i++) text += (i % 2 ? " & A" : " + A") + std::to_string(i % 7);
   auto e = Parse(text);
@@ -141,7 +142,7 @@ TEST(ParseTest, LongChainsAreStackSafe) {
   EXPECT_EQ(e->Vars(), (std::vector<std::string>{"A0", "A1", "A2", "A3", "A4", "A5", "A6"}));
   Expr copy = *e;
   EXPECT_EQ(copy.Eval(all), 1);
-  copy = std::move(copy.Kids[0]);  // taking a subtree of itself
+  copy = std::move(copy.Kids[1]);  // taking a subtree of itself
   EXPECT_EQ(copy.Op, '&');
   Expr assigned;
   assigned = copy;

@@ -1,0 +1,188 @@
+#include "internal/tcl/tcl.h"
+
+#include <utility>
+
+#include "tarsil/text/format.h"
+#include "tarsil/text/strings.h"
+
+namespace tcl {
+
+using tarsil::text::Errorf;
+using tarsil::text::Result;
+
+namespace {
+
+bool isWordEnd(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ';'; }
+
+}  // namespace
+
+Result<std::vector<Command>> Split(std::string_view s) {
+  std::vector<Command> out;
+  const size_t n = s.size();
+  size_t i = 0;
+  int line = 1;
+  for (;;) {
+    while (i < n && (isWordEnd(s[i]))) {
+      if (s[i] == '\n') line++;
+      i++;
+    }
+    if (i >= n) break;
+    if (s[i] == '#') {
+      while (i < n && s[i] != '\n') i++;
+      continue;
+    }
+
+    Command cmd;
+    cmd.Line = line;
+    const size_t start = i;
+    for (;;) {
+      while (i < n) {
+        if (s[i] == ' ' || s[i] == '\t' || s[i] == '\r') {
+          i++;
+        } else if (s[i] == '\\' && i + 1 < n && s[i + 1] == '\n') {
+          i += 2;
+          line++;
+        } else {
+          break;
+        }
+      }
+      if (i >= n || s[i] == '\n' || s[i] == ';') break;
+
+      std::string word;
+      if (s[i] == '"') {
+        size_t run = ++i;  // start of the text not yet copied into word
+        for (;;) {
+          if (i >= n) return Errorf("line %d: unterminated quoted word", cmd.Line);
+          const char c = s[i];
+          if (c == '"') {
+            word.append(s.substr(run, i - run));
+            i++;
+            break;
+          }
+          if (c == '\\') {
+            word.append(s.substr(run, i - run));
+            if (i + 1 >= n) return Errorf("line %d: unterminated quoted word", cmd.Line);
+            if (s[i + 1] == '\n') {
+              line++;
+            } else {
+              word.push_back(s[i + 1]);
+            }
+            i += 2;
+            run = i;
+            continue;
+          }
+          if (c == '\n') line++;
+          i++;
+        }
+      } else if (s[i] == '{') {
+        const size_t first = ++i;
+        int depth = 1;
+        for (;;) {
+          if (i >= n) return Errorf("line %d: unbalanced '{'", cmd.Line);
+          const char c = s[i];
+          if (c == '\\') {
+            // The escaped character is kept but never counted as a brace.
+            if (i + 1 < n && s[i + 1] == '\n') line++;
+            i += 2;
+            continue;
+          }
+          if (c == '{') {
+            depth++;
+          } else if (c == '}') {
+            if (--depth == 0) break;
+          } else if (c == '\n') {
+            line++;
+          }
+          i++;
+        }
+        word.assign(s.substr(first, i - first));
+        i++;
+      } else {
+        size_t run = i;
+        while (i < n && !isWordEnd(s[i])) {
+          if (s[i] != '\\') {
+            i++;
+            continue;
+          }
+          word.append(s.substr(run, i - run));
+          if (i + 1 >= n) {
+            // A backslash that ends the script has nothing to escape.
+            run = i;
+            i++;
+            break;
+          }
+          if (s[i + 1] == '\n') {
+            line++;
+          } else {
+            word.push_back(s[i + 1]);
+          }
+          i += 2;
+          run = i;
+        }
+        word.append(s.substr(run, i - run));
+      }
+      cmd.Words.push_back(std::move(word));
+    }
+    if (!cmd.Words.empty()) {
+      cmd.Raw = std::string(tarsil::text::TrimSpace(s.substr(start, i - start)));
+      out.push_back(std::move(cmd));
+    }
+  }
+  return out;
+}
+
+namespace {
+
+bool isBareChar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+         c == '.' || c == '-' || c == '+' || c == '/';
+}
+
+// braceSafe reports whether word, which holds no brace, reads back unchanged
+// from braces. A backslash escapes the character after it there, so an odd
+// run of backslashes must not end the word (it would escape the closing
+// brace), nor stand before a line feed (Tcl turns backslash-newline into a
+// blank even inside braces).
+bool braceSafe(std::string_view word) {
+  for (size_t i = 0; i < word.size();) {
+    if (word[i] != '\\') {
+      i++;
+      continue;
+    }
+    size_t j = i;
+    while (j < word.size() && word[j] == '\\') j++;
+    if ((j - i) % 2 == 1 && (j == word.size() || word[j] == '\n')) return false;
+    i = j;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string Quote(std::string_view word) {
+  bool bare = !word.empty();
+  bool braces = false;
+  for (char c : word) {
+    if (!isBareChar(c)) bare = false;
+    if (c == '{' || c == '}') braces = true;
+  }
+  if (bare) return std::string(word);
+  std::string out;
+  if (!braces && braceSafe(word)) {
+    out.reserve(word.size() + 2);
+    out.push_back('{');
+    out.append(word);
+    out.push_back('}');
+    return out;
+  }
+  out.reserve(word.size() + 8);
+  out.push_back('"');
+  for (char c : word) {
+    if (c == '"' || c == '$' || c == '[' || c == '\\' || c == ']') out.push_back('\\');
+    out.push_back(c);
+  }
+  out.push_back('"');
+  return out;
+}
+
+}  // namespace tcl

@@ -1,0 +1,34 @@
+#ifndef INTERNAL_TCL_TCL_H_
+#define INTERNAL_TCL_TCL_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tarsil/text/error.h"
+
+namespace tcl {
+
+// Command is one command of a Tcl script.
+struct Command {
+  int Line = 0;                    // 1-based line of the command's first character
+  std::vector<std::string> Words;  // words with their quoting removed; never empty
+  std::string Raw;                 // source text up to the ending newline or ";", trimmed
+};
+
+// Split cuts a script into commands and words by Tcl's quoting rules
+// (double quotes, braces, backslashes, "#" comments) without substituting
+// variables or commands. It fails with "line %d: unterminated quoted word"
+// or "line %d: unbalanced '{'", numbered by the failing command's first
+// line, and then returns no commands.
+tarsil::text::Result<std::vector<Command>> Split(std::string_view script);
+
+// Quote returns word as it is to be written into a script: bare when it is
+// made only of letters, digits and "_.-+/", else in braces, else in double
+// quotes with backslashes before '"', '$', '[', '\' and ']'. Both Split and
+// a real Tcl interpreter read the result back as exactly word, for any bytes.
+std::string Quote(std::string_view word);
+
+}  // namespace tcl
+
+#endif  // INTERNAL_TCL_TCL_H_

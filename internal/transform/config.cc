@@ -1,0 +1,18 @@
+#include "internal/transform/config.h"
+
+#include "tarsil/text/strings.h"
+
+namespace transform {
+
+Config DefaultConfig() {
+  Config c;
+  c.ClockCells = {"CLKBUF", "CLKINV", "BUF", "INV"};
+  c.FlopPrefix = {"DFF"};
+  c.IgnoreLoad = {"ANTENNA"};
+  c.DecomposeFlops = true;
+  return c;
+}
+
+bool SkipLiveTestPin(const Config& cfg) { return tarsil::text::EqualFold(cfg.LiveTestPin, "skip"); }
+
+}  // namespace transform
