@@ -16,11 +16,11 @@ namespace liberty {
 
 // Pin is one pin of a library cell.
 struct Pin {
-  std::string Name;
-  std::string Direction;  // trimmed and lower-cased: "input", "output", ...
-  std::string Function;   // trimmed Boolean function text, or empty
+  std::string Name{};
+  std::string Direction{};  // trimmed and lower-cased: "input", "output", ...
+  std::string Function{};   // trimmed Boolean function text, or empty
   bool IsClock = false;
-  std::string StateFunction;
+  std::string StateFunction{};
   bool CGClock = false;   // clock_gate_clock_pin
   bool CGOut = false;     // clock_gate_out_pin
   bool CGEnable = false;  // clock_gate_enable_pin
@@ -29,15 +29,15 @@ struct Pin {
 
 // Latch is a cell's latch group.
 struct Latch {
-  std::string DataIn;
-  std::string Enable;
+  std::string DataIn{};
+  std::string Enable{};
 };
 
 // Flop is a cell's ff group. Var1 and Var2 are the group's two state-variable
 // names (the state and its complement), "IQ" and "IQN" when not written.
 struct Flop {
-  std::string ClockedOn;
-  std::string NextState;
+  std::string ClockedOn{};
+  std::string NextState{};
   std::string Var1 = "IQ";
   std::string Var2 = "IQN";
 };
@@ -45,27 +45,27 @@ struct Flop {
 // TableRow is one state-table row: input column values and the upper-cased
 // next-state value.
 struct TableRow {
-  std::vector<std::string> In;
-  std::string Out;
+  std::vector<std::string> In{};
+  std::string Out{};
 };
 
 // StateTable is a cell's statetable group.
 struct StateTable {
-  std::vector<std::string> Inputs;
-  std::string Out;
-  std::vector<TableRow> Rows;
+  std::vector<std::string> Inputs{};
+  std::string Out{};
+  std::vector<TableRow> Rows{};
 };
 
 // Cell is one library cell, holding only what analysis and planning need.
 struct Cell {
-  std::string Name;
-  std::string Footprint;
+  std::string Name{};
+  std::string Footprint{};
   double Area = 0;
-  std::string CGType;  // clock_gating_integrated_cell, empty when none
-  std::vector<liberty::Pin> Pins;  // in the order of the cell's pin groups
-  std::optional<liberty::Latch> Latch;
-  std::optional<liberty::Flop> Flop;
-  std::optional<liberty::StateTable> State;
+  std::string CGType{};  // clock_gating_integrated_cell, empty when none
+  std::vector<liberty::Pin> Pins{};  // in the order of the cell's pin groups
+  std::optional<liberty::Latch> Latch{};
+  std::optional<liberty::Flop> Flop{};
+  std::optional<liberty::StateTable> State{};
 
   // Pin returns the first pin of exactly that name (case-sensitive), or null.
   const liberty::Pin* Pin(std::string_view name) const;
@@ -89,10 +89,10 @@ struct StringHash {
 // the record's contents under the same name.
 struct DB {
   // Cells has no order of its own; walk Order for anything repeatable.
-  std::unordered_map<std::string, std::unique_ptr<liberty::Cell>, StringHash, std::equal_to<>> Cells;
-  std::vector<std::string> Order;  // cell names in order of first sight
-  std::vector<std::string> Files;  // loaded paths, in load order
-  std::unique_ptr<tarsil::liberty::Group> Root;  // tree of the last file loaded
+  std::unordered_map<std::string, std::unique_ptr<liberty::Cell>, StringHash, std::equal_to<>> Cells{};
+  std::vector<std::string> Order{};  // cell names in order of first sight
+  std::vector<std::string> Files{};  // loaded paths, in load order
+  std::unique_ptr<tarsil::liberty::Group> Root{};  // tree of the last file loaded
 
   // Load parses the Liberty file at path and adds every cell of its library
   // groups. On a read or parse error the database is left unchanged.

@@ -16,7 +16,7 @@ namespace tarsil::liberty {
 
 // Pin views a pin group.
 struct Pin {
-  std::string_view Name;  // first argument; further arguments are ignored
+  std::string_view Name{};  // first argument; further arguments are ignored
   const Group* G = nullptr;
 
   // Direction is the trimmed "direction", lower-cased.
@@ -33,10 +33,10 @@ struct Pin {
 // FF views a cell's ff group. Var1 and Var2 are its two state-variable names
 // (its arguments), "IQ" and "IQN" when the group does not name them.
 struct FF {
-  std::string_view ClockedOn;
-  std::string_view NextState;
-  std::string_view Preset;
-  std::string_view Clear;
+  std::string_view ClockedOn{};
+  std::string_view NextState{};
+  std::string_view Preset{};
+  std::string_view Clear{};
   std::string_view Var1 = "IQ";
   std::string_view Var2 = "IQN";
   const Group* G = nullptr;
@@ -44,29 +44,29 @@ struct FF {
 
 // Latch views a cell's latch group.
 struct Latch {
-  std::string_view DataIn;
-  std::string_view Enable;
+  std::string_view DataIn{};
+  std::string_view Enable{};
   const Group* G = nullptr;
 };
 
 // TableRow is one row of a state table: the input column values and the
 // next-state value, upper-cased and cut at its first blank.
 struct TableRow {
-  std::vector<std::string> In;
-  std::string Out;
+  std::vector<std::string> In{};
+  std::string Out{};
 };
 
 // StateTable views a cell's statetable group.
 struct StateTable {
-  std::vector<std::string> Inputs;
-  std::string Out;
-  std::vector<TableRow> Rows;
+  std::vector<std::string> Inputs{};
+  std::string Out{};
+  std::vector<TableRow> Rows{};
   const Group* G = nullptr;
 };
 
 // Cell views a cell group.
 struct Cell {
-  std::string_view Name;  // first argument, or empty
+  std::string_view Name{};  // first argument, or empty
   const Group* G = nullptr;
 
   // Pins returns the cell's own pin groups in order; pins nested in bus or
@@ -85,7 +85,7 @@ struct Cell {
 
 // Library views a library group.
 struct Library {
-  std::string_view Name;  // first argument, or empty
+  std::string_view Name{};  // first argument, or empty
   const Group* G = nullptr;
 
   // Cells returns one view per cell group of the library, in order.

@@ -15,16 +15,16 @@ namespace tarsil::liberty {
 // has its value tokens joined by single blanks in Value and no Args; a complex
 // attribute ("name (a, b) ;") has its arguments in Args and an empty Value.
 struct Attr {
-  std::string Name;
-  std::string Value;
-  std::vector<std::string> Args;
+  std::string Name{};
+  std::string Value{};
+  std::vector<std::string> Args{};
   int Line = 0;  // 1-based line of the attribute's name
 };
 
 // Options tunes a parse. Skip lists group types (any letter case) whose
 // statements inside group bodies are scanned past without building anything.
 struct Options {
-  std::vector<std::string> Skip;
+  std::vector<std::string> Skip{};
 };
 
 // Group is one statement with a body, or one top-level statement; the tree
@@ -32,10 +32,10 @@ struct Options {
 // A group owns its child groups. Names are compared ignoring letter case by
 // the accessors below; a pointer returned by them lives as long as the tree.
 struct Group {
-  std::string Type;  // the statement's name as written
-  std::vector<std::string> Args;
-  std::vector<tarsil::liberty::Attr> Attrs;
-  std::vector<std::unique_ptr<Group>> Groups;
+  std::string Type{};  // the statement's name as written
+  std::vector<std::string> Args{};
+  std::vector<tarsil::liberty::Attr> Attrs{};
+  std::vector<std::unique_ptr<Group>> Groups{};
   int Line = 0;  // 1-based line of the statement's name
 
   // Attr returns the value of the first attribute named name (letter case

@@ -122,7 +122,7 @@ int evalIterative(const Expr* root, const Values& values) {
     if (need == 0) {
       result = evalLeaf(e, values);
       stack.pop_back();
-    } else if (f.stage > 0 && static_cast<size_t>(f.stage) == need) {
+    } else if (static_cast<size_t>(f.stage) == need) {
       switch (e.Op) {
         case '!': result = 1 - result; break;
         case '&': result = f.left & result; break;
@@ -308,8 +308,7 @@ struct parser {
     }
     if (!isNameChar(s[pos])) {
       // Quote the whole character, not one byte of its UTF-8 sequence.
-      auto [r, w] = tarsil::text::DecodeRune(s.substr(pos));
-      (void)r;
+      const size_t w = tarsil::text::DecodeRune(s.substr(pos)).second;
       return Errorf("unexpected character %q", s.substr(pos, w));
     }
     const size_t start = pos;
