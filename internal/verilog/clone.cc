@@ -1,0 +1,143 @@
+#include <algorithm>
+
+#include "internal/verilog/design.h"
+#include "tarsil/text/format.h"
+
+namespace verilog {
+
+using tarsil::text::Errorf;
+using tarsil::text::Status;
+
+void Module::indexDeclName(std::string_view name, uint32_t slot) {
+  if (detail::PackedName::fits(name)) declIndex_->insert(DeclRef{detail::PackedName::of(name), slot});
+}
+
+void Module::buildDeclIndex() {
+  declIndex_ = std::make_unique<detail::NameTable<DeclRef, DeclRefKey, true>>();
+  size_t n = 0;
+  for (const verilog::Decl& d : Decls) n += d.Names.size();
+  declIndex_->reserve(n);
+  for (size_t i = 0; i < Decls.items_.size(); ++i) {
+    for (const Str& nm : Decls.items_[i].Names) indexDeclName(nm, static_cast<uint32_t>(i));
+  }
+}
+
+Status Module::AddNet(std::string_view name) {
+  if (HasNet(name)) return Errorf("net %q already exists in module %s", name, Name);
+  verilog::Decl d;
+  d.Names.push_back(Str(name));
+  d.Synthesized = true;
+  Decls.push_back(std::move(d));
+  uint32_t slot = static_cast<uint32_t>(Decls.items_.size() - 1);
+  std::string_view stored = Decls.items_[slot].Names[0];
+  addNetName(stored);
+  if (declIndex_) indexDeclName(stored, slot);
+  return {};
+}
+
+void Module::RemoveNet(std::string_view name) {
+  // Equivalent to rebuilding the set from the ports and declarations: only
+  // ports that an earlier RemoveNet took out can be missing from it.
+  if (!netSetBuilt_) {
+    rebuildSet();
+  } else if (!hiddenPorts_.empty()) {
+    for (const std::string& h : hiddenPorts_) {
+      for (const Str& p : Ports) {
+        if (p == h && !netSetHas(p)) addNetName(p);
+      }
+    }
+    hiddenPorts_.clear();
+  }
+  std::string key(name);  // name may point into a declaration about to be freed
+  if (key.size() >= detail::PackedName::kMax) {
+    longNets_.erase(key);
+  } else {
+    netSet_.erase(key);
+  }
+  if (IsPort(key)) hiddenPorts_.push_back(key);
+
+  auto dropFrom = [&](verilog::Decl& d) {
+    if (d.Names.empty()) return;
+    for (size_t i = d.Names.size(); i-- > 0;) {
+      if (d.Names[i] == key) d.Names.erase(i);
+    }
+    if (d.Names.empty()) --Decls.live_;
+  };
+  if (key.size() >= detail::PackedName::kMax) {
+    for (verilog::Decl& d : Decls.items_) dropFrom(d);
+    return;
+  }
+  if (!declIndex_) buildDeclIndex();
+  std::vector<uint32_t> slots;
+  declIndex_->forEachMatch(key, [&](DeclRef r) { slots.push_back(r.Slot); });
+  declIndex_->erase(key);
+  std::sort(slots.begin(), slots.end());
+  slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
+  for (uint32_t s : slots) dropFrom(Decls.items_[s]);
+}
+
+Status Module::DeleteInst(std::string_view name) {
+  verilog::Inst* in = Inst(name);
+  if (in == nullptr) return Errorf("instance %q not found in module %s", name, Name);
+  instIndex_.erase(in->Name);
+  Insts.erase(in);
+  return {};
+}
+
+// Cloner copies designs; a friend of the model so that it can fill the
+// indexes directly.
+class Cloner {
+ public:
+  static std::shared_ptr<Module> module(const Module& m) {
+    auto nm = std::make_shared<Module>();
+    nm->Name = m.Name;
+    nm->Ports = m.Ports;
+    nm->Span = m.Span;
+    nm->BodyEnd = m.BodyEnd;
+    for (const Decl& d : m.Decls) nm->Decls.push_back(d);
+    nm->Assigns = m.Assigns;
+
+    std::vector<Inst*> byId(m.instStore_.size(), nullptr);
+    nm->instIndex_.reserve(m.Insts.size());
+    for (Inst* old : m.Insts) {
+      Inst* in = nm->newInst();
+      in->Cell = old->Cell;
+      in->Name = old->Name;
+      in->Span = old->Span;
+      in->Stmt = old->Stmt;
+      in->Synthesized = old->Synthesized;
+      in->Pins = nm->pins_->take(static_cast<uint32_t>(old->Pins.size()));
+      for (const PinConn& c : old->Pins) in->Pins.push_back(c);
+      byId[old->id_] = in;
+      nm->instIndex_.insert(in);
+      nm->Insts.push_back(in);
+    }
+    for (const Stmt& s : m.Stmts) {
+      Stmt& ns = nm->Stmts.emplace_back();
+      ns.Cell = s.Cell;
+      ns.Span = s.Span;
+      ns.Insts.reserve(s.Insts.size());
+      for (Inst* old : s.Insts) {
+        // A member deleted before the copy keeps pointing at the old record.
+        Inst* mapped = old->Live() && old->id_ < byId.size() && byId[old->id_] != nullptr ? byId[old->id_] : old;
+        ns.Insts.push_back(mapped);
+      }
+    }
+    nm->rebuildSet();
+    return nm;
+  }
+
+  static Design design(const Design& d) {
+    Design c;
+    c.Path = d.Path;
+    c.Source = d.Source;
+    c.Modules.reserve(d.Modules.size());
+    for (const auto& m : d.Modules) c.Modules.push_back(module(*m));
+    c.buildByName();
+    return c;
+  }
+};
+
+Design Clone(const Design& d) { return Cloner::design(d); }
+
+}  // namespace verilog

@@ -1,0 +1,215 @@
+#include "internal/verilog/design.h"
+
+#include "tarsil/text/format.h"
+
+namespace verilog {
+
+using tarsil::text::Errorf;
+using tarsil::text::Result;
+using tarsil::text::Status;
+
+namespace {
+
+bool isLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+bool isIdentChar(unsigned char c) {
+  return isLetter(c) || isDigit(c) || c == '_' || c == '$' || c == '.' || c == '\\';
+}
+bool isSelectChar(unsigned char c) {
+  return isDigit(c) || isLetter(c) || c == ':' || c == '_' || c == '\\' || c == '$' || c == '.' || c == '+' ||
+         c == '-' || c == '*';
+}
+
+}  // namespace
+
+bool SimpleNet(std::string_view t) {
+  if (t.empty() || t[0] == '\\') return false;
+  unsigned char c0 = static_cast<unsigned char>(t[0]);
+  if (!isLetter(c0) && !isDigit(c0) && c0 != '_') return false;
+  size_t i = 1;
+  while (i < t.size() && isIdentChar(static_cast<unsigned char>(t[i]))) ++i;
+  while (i < t.size()) {
+    if (t[i] != '[') return false;
+    size_t j = i + 1;
+    while (j < t.size() && isSelectChar(static_cast<unsigned char>(t[j]))) ++j;
+    if (j == i + 1 || j >= t.size() || t[j] != ']') return false;
+    i = j + 1;
+  }
+  return true;
+}
+
+std::pair<std::string_view, bool> bitBase(std::string_view name) {
+  size_t p = name.find('[');
+  if (p == std::string_view::npos || p == 0) return {{}, false};
+  std::string_view base = name.substr(0, p);
+  if (!SimpleNet(base)) return {{}, false};
+  size_t i = p;
+  while (i < name.size()) {
+    if (name[i] != '[') return {{}, false};
+    size_t close = name.find(']', i + 1);
+    if (close == std::string_view::npos) return {{}, false};
+    i = close + 1;
+  }
+  return {base, true};
+}
+
+// ---- Inst
+
+std::string_view Inst::Conn(std::string_view pin) const {
+  for (const PinConn& c : Pins) {
+    if (c.Pin == pin) return c.Net;
+  }
+  return {};
+}
+
+void Inst::SetConn(std::string_view pin, std::string_view net) {
+  for (PinConn& c : Pins) {
+    if (c.Pin == pin) {
+      c.Net = net;
+      return;
+    }
+  }
+  Pins.push_back(PinConn{.Pin = Str(pin), .Net = Str(net), .Span = {}});
+}
+
+// ---- lists
+
+void InstList::push_back(verilog::Inst* in) {
+  in->pos_ = static_cast<uint32_t>(slots_.size());
+  slots_.push_back(in);
+  ++live_;
+}
+
+void InstList::erase(verilog::Inst* in) {
+  slots_[in->pos_] = nullptr;
+  in->pos_ = verilog::Inst::kNoPos;
+  --live_;
+  size_t dead = slots_.size() - live_;
+  // Compact once the holes outnumber the instances: amortised O(1) per delete.
+  if (dead >= 4096 && dead > live_) {
+    size_t w = 0;
+    for (verilog::Inst* p : slots_) {
+      if (p == nullptr) continue;
+      p->pos_ = static_cast<uint32_t>(w);
+      slots_[w++] = p;
+    }
+    slots_.resize(w);
+  }
+}
+
+void DeclList::push_back(Decl d) {
+  if (d.Names.empty()) return;
+  items_.push_back(std::move(d));
+  ++live_;
+}
+
+// ---- Module
+
+Module::Module() : pins_(std::make_unique<PinArena>()) {}
+Module::~Module() = default;
+
+verilog::Inst* Module::newInst() {
+  verilog::Inst* p = &instStore_.emplace_back();
+  p->id_ = static_cast<uint32_t>(instStore_.size() - 1);
+  return p;
+}
+
+verilog::Inst* Module::Inst(std::string_view name) const {
+  verilog::Inst* const* p = instIndex_.find(name);
+  return p == nullptr ? nullptr : *p;
+}
+
+void Module::buildPortSet() const {
+  portSet_.clear();
+  longPorts_.clear();
+  portSet_.reserve(Ports.size());
+  for (const Str& p : Ports) {
+    if (detail::PackedName::fits(p)) {
+      portSet_.insert(detail::PackedName::of(p));
+    } else {
+      longPorts_.insert(p.str());
+    }
+  }
+  portSetFor_ = Ports.size();
+}
+
+bool Module::IsPort(std::string_view name) const {
+  if (Ports.size() < 8) {
+    for (const Str& p : Ports) {
+      if (p == name) return true;
+    }
+    return false;
+  }
+  if (portSetFor_ != Ports.size()) buildPortSet();
+  if (name.size() >= detail::PackedName::kMax) return longPorts_.contains(std::string(name));
+  return portSet_.find(name) != nullptr;
+}
+
+void Module::addNetName(std::string_view name) const {
+  if (detail::PackedName::fits(name)) {
+    netSet_.insert(detail::PackedName::of(name));
+  } else {
+    longNets_.insert(std::string(name));
+  }
+}
+
+bool Module::netSetHas(std::string_view name) const {
+  if (name.size() >= detail::PackedName::kMax) return longNets_.contains(std::string(name));
+  return netSet_.find(name) != nullptr;
+}
+
+void Module::rebuildSet() {
+  netSet_.clear();
+  longNets_.clear();
+  hiddenPorts_.clear();
+  size_t n = Ports.size();
+  for (const verilog::Decl& d : Decls) n += d.Names.size();
+  netSet_.reserve(n);
+  for (const Str& p : Ports) addNetName(p);
+  for (const verilog::Decl& d : Decls) {
+    for (const Str& nm : d.Names) addNetName(nm);
+  }
+  netSetBuilt_ = true;
+}
+
+bool Module::HasNet(std::string_view name) const {
+  if (!netSetBuilt_) const_cast<Module*>(this)->rebuildSet();
+  if (netSetHas(name)) return true;
+  auto [base, ok] = bitBase(name);
+  return ok && netSetHas(base);
+}
+
+Result<verilog::Inst*> Module::AddInst(verilog::Inst in) {
+  if (instIndex_.find(in.Name) != nullptr) {
+    return Errorf("instance %q already exists in module %s", in.Name, Name);
+  }
+  if (in.Span.IsZero()) {
+    in.Synthesized = true;
+    in.Stmt = -1;
+  }
+  verilog::Inst* p = newInst();
+  uint32_t id = p->id_;
+  *p = std::move(in);
+  p->id_ = id;
+  p->pos_ = verilog::Inst::kNoPos;
+  instIndex_.insert(p);
+  Insts.push_back(p);
+  return p;
+}
+
+// ---- Design
+
+void Design::buildByName() const {
+  byName_.clear();
+  byName_.reserve(Modules.size());
+  for (const auto& m : Modules) byName_[m->Name] = m.get();
+  byNameBuilt_ = true;
+}
+
+verilog::Module* Design::Module(std::string_view name) const {
+  if (!byNameBuilt_) buildByName();
+  auto it = byName_.find(name);
+  return it == byName_.end() ? nullptr : it->second;
+}
+
+}  // namespace verilog

@@ -1,0 +1,726 @@
+#include "internal/verilog/parse.h"
+
+#include <array>
+#include <cstring>
+#include <memory>
+
+#include "tarsil/text/file.h"
+#include "tarsil/text/format.h"
+#include "tarsil/text/strings.h"
+
+namespace verilog {
+
+using tarsil::text::Error;
+using tarsil::text::Errorf;
+using tarsil::text::Fail;
+using tarsil::text::Format;
+using tarsil::text::Result;
+
+namespace {
+
+enum : uint8_t {
+  cSpace = 1,       // skipped between tokens (newline excluded)
+  cIdentStart = 2,  // letter or underscore
+  cIdent = 4,       // continues an identifier or a directive
+  cNumber = 8,      // continues a number
+  cEscEnd = 16,     // ends an escaped identifier
+  cDigit = 32,
+};
+
+constexpr std::array<uint8_t, 256> makeClasses() {
+  std::array<uint8_t, 256> t{};
+  for (int c = 0; c < 256; ++c) {
+    bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    bool digit = c >= '0' && c <= '9';
+    uint8_t k = 0;
+    if (c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r') k |= cSpace;
+    if (letter || c == '_') k |= cIdentStart;
+    if (letter || digit || c == '_' || c == '$' || c == '.' || c == '\\') k |= cIdent;
+    if (letter || digit || c == '_' || c == '\'' || c == '.') k |= cNumber;
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r') k |= cEscEnd;
+    if (digit) k |= cDigit;
+    t[c] = k;
+  }
+  return t;
+}
+
+constexpr std::array<uint8_t, 256> kClass = makeClasses();
+
+inline uint8_t cls(char c) { return kClass[static_cast<unsigned char>(c)]; }
+
+// tok is the parser's token: 16 bytes, its text read from the source.
+struct tok {
+  tokKind kind = tokEOF;
+  uint32_t line = 1;
+  uint32_t off = 0;
+  uint32_t end = 0;
+};
+
+// lexer produces tokens one at a time, so that no token list is ever held.
+class lexer {
+ public:
+  explicit lexer(std::string_view src) : s_(src.data()), n_(static_cast<uint32_t>(src.size())) {}
+
+  // next stores the next token in t; false on a tokenizer error (err()).
+  bool next(tok& t) {
+    for (;;) {
+      if (pos_ >= n_) {
+        t = tok{tokEOF, line_, n_, n_};
+        return true;
+      }
+      char c = s_[pos_];
+      uint8_t k = cls(c);
+      if (c == '\n') {
+        ++line_;
+        ++pos_;
+        continue;
+      }
+      if (k & cSpace) {
+        ++pos_;
+        continue;
+      }
+      uint32_t start = pos_;
+      if (k & cIdentStart) {
+        uint32_t i = pos_ + 1;
+        while (i < n_ && (cls(s_[i]) & cIdent)) ++i;
+        t = tok{tokIdent, line_, start, i};
+        pos_ = i;
+        return true;
+      }
+      switch (c) {
+        case '/':
+          if (pos_ + 1 < n_ && s_[pos_ + 1] == '/') {
+            const void* nl = std::memchr(s_ + pos_ + 2, '\n', n_ - pos_ - 2);
+            pos_ = nl == nullptr ? n_ : static_cast<uint32_t>(static_cast<const char*>(nl) - s_);
+            continue;
+          }
+          if (pos_ + 1 < n_ && s_[pos_ + 1] == '*') {
+            size_t close = std::string_view(s_, n_).find("*/", pos_ + 2);
+            if (close == std::string_view::npos) {
+              err_ = Format("line %d: unterminated block comment", line_);
+              return false;
+            }
+            for (size_t i = pos_; i < close; ++i) line_ += s_[i] == '\n';
+            pos_ = static_cast<uint32_t>(close + 2);
+            continue;
+          }
+          break;
+        case '"': {
+          uint32_t i = pos_ + 1;
+          for (;;) {
+            if (i >= n_) {
+              err_ = Format("line %d: unterminated string", line_);
+              return false;
+            }
+            char d = s_[i];
+            if (d == '"') {
+              ++i;
+              break;
+            }
+            if (d == '\\' && i + 1 < n_) {
+              line_ += s_[i + 1] == '\n';
+              i += 2;
+              continue;
+            }
+            line_ += d == '\n';
+            ++i;
+          }
+          t = tok{tokString, line_, start, i};
+          pos_ = i;
+          return true;
+        }
+        case '`': {
+          uint32_t i = pos_ + 1;
+          while (i < n_ && (cls(s_[i]) & cIdent)) ++i;
+          t = tok{tokDirective, line_, start, i};
+          pos_ = i;
+          return true;
+        }
+        case '\\': {
+          uint32_t i = pos_ + 1;
+          while (i < n_ && !(cls(s_[i]) & cEscEnd)) ++i;
+          t = tok{tokIdent, line_, start, i};
+          pos_ = i;
+          return true;
+        }
+        default:
+          if (k & cDigit) {
+            uint32_t i = pos_ + 1;
+            while (i < n_ && (cls(s_[i]) & cNumber)) ++i;
+            t = tok{tokNumber, line_, start, i};
+            pos_ = i;
+            return true;
+          }
+          break;
+      }
+      t = tok{tokPunct, line_, start, start + 1};
+      ++pos_;
+      return true;
+    }
+  }
+
+  const std::string& err() const { return err_; }
+
+ private:
+  const char* s_;
+  uint32_t n_;
+  uint32_t pos_ = 0;
+  uint32_t line_ = 1;
+  std::string err_;
+};
+
+bool isWordy(tokKind k) { return k == tokIdent || k == tokNumber || k == tokString; }
+
+bool fileTooLarge(size_t n) { return n >= UINT32_MAX; }
+
+}  // namespace
+
+Result<std::vector<vt>> tokenize(std::string_view src) {
+  if (fileTooLarge(src.size())) return Errorf("netlist of %d bytes is too large (the limit is 4 GiB)", src.size());
+  std::vector<vt> out;
+  lexer lx(src);
+  tok t;
+  for (;;) {
+    if (!lx.next(t)) return Fail(lx.err());
+    out.push_back(vt{t.kind, src.substr(t.off, t.end - t.off), t.line, t.off, t.end});
+    if (t.kind == tokEOF) return out;
+  }
+}
+
+// parser builds a design in one forward pass over the streamed tokens with
+// one token of look-ahead (cur_).
+class parser {
+ public:
+  parser(std::string_view src, const std::string& path) : src_(src), path_(path), lx_(src) {}
+
+  bool parseDesign(std::vector<std::shared_ptr<Module>>& out);
+
+  // error returns the first failure; when the parser stopped on a syntax
+  // error, the rest of the file is tokenized first so that a tokenizer error
+  // anywhere wins, as if the whole file had been tokenized before parsing.
+  Error error() {
+    if (!lexFailed_) {
+      tok t;
+      for (;;) {
+        if (!lx_.next(t)) {
+          lexFailed_ = true;
+          break;
+        }
+        if (t.kind == tokEOF) break;
+      }
+    }
+    if (lexFailed_) return Error{path_ + ": " + lx_.err()};
+    return Error{err_};
+  }
+
+ private:
+  std::string_view text(const tok& t) const { return src_.substr(t.off, t.end - t.off); }
+  bool isPunct(char c) const { return cur_.kind == tokPunct && src_[cur_.off] == c; }
+  bool isKeyword(const tok& t, std::string_view w) const { return t.kind == tokIdent && text(t) == w; }
+
+  // display is a token's text for messages: a byte of 128 or more that
+  // forms a punctuation token reads as the character of that code.
+  std::string display(const tok& t) const {
+    std::string_view s = text(t);
+    if (t.kind == tokPunct && static_cast<unsigned char>(s[0]) >= 0x80) {
+      std::string r;
+      tarsil::text::AppendRune(r, static_cast<unsigned char>(s[0]));
+      return r;
+    }
+    return std::string(s);
+  }
+
+  bool advance() {
+    if (lx_.next(cur_)) return true;
+    lexFailed_ = true;
+    return false;
+  }
+
+  template <typename... A>
+  bool errf(const tok& t, std::string_view fmt, const A&... a) {
+    err_ = Format("%s:%d: %s", path_, t.line, Format(fmt, a...));
+    return false;
+  }
+
+  bool expectPunct(char c) {
+    tok t = cur_;
+    if (!advance()) return false;
+    if (t.kind != tokPunct || src_[t.off] != c) return errf(t, "expected %q, got %q", std::string(1, c), display(t));
+    return true;
+  }
+
+  bool expectIdent(const char* what, tok& t) {
+    t = cur_;
+    if (!advance()) return false;
+    if (t.kind != tokIdent) return errf(t, "expected %s, got %q", what, display(t));
+    return true;
+  }
+
+  // str keeps text as a view when it is a slice of the source starting at
+  // off, else as a copy.
+  Str str(uint32_t off, std::string_view text) const {
+    if (src_.substr(off, text.size()) == text) return Str::View(src_.substr(off, text.size()));
+    return Str(text);
+  }
+
+  bool skipLine();
+  bool parseModule(std::vector<std::shared_ptr<Module>>& out);
+  bool parseDecl(Module& m, const tok& kw, std::string_view dir);
+  bool tryRange(Str& out);
+  bool collectUntil(char stop1, char stop2, Str& out, uint32_t& first, uint32_t& last);
+  bool parseAssign(Module& m);
+  bool parseInstStatement(Module& m);
+  bool skipBalanced();
+  bool skipTo(char c);
+  bool skipPast(std::string_view word);
+
+  std::string_view src_;
+  const std::string& path_;
+  lexer lx_;
+  tok cur_;
+  bool lexFailed_ = false;
+  std::string err_;
+  std::string norm_;                // scratch for normalised texts
+  std::vector<PinConn> pins_;       // scratch for one instance's connections
+  std::vector<Inst*> stmtInsts_;    // scratch for one statement's instances
+};
+
+bool parser::parseDesign(std::vector<std::shared_ptr<Module>>& out) {
+  if (!advance()) return false;
+  for (;;) {
+    switch (cur_.kind) {
+      case tokEOF:
+        return true;
+      case tokDirective:
+        if (!skipLine()) return false;
+        break;
+      default:
+        if (isKeyword(cur_, "module")) {
+          if (!parseModule(out)) return false;
+          break;
+        }
+        return errf(cur_, "unexpected token %q at top level", display(cur_));
+    }
+  }
+}
+
+// skipLine drops a compiler directive and every token on its line.
+bool parser::skipLine() {
+  uint32_t line = cur_.line;
+  if (!advance()) return false;
+  while (cur_.kind != tokEOF && cur_.line == line) {
+    if (!advance()) return false;
+  }
+  return true;
+}
+
+bool parser::parseModule(std::vector<std::shared_ptr<Module>>& out) {
+  tok kw = cur_;
+  if (!advance()) return false;
+  tok name;
+  if (!expectIdent("module name", name)) return false;
+  auto mp = std::make_shared<Module>();
+  Module& m = *mp;
+  m.Name = Str::View(text(name));
+  if (isPunct('#')) {
+    if (!advance() || !skipBalanced()) return false;
+  }
+  if (!expectPunct('(')) return false;
+  for (;;) {
+    if (isPunct(')')) {
+      if (!advance() || !expectPunct(';')) return false;
+      break;
+    }
+    if (isPunct(',')) {
+      if (!advance()) return false;
+      continue;
+    }
+    if (cur_.kind == tokIdent) {
+      std::string_view t = text(cur_);
+      if (t == "input" || t == "output" || t == "inout") {
+        return errf(cur_, "ANSI style module header is not supported (module %s)", m.Name);
+      }
+      m.Ports.push_back(Str::View(t));
+      if (!advance()) return false;
+      continue;
+    }
+    return errf(cur_, "unexpected token %q in port list", display(cur_));
+  }
+  m.netSet_.reserve(m.Ports.size());
+  for (const Str& p : m.Ports) m.addNetName(p);
+  m.netSetBuilt_ = true;
+
+  for (;;) {
+    switch (cur_.kind) {
+      case tokEOF:
+        return errf(cur_, "unexpected end of file in module %s", m.Name);
+      case tokDirective:
+        if (!skipLine()) return false;
+        continue;
+      case tokIdent: {
+        std::string_view w = text(cur_);
+        // Instantiations dominate; test the keywords only for words that
+        // can be one.
+        switch (w.size()) {
+          case 3:
+            if (w == "reg" || w == "tri" || w == "wor") {
+              tok k = cur_;
+              if (!advance() || !parseDecl(m, k, {})) return false;
+              continue;
+            }
+            break;
+          case 4:
+            if (w == "wire" || w == "wand") {
+              tok k = cur_;
+              if (!advance() || !parseDecl(m, k, {})) return false;
+              continue;
+            }
+            break;
+          case 5:
+            if (w == "input" || w == "inout") {
+              tok k = cur_;
+              if (!advance() || !parseDecl(m, k, w)) return false;
+              continue;
+            }
+            break;
+          case 6:
+            if (w == "output") {
+              tok k = cur_;
+              if (!advance() || !parseDecl(m, k, w)) return false;
+              continue;
+            }
+            if (w == "assign") {
+              if (!parseAssign(m)) return false;
+              continue;
+            }
+            break;
+          case 7:
+            if (w == "supply0" || w == "supply1") {
+              tok k = cur_;
+              if (!advance() || !parseDecl(m, k, w)) return false;
+              continue;
+            }
+            if (w == "specify") {
+              if (!skipPast("endspecify")) return false;
+              continue;
+            }
+            break;
+          case 8:
+            if (w == "defparam") {
+              if (!skipTo(';')) return false;
+              continue;
+            }
+            if (w == "generate") {
+              if (!advance()) return false;
+              continue;
+            }
+            break;
+          case 9:
+            if (w == "endmodule") {
+              m.Span = verilog::Span{kw.off, cur_.end};
+              m.BodyEnd = cur_.off;
+              if (!advance()) return false;
+              out.push_back(std::move(mp));
+              return true;
+            }
+            if (w == "parameter") {
+              if (!skipTo(';')) return false;
+              continue;
+            }
+            break;
+          case 10:
+            if (w == "localparam") {
+              if (!skipTo(';')) return false;
+              continue;
+            }
+            break;
+          case 11:
+            if (w == "endgenerate") {
+              if (!advance()) return false;
+              continue;
+            }
+            break;
+          default:
+            break;
+        }
+        if (!parseInstStatement(m)) return false;
+        continue;
+      }
+      default:
+        if (!parseInstStatement(m)) return false;
+        continue;
+    }
+  }
+}
+
+bool parser::parseDecl(Module& m, const tok& kw, std::string_view dir) {
+  Decl d;
+  if (!dir.empty()) d.Dir = Str::View(dir);
+  if (isPunct('[')) {
+    if (!tryRange(d.Range)) return false;
+  }
+  for (;;) {
+    tok t = cur_;
+    if (!advance()) return false;
+    if (t.kind == tokPunct && src_[t.off] == ';') {
+      if (d.Names.empty()) return errf(kw, "empty declaration");
+      if (dir == "input" || dir == "output" || dir == "inout") {
+        for (const Str& n : d.Names) {
+          if (!m.IsPort(n)) return errf(kw, "declaration of %q which is not in the port list of module %s", n, m.Name);
+        }
+      }
+      d.Span = verilog::Span{kw.off, t.end};
+      m.Decls.push_back(std::move(d));
+      for (const Str& n : m.Decls.items_.back().Names) m.addNetName(n);
+      return true;
+    }
+    if (t.kind == tokPunct && src_[t.off] == ',') continue;
+    if (t.kind == tokIdent) {
+      d.Names.push_back(Str::View(text(t)));
+      if (isPunct('[')) {
+        Str r;
+        if (!tryRange(r)) return false;
+        if (d.Range.empty()) d.Range = std::move(r);
+      }
+      continue;
+    }
+    return errf(t, "unexpected token %q in declaration", display(t));
+  }
+}
+
+bool parser::tryRange(Str& out) {
+  uint32_t first = cur_.off;
+  norm_.clear();
+  int depth = 0;
+  for (;;) {
+    if (cur_.kind == tokEOF) return errf(cur_, "unexpected end of file in range");
+    norm_.append(text(cur_));
+    bool done = false;
+    if (cur_.kind == tokPunct) {
+      char c = src_[cur_.off];
+      if (c == '[') {
+        ++depth;
+      } else if (c == ']') {
+        if (depth == 1) done = true;
+        --depth;
+      }
+    }
+    if (!advance()) return false;
+    if (done) break;
+  }
+  out = str(first, norm_);
+  return true;
+}
+
+// collectUntil gathers the tokens of an expression up to a stop punctuation
+// at nesting depth 0 (not consumed), in normalised text form. first and last
+// receive the byte range of the collected tokens (both 0 when none). The
+// depth is a counter, so no input can exhaust the stack.
+bool parser::collectUntil(char stop1, char stop2, Str& out, uint32_t& first, uint32_t& last) {
+  int64_t depth = 0;
+  size_t count = 0;
+  tok one;
+  bool prevWordy = false;
+  bool prevEsc = false;
+  first = last = 0;
+  for (;;) {
+    if (cur_.kind == tokEOF) return errf(cur_, "unexpected end of file");
+    if (cur_.kind == tokPunct) {
+      char c = src_[cur_.off];
+      if (depth == 0 && (c == stop1 || c == stop2)) break;
+      if (c == '(' || c == '[' || c == '{') {
+        ++depth;
+      } else if (c == ')' || c == ']' || c == '}') {
+        --depth;
+      }
+    }
+    if (count == 0) {
+      one = cur_;
+      first = cur_.off;
+    } else {
+      if (count == 1) {
+        norm_.clear();
+        norm_.append(text(one));
+        if (one.kind == tokIdent && src_[one.off] == '\\') norm_.push_back(' ');
+      }
+      bool wordy = isWordy(cur_.kind);
+      if (prevWordy && wordy && !prevEsc) norm_.push_back(' ');
+      norm_.append(text(cur_));
+      if (cur_.kind == tokIdent && src_[cur_.off] == '\\') norm_.push_back(' ');
+    }
+    prevWordy = isWordy(cur_.kind);
+    prevEsc = cur_.kind == tokIdent && src_[cur_.off] == '\\';
+    last = cur_.end;
+    ++count;
+    if (!advance()) return false;
+  }
+  if (count == 0) {
+    out = Str();
+    return true;
+  }
+  if (count == 1) {
+    std::string_view t = text(one);
+    // An escaped name ends in the blank the normal form appends, which the
+    // final trim removes together with any trailing white space of its own.
+    if (prevEsc) t = tarsil::text::TrimSpace(t);
+    out = Str::View(t);
+    return true;
+  }
+  out = str(first, tarsil::text::TrimSpace(norm_));
+  return true;
+}
+
+bool parser::parseAssign(Module& m) {
+  tok kw = cur_;
+  if (!advance()) return false;
+  Str lhs, rhs;
+  uint32_t f, l;
+  if (!collectUntil('=', '=', lhs, f, l)) return false;
+  if (!advance()) return false;  // the equals sign
+  if (!collectUntil(';', ';', rhs, f, l)) return false;
+  tok semi = cur_;
+  if (!expectPunct(';')) return false;
+  bool implicit = SimpleNet(lhs) && !m.HasNet(lhs);
+  Str name = implicit ? lhs : Str();
+  m.Assigns.push_back(Assign{.Lhs = std::move(lhs), .Rhs = std::move(rhs), .Span = verilog::Span{kw.off, semi.end}});
+  if (implicit) {
+    Decl d;
+    d.Names.push_back(std::move(name));
+    d.Synthesized = true;
+    m.Decls.push_back(std::move(d));
+    m.addNetName(m.Decls.items_.back().Names[0]);
+  }
+  return true;
+}
+
+bool parser::parseInstStatement(Module& m) {
+  tok cellTok;
+  if (!expectIdent("cell name", cellTok)) return false;
+  Str cell = Str::View(text(cellTok));
+  if (isPunct('#')) {
+    if (!advance() || !skipBalanced()) return false;
+  }
+  stmtInsts_.clear();
+  int32_t stmtIndex = static_cast<int32_t>(m.Stmts.size());
+  for (;;) {
+    tok name;
+    if (!expectIdent("instance name", name)) return false;
+    if (!expectPunct('(')) return false;
+    pins_.clear();
+    for (;;) {
+      if (cur_.kind != tokPunct) {
+        // A positional connection.
+        Str net;
+        uint32_t f, l;
+        if (!collectUntil(',', ')', net, f, l)) return false;
+        pins_.push_back(PinConn{.Pin = {}, .Net = std::move(net), .Span = verilog::Span{f, l}});
+        continue;
+      }
+      char c = src_[cur_.off];
+      if (c == ')') break;
+      if (c == ',') {
+        if (!advance()) return false;
+        continue;
+      }
+      if (c == '.') {
+        if (!advance()) return false;
+        tok pin;
+        if (!expectIdent("pin name", pin)) return false;
+        if (!expectPunct('(')) return false;
+        Str net;
+        uint32_t f, l;
+        if (!collectUntil(')', ')', net, f, l)) return false;
+        if (!expectPunct(')')) return false;
+        verilog::Span sp = net.empty() ? verilog::Span{} : verilog::Span{f, l};
+        pins_.push_back(PinConn{.Pin = Str::View(text(pin)), .Net = std::move(net), .Span = sp});
+        continue;
+      }
+      Str net;
+      uint32_t f, l;
+      if (!collectUntil(',', ')', net, f, l)) return false;
+      pins_.push_back(PinConn{.Pin = {}, .Net = std::move(net), .Span = verilog::Span{f, l}});
+    }
+    tok close = cur_;
+    if (!advance()) return false;
+    Inst* in = m.newInst();
+    in->Cell = cell;
+    in->Name = Str::View(text(name));
+    in->Span = verilog::Span{name.off, close.end};
+    in->Stmt = stmtIndex;
+    in->Pins = m.pins_->take(static_cast<uint32_t>(pins_.size()));
+    for (PinConn& p : pins_) in->Pins.push_back(std::move(p));
+    if (!m.instIndex_.insert(in)) {
+      return errf(cur_, "instance %q already exists in module %s", in->Name, m.Name);
+    }
+    m.Insts.push_back(in);
+    stmtInsts_.push_back(in);
+    if (isPunct(',')) {
+      if (!advance()) return false;
+      continue;
+    }
+    break;
+  }
+  tok semi = cur_;
+  if (!expectPunct(';')) return false;
+  Stmt& s = m.Stmts.emplace_back();
+  s.Cell = std::move(cell);
+  s.Insts.reserve(stmtInsts_.size());
+  for (Inst* in : stmtInsts_) s.Insts.push_back(in);
+  s.Span = verilog::Span{cellTok.off, semi.end};
+  return true;
+}
+
+bool parser::skipBalanced() {
+  tok t = cur_;
+  if (!advance()) return false;
+  if (t.kind != tokPunct || src_[t.off] != '(') return errf(t, "expected %q", "(");
+  int64_t depth = 1;
+  while (depth > 0) {
+    if (cur_.kind == tokEOF) return errf(cur_, "unexpected end of file");
+    if (cur_.kind == tokPunct) {
+      char c = src_[cur_.off];
+      if (c == '(') ++depth;
+      if (c == ')') --depth;
+    }
+    if (!advance()) return false;
+  }
+  return true;
+}
+
+bool parser::skipTo(char c) {
+  for (;;) {
+    if (cur_.kind == tokEOF) return errf(cur_, "unexpected end of file");
+    bool stop = cur_.kind == tokPunct && src_[cur_.off] == c;
+    if (!advance()) return false;
+    if (stop) return true;
+  }
+}
+
+bool parser::skipPast(std::string_view word) {
+  for (;;) {
+    if (cur_.kind == tokEOF) return errf(cur_, "unexpected end of file, looking for %q", word);
+    bool stop = isKeyword(cur_, word);
+    if (!advance()) return false;
+    if (stop) return true;
+  }
+}
+
+Result<Design> ParseSource(const std::string& path, std::string source) {
+  if (fileTooLarge(source.size())) {
+    return Errorf("%s: netlist of %d bytes is too large (the limit is 4 GiB)", path, source.size());
+  }
+  Design d;
+  d.Path = path;
+  d.Source = std::make_shared<const std::string>(std::move(source));
+  parser p(*d.Source, d.Path);
+  if (!p.parseDesign(d.Modules)) return std::unexpected(p.error());
+  return d;
+}
+
+Result<Design> Parse(const std::string& path) {
+  auto bytes = tarsil::text::ReadFile(path);
+  if (!bytes) return std::unexpected(bytes.error());
+  return ParseSource(path, std::move(*bytes));
+}
+
+}  // namespace verilog
