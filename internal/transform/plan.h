@@ -1,0 +1,212 @@
+#ifndef INTERNAL_TRANSFORM_PLAN_H_
+#define INTERNAL_TRANSFORM_PLAN_H_
+
+// The ECO plan: one record per integrated clock gate that will be replaced
+// by data gating, with every net, instance and pin change its conversion
+// needs, and the lines about the gates left alone. Build makes it from a
+// parsed netlist and the cell database; the writers turn it into an Innovus
+// ECO script and a report. Planning only reads the netlist and the database.
+
+#include <array>
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "internal/liberty/db.h"
+#include "internal/transform/config.h"
+#include "internal/verilog/design.h"
+#include "tarsil/text/error.h"
+
+namespace transform {
+
+// DecPlan splits a register whose next state is a two-input AND or OR into
+// a plain flop and a gate that computes the old next state; the group's mux
+// then sits between the gate output and the new flop's D pin.
+struct DecPlan {
+  std::string OldInst;     // the compound register, deleted at the end
+  std::string DffCell;     // the plain flop cell that replaces it
+  std::string DffInst;     // the new flop ("ECO_DFF_" name)
+  std::string DPin;        // the new flop's D pin
+  std::string ClockPin;    // the new flop's clock pin
+  std::string ClockNet;    // the old register's clock net, first given to the new flop
+  std::string QPin;        // the new flop's output (Q, or QN when it has only that)
+  std::string QNet;        // the old register's net on a pin named QPin; moves to the new flop
+  std::vector<std::string> KeepPin;  // further pins that move under the same name...
+  std::vector<std::string> KeepNet;  // ...with their nets, pairwise
+  std::string GateCell;    // the AND2 or OR2 cell
+  std::string GateInst;    // the new gate ("ECO_AND2_" / "ECO_OR2_" name)
+  std::array<std::string, 2> GateInPin;  // the gate's two input pins
+  std::array<std::string, 2> GateInNet;  // the old operand nets, in operand order
+  std::string GateOutPin;  // the gate's output pin
+  std::string GateOutNet;  // the new net from the gate to mux A1 ("ECO_A_" name)
+};
+
+// Rewire is one pin to move from OldNet to the net implied by the list that
+// holds it.
+struct Rewire {
+  std::string Inst;
+  std::string Pin;
+  std::string OldNet;
+};
+
+// Flop is one register that gets a feedback mux: D' = S ? DNet : hold.
+struct Flop {
+  std::string Inst;      // the register instance
+  std::string Cell;      // its cell
+  std::string DPin;      // the data pin the mux drives (a split register: the new flop's)
+  std::string QPin;      // the output used as hold value (Q, or QN when QInvert)
+  std::string ClockPin;  // the register's clock pin
+  std::string DNet;      // the net that fed DPin; goes to mux A1
+  std::string QNet;      // the net on QPin; goes to mux A0; empty when QInvert
+  std::string NewNet;    // mux output to DPin ("ECO_D_" name)
+  std::string NewInst;   // the mux ("ECO_MUX_" name)
+  bool QInvert = false;  // only an inverted output: an inverter restores Q for A0
+  std::string QSrc;      // with QInvert: the net on the inverted output
+  std::string QInvNet;   // with QInvert: the inverter output ("ECO_Q_" name)
+  std::string InvInst;   // with QInvert: the inverter ("ECO_INV_" name)
+  std::shared_ptr<DecPlan> Dec;  // the split of a compound register, or null
+};
+
+// Group is the conversion of one clock gate. Direct: the gate is an instance
+// in Parent. Wrapper: the gate sits in a module that Parent instantiates
+// once, and either the wrapper instance goes like a gate or the gate is
+// removed inside it (BypassInside).
+struct Group {
+  std::string Parent;   // the module every command (bypass aside) acts in
+  std::string Wrapper;  // the instance in Parent deleted at the end
+  std::vector<std::string> Paths;  // hierarchical paths of Wrapper from the top (at most 8)
+  std::string Top;          // the run's top module
+  std::string WrapperCell;  // the cell of Wrapper
+  std::string ICGCell;      // the clock gate's library cell
+  std::string Root;         // the ungated clock
+  std::string Enable;       // the enable net in Parent
+  std::string Gated;        // the gated clock net in Parent
+  std::string TestNet;      // the net on the gate's test pin, or empty
+  std::string SelectNet;    // what drives every mux select: Enable or OrNet
+  std::string OrCell;       // the OR2 for enable|test; empty when not needed
+  std::string OrInst;       // "ECO_OR_" name
+  std::string OrNet;        // "ECO_SEL_" name
+  std::array<std::string, 3> OrPins;  // OR2 pins: gets Enable, gets TestNet, drives OrNet
+  std::string MuxCell;
+  std::string MuxA0;  // selected when S is 0: the hold value
+  std::string MuxA1;  // selected when S is 1: the old D
+  std::string MuxS;
+  std::string MuxX;
+  std::string InvCell;  // inverter for registers with only QN; empty when none
+  std::string InvIn;
+  std::string InvOut;
+  std::string BufCell;  // bypass with buffer: the buffer replacing the gate
+  std::string BufIn;
+  std::string BufOut;
+  std::string BufInst;  // "ECO_BYPASS_" name
+  std::vector<transform::Flop> Flops;  // by instance name, byte order
+  std::vector<Rewire> ClockPins;       // moved to Root; by instance name, byte order
+  std::vector<std::string> Diodes;     // ignored loads on Gated, deleted with the gate
+  bool KeepGate = false;               // partial: some legs keep the gate
+  std::vector<std::string> Escapes;    // one description per leg that keeps the gate
+  bool BypassInside = false;
+  std::string IcgInst;      // the gate instance (in InnerModule)
+  std::string InnerModule;  // the module holding the gate
+  std::string InnerClock;   // bypass: the gate's clock net inside the wrapper
+  std::string InnerOut;     // bypass: the gate's output net inside the wrapper
+  std::vector<Rewire> InnerPins;  // bypass without buffer: moved to InnerClock
+  std::string BufferPort;   // bypass with buffer: the port the buffer drives
+
+  // pinPath is the group's one-line display name: Parent/Wrapper without
+  // paths, the path with one, "PATH (+N more)" with more.
+  std::string pinPath() const;
+};
+
+// Plan is the result of Build.
+struct Plan {
+  std::vector<Group> Groups;          // one per gate to convert, in planning order
+  std::vector<std::string> Skipped;   // one line per gate or wrapper left alone
+  std::vector<std::string> Notes;     // one line per group the selection dropped
+  std::vector<std::string> Warnings;  // one line per pattern that matched nothing
+  std::string Source;                 // the netlist path
+  std::vector<std::string> Libs;      // the library paths, in load order
+  std::vector<std::string> Selection; // the selection patterns, when any
+
+  // WriteTCL writes the plan as an Innovus ECO script. Stream errors are
+  // the caller's to check; the result is always success.
+  tarsil::text::Status WriteTCL(std::ostream& w) const;
+  // WriteReport writes the plan summary; verbose adds each group's nets and
+  // registers and the lists of skipped and deselected gates.
+  void WriteReport(std::ostream& w, bool verbose) const;
+};
+
+// Build plans the conversion of every clock gate of design. plan is reset
+// and filled in every case, also when an error is returned: "no integrated
+// clock gate could be transformed" when no group was made.
+tarsil::text::Status Build(const verilog::Design& design, const liberty::DB& db, const Config& cfg, Plan& plan);
+
+// ---- Names ----
+
+// NameSet is the set of names taken in one module: its live instances, its
+// ports and declared names (read from the module's own indexes), and the
+// names the plan has created there. An escaped name and the plain spelling
+// of its body are the same identifier and are both looked at.
+struct NameSet {
+  const verilog::Module* Module = nullptr;
+  std::unordered_set<std::string, liberty::StringHash, std::equal_to<>> Added;
+  std::vector<std::string> Order;  // Added, in order of creation
+
+  // Has reports whether name (or its other spelling) is taken.
+  bool Has(std::string_view name) const;
+  // Add takes name.
+  void Add(std::string name);
+  // Rollback forgets the names added after Order had size mark.
+  void Rollback(size_t mark);
+};
+
+// prefixed forms a new name from a prefix and a netlist name; a name made
+// from an escaped name stays escaped, the prefix after the backslash.
+std::string prefixed(std::string_view prefix, std::string_view name);
+
+// unique returns base, or base + "_1", "_2", ... (inside the escape for an
+// escaped base), the first that used does not hold, and adds it to used.
+std::string unique(NameSet& used, std::string_view base);
+
+// ---- Hierarchy ----
+
+// Ref is one instance and the module holding it.
+struct Ref {
+  const verilog::Module* Parent = nullptr;
+  const verilog::Inst* Inst = nullptr;
+};
+
+// Instantiations maps a module name to every instance of it, over all
+// modules in module order and instance order; Children lists, per module,
+// its instances of modules of the design in instance order.
+struct Instantiations {
+  std::map<std::string, std::vector<Ref>, std::less<>> ByCell;
+  std::unordered_map<const verilog::Module*, std::vector<const verilog::Inst*>> Children;
+
+  // Of returns the instances of module name (empty when none).
+  const std::vector<Ref>& Of(std::string_view name) const;
+};
+
+// instantiations scans every module of design once.
+Instantiations instantiations(const verilog::Design& design);
+
+// PathTable maps a module name to its first (at most 8) instance paths from
+// the top, each a list of instance names, in depth-first order.
+using PathTable = std::map<std::string, std::vector<std::vector<std::string>>, std::less<>>;
+
+// instancePaths walks the hierarchy below top (to depth 64); empty when top
+// is not a module of design. The top module itself gets no path.
+PathTable instancePaths(const verilog::Design& design, std::string_view top, const Instantiations& inst);
+
+// groupPaths returns the paths of g's Wrapper: each path of g.Parent
+// followed by Wrapper, joined by "/".
+std::vector<std::string> groupPaths(const PathTable& byModule, const Group& g);
+
+}  // namespace transform
+
+#endif  // INTERNAL_TRANSFORM_PLAN_H_
