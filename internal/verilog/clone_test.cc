@@ -1,1 +1,235 @@
 #include <gtest/gtest.h>
+
+#include "internal/verilog/design.h"
+#include "internal/verilog/emit.h"
+#include "internal/verilog/parse.h"
+
+namespace verilog {
+namespace {
+
+Design mustParse(const std::string& src) {
+  auto d = ParseSource("t.v", src);
+  EXPECT_TRUE(d) << (d ? "" : d.error().Msg);
+  if (!d) return Design();
+  return std::move(*d);
+}
+
+std::vector<std::string> declNames(const Module& m) {
+  std::vector<std::string> out;
+  for (const Decl& d : m.Decls) {
+    std::string s;
+    for (const Str& n : d.Names) s += (s.empty() ? "" : ",") + n.str();
+    out.push_back(s);
+  }
+  return out;
+}
+
+std::vector<std::string> instNames(const Module& m) {
+  std::vector<std::string> out;
+  for (const Inst* in : m.Insts) out.push_back(in->Name.str());
+  return out;
+}
+
+const char* kSrc = R"(module m (a, y);
+  input a;
+  output y;
+  wire [3:0] data;
+  wire n1, n2;
+  wire n3;
+  wire n1;
+  BUF u1 (.A(a), .Y(n1)), u2 (.A(n1), .Y(n2));
+  INV u3 (.A(n2), .Y(y), .A(dup), .Z());
+endmodule
+)";
+
+TEST(Edit, AddNet) {
+  Design d = mustParse(kSrc);
+  Module& m = *d.Modules[0];
+  for (std::string_view bad : {"a", "y", "n1", "data", "data[2]"}) {
+    SCOPED_TRACE(bad);
+    auto st = m.AddNet(bad);
+    ASSERT_FALSE(st);
+    EXPECT_EQ(st.error().Msg, "net \"" + std::string(bad) + "\" already exists in module m");
+  }
+  ASSERT_TRUE(m.AddNet("ECO_D_u1"));
+  EXPECT_TRUE(m.HasNet("ECO_D_u1"));
+  const Decl* last = nullptr;
+  for (const Decl& dc : m.Decls) last = &dc;
+  EXPECT_EQ(last->Names[0], "ECO_D_u1");
+  EXPECT_TRUE(last->Synthesized);
+  EXPECT_TRUE(last->Span.IsZero());
+  EXPECT_TRUE(last->Dir.empty());
+  EXPECT_TRUE(last->Range.empty());
+  EXPECT_EQ(m.Decls.size(), 7u);
+}
+
+TEST(Edit, RemoveNet) {
+  Design d = mustParse(kSrc);
+  Module& m = *d.Modules[0];
+  Span n1n2 = std::next(m.Decls.begin(), 3)->Span;
+  m.RemoveNet("n2");
+  EXPECT_EQ(declNames(m), (std::vector<std::string>{"a", "y", "data", "n1", "n3", "n1"}));
+  EXPECT_EQ(std::next(m.Decls.begin(), 3)->Span, n1n2);
+  EXPECT_FALSE(m.HasNet("n2"));
+
+  m.RemoveNet("n1");  // declared twice: both go, and the emptied declarations drop out
+  EXPECT_EQ(declNames(m), (std::vector<std::string>{"a", "y", "data", "n3"}));
+  EXPECT_EQ(m.Decls.size(), 4u);
+  EXPECT_FALSE(m.HasNet("n1"));
+
+  m.RemoveNet("unknown");
+  EXPECT_EQ(m.Decls.size(), 4u);
+
+  // A removed net can be added again and removed again.
+  ASSERT_TRUE(m.AddNet("n1"));
+  EXPECT_TRUE(m.HasNet("n1"));
+  m.RemoveNet("n1");
+  EXPECT_FALSE(m.HasNet("n1"));
+  EXPECT_EQ(declNames(m), (std::vector<std::string>{"a", "y", "data", "n3"}));
+
+  // Removing a port name takes it out of the set until the next rebuild,
+  // which the next RemoveNet makes.
+  m.RemoveNet("a");
+  EXPECT_FALSE(m.HasNet("a"));
+  EXPECT_EQ(m.Ports.size(), 2u);
+  m.RemoveNet("n3");
+  EXPECT_TRUE(m.HasNet("a"));
+  EXPECT_EQ(declNames(m), (std::vector<std::string>{"y", "data"}));
+}
+
+TEST(Edit, DeleteInst) {
+  Design d = mustParse(kSrc);
+  Module& m = *d.Modules[0];
+  Inst* u1 = m.Inst("u1");
+  ASSERT_TRUE(m.DeleteInst("u1"));
+  EXPECT_EQ(instNames(m), (std::vector<std::string>{"u2", "u3"}));
+  EXPECT_EQ(m.Inst("u1"), nullptr);
+  EXPECT_EQ(m.Insts.size(), 2u);
+  ASSERT_EQ(m.Stmts[0].Insts.size(), 2u);
+  EXPECT_EQ(m.Stmts[0].Insts[0], u1);
+  EXPECT_FALSE(u1->Live());
+  EXPECT_EQ(u1->Name, "u1");
+  EXPECT_EQ(u1->Pins.size(), 2u);
+
+  auto st = m.DeleteInst("u1");
+  ASSERT_FALSE(st);
+  EXPECT_EQ(st.error().Msg, "instance \"u1\" not found in module m");
+
+  // The name is free again; the new instance goes last.
+  auto again = m.AddInst(Inst{.Cell = "BUF", .Name = "u1"});
+  ASSERT_TRUE(again);
+  EXPECT_NE(*again, u1);
+  EXPECT_EQ(instNames(m), (std::vector<std::string>{"u2", "u3", "u1"}));
+}
+
+TEST(Edit, DeleteManyKeepsOrder) {
+  std::string src = "module m ();\n";
+  for (int i = 0; i < 20000; ++i) src += " X u" + std::to_string(i) + " (.A(n));\n";
+  src += "endmodule\n";
+  Design d = mustParse(src);
+  Module& m = *d.Modules[0];
+  for (int i = 0; i < 20000; ++i) {
+    if (i % 4 != 0) {
+      ASSERT_TRUE(m.DeleteInst("u" + std::to_string(i)));
+    }
+  }
+  ASSERT_EQ(m.Insts.size(), 5000u);
+  int want = 0;
+  for (const Inst* in : m.Insts) {
+    ASSERT_EQ(in->Name, "u" + std::to_string(want));
+    want += 4;
+  }
+  ASSERT_TRUE(m.DeleteInst("u4"));
+  EXPECT_EQ(m.Inst("u8")->Name, "u8");
+  EXPECT_EQ(m.Inst("u4"), nullptr);
+  EXPECT_EQ(m.Stmts.size(), 20000u);
+}
+
+TEST(Edit, SetConn) {
+  Design d = mustParse(kSrc);
+  Module& m = *d.Modules[0];
+  Inst* u3 = m.Inst("u3");
+  Span aSpan = u3->Pins[0].Span;
+
+  u3->SetConn("A", "x");  // only the first of two A pins changes
+  EXPECT_EQ(u3->Pins[0].Net, "x");
+  EXPECT_EQ(u3->Pins[2].Net, "dup");
+  EXPECT_EQ(u3->Pins[0].Span, aSpan);
+
+  u3->SetConn("A", "");  // detach: the connection stays, empty, with its span
+  EXPECT_EQ(u3->Pins.size(), 4u);
+  EXPECT_EQ(u3->Pins[0].Net, "");
+  EXPECT_EQ(u3->Conn("A"), "");
+  EXPECT_EQ(u3->Pins[0].Span, aSpan);
+  u3->SetConn("A", "n9");
+  EXPECT_EQ(u3->Pins[0].Net, "n9");
+  EXPECT_EQ(u3->Pins[0].Span, aSpan);
+  EXPECT_EQ(d.Text().substr(aSpan.Start, aSpan.End - aSpan.Start), "n2");
+
+  u3->SetConn("B", "b");  // unlisted: appended without a span
+  ASSERT_EQ(u3->Pins.size(), 5u);
+  EXPECT_EQ(u3->Pins[4].Pin, "B");
+  EXPECT_EQ(u3->Pins[4].Net, "b");
+  EXPECT_TRUE(u3->Pins[4].Span.IsZero());
+  EXPECT_EQ(u3->Pins[1].Net, "y");  // the parsed ones survived the move
+  EXPECT_EQ(u3->Pins[3].Pin, "Z");
+}
+
+TEST(Clone, IsIndependent) {
+  Design d = mustParse(kSrc);
+  ASSERT_TRUE(d.Modules[0]->DeleteInst("u2"));  // deleted before the copy
+  Design c = Clone(d);
+  EXPECT_EQ(c.Source, d.Source);
+  EXPECT_EQ(c.Path, "t.v");
+  ASSERT_EQ(c.Modules.size(), 1u);
+  Module& om = *d.Modules[0];
+  Module& cm = *c.Modules[0];
+  EXPECT_NE(&om, &cm);
+  EXPECT_EQ(c.Module("m"), &cm);
+
+  std::string before, copy;
+  Write(before, d, {});
+  Write(copy, c, {});
+  EXPECT_EQ(copy, before);
+
+  // The statement of the copy refers to its own live instance and still to
+  // the old record of the one deleted before.
+  ASSERT_EQ(cm.Stmts[0].Insts.size(), 2u);
+  EXPECT_EQ(cm.Stmts[0].Insts[0], cm.Inst("u1"));
+  EXPECT_NE(cm.Stmts[0].Insts[0], om.Inst("u1"));
+  EXPECT_EQ(cm.Stmts[0].Insts[1], om.Stmts[0].Insts[1]);
+  EXPECT_EQ(cm.Inst("u3")->Stmt, 1);
+  EXPECT_EQ(cm.Inst("u3")->Pins[0].Span, om.Inst("u3")->Pins[0].Span);
+
+  cm.Inst("u1")->SetConn("A", "changed");
+  cm.Inst("u3")->SetConn("NEW", "n3");
+  ASSERT_TRUE(cm.DeleteInst("u3"));
+  ASSERT_TRUE(cm.AddNet("fresh"));
+  cm.RemoveNet("n3");
+  ASSERT_TRUE(cm.AddInst(Inst{.Cell = "X", .Name = "added"}));
+
+  std::string after;
+  Write(after, d, {});
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(om.Inst("u1")->Conn("A"), "a");
+  EXPECT_TRUE(om.HasNet("n3"));
+  EXPECT_FALSE(om.HasNet("fresh"));
+  EXPECT_EQ(instNames(om), (std::vector<std::string>{"u1", "u3"}));
+  EXPECT_EQ(instNames(cm), (std::vector<std::string>{"u1", "added"}));
+
+  // And the other way round.
+  ASSERT_TRUE(om.DeleteInst("u1"));
+  EXPECT_NE(cm.Inst("u1"), nullptr);
+  Design c2 = Clone(c);
+  EXPECT_EQ(instNames(*c2.Modules[0]), (std::vector<std::string>{"u1", "added"}));
+  EXPECT_EQ(c2.Modules[0]->Inst("u1")->Conn("A"), "changed");
+}
+
+TEST(Clone, LaterModuleOfANameWins) {
+  Design d = mustParse("module a ();\nendmodule\nmodule a (p);\nendmodule\n");
+  Design c = Clone(d);
+  EXPECT_EQ(c.Module("a"), c.Modules[1].get());
+}
+
+}  // namespace
+}  // namespace verilog
