@@ -1,8 +1,10 @@
 #include "tarsil/text/file.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,36 +23,48 @@ std::string sysError(std::string_view op, std::string_view path, int err) {
   return msg;
 }
 
+// adviseHugePages asks the kernel to back a large buffer with huge pages:
+// faulting in a big input page by page costs more than reading it.
+void adviseHugePages(char* p, size_t n) {
+  constexpr size_t kPage = 4096;
+  if (n < (size_t{2} << 20)) return;
+  uintptr_t b = (reinterpret_cast<uintptr_t>(p) + kPage - 1) & ~uintptr_t{kPage - 1};
+  uintptr_t e = (reinterpret_cast<uintptr_t>(p) + n) & ~uintptr_t{kPage - 1};
+  if (e > b) (void)::madvise(reinterpret_cast<void*>(b), e - b, MADV_HUGEPAGE);
+}
+
 }  // namespace
 
 Result<std::string> ReadFile(const std::string& path) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return Fail(sysError("open", path, errno));
-  std::string data;
+  // The size from stat is only a hint (pipes, files that grow): read until
+  // end of file, with one byte of room to see it without growing the buffer.
+  size_t hint = 0;
   struct stat st;
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
-    data.reserve(static_cast<size_t>(st.st_size));
-  }
-  // Read until end of file: the size from stat is only a hint (pipes, files that grow).
-  size_t chunk = data.capacity() > 0 ? data.capacity() + 1 : 1 << 16;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) hint = static_cast<size_t>(st.st_size);
+  std::string data;
+  size_t cap = hint > 0 ? hint + 1 : size_t{1} << 16;
+  data.resize_and_overwrite(cap, [](char*, size_t n) { return n; });
+  adviseHugePages(data.data(), data.size());
+  size_t got = 0;
   while (true) {
-    size_t old = data.size();
-    data.resize_and_overwrite(old + chunk, [](char*, size_t n) { return n; });
-    ssize_t got = ::read(fd, data.data() + old, chunk);
-    if (got < 0) {
-      if (errno == EINTR) {
-        data.resize(old);
-        continue;
-      }
+    if (got == data.size()) {
+      data.resize_and_overwrite(data.size() * 2, [](char*, size_t n) { return n; });
+      adviseHugePages(data.data(), data.size());
+    }
+    ssize_t n = ::read(fd, data.data() + got, data.size() - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
       int err = errno;
       ::close(fd);
       return Fail(sysError("read", path, err));
     }
-    data.resize(old + static_cast<size_t>(got));
-    if (got == 0) break;
-    chunk = 1 << 20;
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
   }
   ::close(fd);
+  data.resize(got);
   return data;
 }
 
