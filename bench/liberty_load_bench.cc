@@ -11,6 +11,7 @@
 // Usage: liberty_load_bench [-mb N] [-runs N] [-keep]
 
 #include <sys/resource.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -82,17 +83,22 @@ struct tables {
   std::string index;
 
   explicit tables(rng& r) {
-    index = "        index_1 (\"" + row(r, 7) + "\");\n        index_2 (\"" + row(r, 7) + "\");\n";
+    // GCC 12 misreports string concatenation here (-Wrestrict), so the
+    // texts are built by appending.
+    // One index is a string that itself continues over a line end.
+    index.append("        index_1 (\"").append(row(r, 4)).append(", \\\n                  ").append(row(r, 3));
+    index.append("\");\n        index_2 (\"").append(row(r, 7)).append("\");\n");
     for (int t = 0; t < 32; t++) {
-      std::string s = index + "        values ( \\\n";
-      for (int i = 0; i < 7; i++) {
-        s += "          \"" + row(r, 7) + (i < 6 ? "\", \\\n" : "\" \\\n");
-      }
-      s += "        );\n";
+      std::string s = index;
+      s.append("        values ( \\\n");
+      for (int i = 0; i < 7; i++) s.append("          \"").append(row(r, 7)).append(i < 6 ? "\", \\\n" : "\" \\\n");
+      s.append("        );\n");
       timing.push_back(std::move(s));
-      std::string p = index + "        values (\"";
-      for (int i = 0; i < 7; i++) p += row(r, 7) + (i < 6 ? ", \\\n                 " : "");
-      p += "\");\n";
+      // Power tables put their rows on separate lines without continuations.
+      std::string p = index;
+      p.append("        values (");
+      for (int i = 0; i < 7; i++) p.append("\"").append(row(r, 7)).append(i < 6 ? "\",\n                " : "\"");
+      p.append(");\n");
       power.push_back(std::move(p));
     }
   }
@@ -111,6 +117,10 @@ void writeHeader(sink& w) {
       "  nom_voltage : 1.1;\n"
       "  nom_temperature : 25;\n"
       "  nom_process : 1;\n"
+      "  input_threshold_pct_rise : 50; input_threshold_pct_fall : 50;\n"
+      "  output_threshold_pct_rise : 50; output_threshold_pct_fall : 50;\n"
+      "  slew_lower_threshold_pct_rise : 20; slew_lower_threshold_pct_fall : 20;\n"
+      "  slew_upper_threshold_pct_rise : 80; slew_upper_threshold_pct_fall : 80;\n"
       "  operating_conditions (typical) {\n"
       "    process : 1; temperature : 25; voltage : 1.1;\n"
       "  }\n"
@@ -211,18 +221,25 @@ bool onPath(const char* prog) {
     if (end == std::string::npos) end = p.size();
     std::string dir = p.substr(start, end - start);
     if (dir.empty()) dir = ".";
-    if (::access((dir + "/" + prog).c_str(), X_OK) == 0) return true;
+    dir.push_back('/');
+    dir.append(prog);
+    if (::access(dir.c_str(), X_OK) == 0) return true;
     start = end + 1;
   }
   return false;
 }
 
-// runSta runs sta on a script and returns the wall time, or a negative
-// number when it fails.
-double runSta(const std::string& script) {
+// runSta runs sta on a script, its output going to logPath, and returns the
+// wall time, or a negative number when it fails.
+double runSta(const std::string& script, const std::string& logPath) {
   auto t0 = Clock::now();
   pid_t pid = ::fork();
   if (pid == 0) {
+    int log = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (log >= 0) {
+      ::dup2(log, 1);
+      ::dup2(log, 2);
+    }
     ::execlp("sta", "sta", "-no_init", "-no_splash", "-exit", script.c_str(), static_cast<char*>(nullptr));
     std::_Exit(127);
   }
@@ -323,17 +340,21 @@ int main(int argc, char** argv) {
     const std::string empty = path + "_empty.tcl";
     (void)tarsil::text::WriteFile(script, "read_liberty " + libPath + "\n", 0644);
     (void)tarsil::text::WriteFile(empty, "\n", 0644);
-    double startup = runSta(empty);
-    double sta = runSta(script);
+    const std::string log = path + "_sta.log";
+    double startup = runSta(empty, log);
+    double sta = runSta(script, log);
+    std::string out = tarsil::text::ReadFile(log).value_or("");
     std::remove(script.c_str());
     std::remove(empty.c_str());
-    if (sta < 0 || startup < 0) {
-      std::printf("sta       : failed to read the library\n");
+    std::remove(log.c_str());
+    if (sta < 0 || startup < 0 || out.find("Error") != std::string::npos) {
+      std::printf("sta       : failed to read the library:\n%s", out.substr(0, 2000).c_str());
     } else {
       double net = std::max(sta - startup, 1e-9);
       std::printf("sta       : read_liberty %.3f s (%.0f MB/s; start-up %.3f s not counted)\n", net, mb / net,
                   startup);
       std::printf("ratio     : DB::Load is %.1fx faster than sta read_liberty (best run)\n", net / best);
+      if (!out.empty()) std::printf("sta said  : %s", out.substr(0, 500).c_str());
     }
   } else {
     std::printf("sta       : not on PATH, no comparison\n");

@@ -7,6 +7,10 @@
 #include <limits>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "tarsil/text/file.h"
 #include "tarsil/text/format.h"
 #include "tarsil/text/strings.h"
@@ -65,6 +69,37 @@ inline uint8_t classOf(char c) { return kClass[static_cast<unsigned char>(c)]; }
 inline bool endsWord(char c) {
   uint8_t k = classOf(c);
   return k != kWordByte && k != kSlash;
+}
+
+// scanTo returns the offset of the first byte at or after i that is a, b, c
+// or d (n when there is none) and adds the line feeds it passes to lines.
+// Skipped tables make up most of a library, so this runs 16 bytes a step.
+template <char A, char B, char C, char D>
+size_t scanTo(const char* s, size_t i, size_t n, int& lines) {
+#if defined(__SSE2__)
+  const __m128i va = _mm_set1_epi8(A), vb = _mm_set1_epi8(B), vc = _mm_set1_epi8(C), vd = _mm_set1_epi8(D);
+  const __m128i vnl = _mm_set1_epi8('\n');
+  while (i + 16 <= n) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    __m128i any = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb)),
+                               _mm_or_si128(_mm_cmpeq_epi8(v, vc), _mm_cmpeq_epi8(v, vd)));
+    unsigned hit = static_cast<unsigned>(_mm_movemask_epi8(any));
+    unsigned lf = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, vnl)));
+    if (hit != 0) {
+      unsigned k = static_cast<unsigned>(__builtin_ctz(hit));
+      lines += __builtin_popcount(lf & ((1u << k) - 1));
+      return i + k;
+    }
+    lines += __builtin_popcount(lf);
+    i += 16;
+  }
+#endif
+  for (; i < n; i++) {
+    char ch = s[i];
+    if (ch == A || ch == B || ch == C || ch == D) return i;
+    if (ch == '\n') lines++;
+  }
+  return n;
 }
 
 struct lexer {
@@ -146,12 +181,8 @@ struct lexer {
   token lexString(bool nl) {
     const size_t n = src.size();
     const int startLine = line;
-    size_t i = ++pos;
     // Most strings hold no backslash: they are returned as views.
-    while (i < n && src[i] != '"' && src[i] != '\\') {
-      if (src[i] == '\n') line++;
-      i++;
-    }
+    size_t i = scanTo<'"', '\\', '"', '\\'>(src.data(), ++pos, n, line);
     if (i >= n || src[i] == '"') {
       std::string_view body = src.substr(pos, i - pos);
       pos = i < n ? i + 1 : n;
@@ -194,60 +225,48 @@ struct lexer {
   // punctuation: those inside strings and comments do not count. It reads the
   // bytes directly, without forming tokens, and returns false at the end of
   // the text.
-  bool skipBalanced(char open, char close) {
+  template <char Open, char Close>
+  bool skipBalanced() {
     const size_t n = src.size();
+    const char* s = src.data();
     int nest = 1;
-    bool inWord = false;
     size_t i = pos;
-    while (i < n) {
-      char c = src[i];
-      switch (classOf(c)) {
-        case kWordByte:
-          inWord = true;
-          i++;
-          break;
-        case kLineFeed:
-          line++;
-          inWord = false;
-          i++;
-          break;
-        case kSpace:
-        case kBackslash:
-          inWord = false;
-          i++;
-          break;
-        case kPunct:
-          inWord = false;
-          i++;
-          if (c == open) {
-            nest++;
-          } else if (c == close && --nest == 0) {
-            pos = i;
-            return true;
+    size_t tokenStart = pos;  // a new token may start here whatever precedes it
+    while (true) {
+      i = scanTo<Open, Close, '"', '/'>(s, i, n, line);
+      if (i >= n) break;
+      char c = s[i];
+      if (c == Open) {
+        nest++;
+        i++;
+      } else if (c == Close) {
+        i++;
+        if (--nest == 0) {
+          pos = i;
+          return true;
+        }
+      } else if (c == '"') {
+        i = skipStringBody(i + 1);
+      } else {
+        // "/" opens a comment only where a token starts, not inside a word.
+        bool atStart = i == tokenStart || !(classOf(s[i - 1]) == kWordByte || classOf(s[i - 1]) == kSlash);
+        if (atStart && i + 1 < n && (s[i + 1] == '*' || s[i + 1] == '/')) {
+          size_t stop;
+          if (s[i + 1] == '*') {
+            size_t end = src.find("*/", i + 2);
+            stop = end == std::string_view::npos ? n : end + 2;
+          } else {
+            size_t end = src.find('\n', i + 2);
+            stop = end == std::string_view::npos ? n : end;
           }
-          break;
-        case kQuote:
-          inWord = false;
-          i = skipStringBody(i + 1);
-          break;
-        case kSlash:
-          if (!inWord && i + 1 < n && (src[i + 1] == '*' || src[i + 1] == '/')) {
-            size_t stop;
-            if (src[i + 1] == '*') {
-              size_t end = src.find("*/", i + 2);
-              stop = end == std::string_view::npos ? n : end + 2;
-            } else {
-              size_t end = src.find('\n', i + 2);
-              stop = end == std::string_view::npos ? n : end;
-            }
-            line += countLines(i + 2, stop);
-            i = stop;
-            break;
-          }
-          inWord = true;
+          line += countLines(i + 2, stop);
+          i = stop;
+        } else {
           i++;
-          break;
+          continue;
+        }
       }
+      tokenStart = i;
     }
     pos = n;
     return false;
@@ -257,12 +276,12 @@ struct lexer {
   // returns the offset after its closing quote (or the end of the text).
   size_t skipStringBody(size_t i) {
     const size_t n = src.size();
-    while (i < n) {
-      char c = src[i];
-      if (c == '"') return i + 1;
-      if (c == '\n') {
-        line++;
-      } else if (c == '\\' && i + 1 < n) {
+    while (true) {
+      i = scanTo<'"', '\\', '"', '\\'>(src.data(), i, n, line);
+      if (i >= n) return n;
+      if (src[i] == '"') return i + 1;
+      // A backslash: an escaped quote or backslash, or a continuation.
+      if (i + 1 < n) {
         char d = src[i + 1];
         if (d == '\n' || d == '\r' || d == '"' || d == '\\') {
           if (d == '\n') line++;
@@ -272,7 +291,6 @@ struct lexer {
       }
       i++;
     }
-    return n;
   }
 };
 
@@ -456,9 +474,9 @@ struct parser {
   // balanced block.
   Status skipValue(const token& t) {
     if (t.is('{')) {
-      if (!lx.skipBalanced('{', '}')) return fail(lx.line, "unexpected end of file inside a group");
+      if (!lx.skipBalanced<'{', '}'>()) return fail(lx.line, "unexpected end of file inside a group");
     } else if (t.is('(')) {
-      if (!lx.skipBalanced('(', ')')) return fail(lx.line, "unexpected end of file inside an argument list");
+      if (!lx.skipBalanced<'(', ')'>()) return fail(lx.line, "unexpected end of file inside an argument list");
     }
     return {};
   }

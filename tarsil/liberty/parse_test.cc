@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <unistd.h>
@@ -272,6 +274,60 @@ TEST(ParseTest, SkipSet) {
        "  cell(\"X\") @1\n"
        "    .area = \"2\" @3\n"},
   });
+}
+
+// Skipped groups are scanned by a separate fast path; whatever a skipped
+// group holds, it must agree with the token reader on where the group ends
+// and on the line count.
+TEST(ParseTest, SkippedGroupsAgreeWithTokenReader) {
+  const std::vector<std::string> pieces = {
+      "\"a string with { and ( and ) and } that runs past sixteen bytes\"",
+      "\"escaped \\\" quote { and \\\\ backslash, then more text to cross a boundary\"",
+      "\"0.1, 0.2, 0.3, \\\n     0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.1, 1.2\"",
+      "\"line feed\ninside { a string\"",
+      "\"cr continuation \\\r\nkeeps going\"",
+      "\"\"",
+      "/* a { comment\n over ( two lines } */",
+      "// a line comment with { and \"\n",
+      "a/*word ; b//word ; c/d ;",
+      "values (\"1, 2\", \\\n \"3, 4\") ;",
+      "{ nested { deeper } }",
+      "( paren ( x ) ) ",
+      "index_1 ( \"0.5\" ) ;",
+      "\\ ;",
+      "\\   \n",
+      "                                                  ",
+      "x : y ;",
+  };
+  uint32_t seed = 12345;
+  auto rnd = [&](uint32_t n) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) % n;
+  };
+  const std::vector<std::string> seps = {" ", "\n", " \\\n ", "\t"};
+  for (int iter = 0; iter < 300; iter++) {
+    std::string body;
+    int count = 1 + static_cast<int>(rnd(12));
+    for (int k = 0; k < count; k++) {
+      body += pieces[rnd(static_cast<uint32_t>(pieces.size()))];
+      body += seps[rnd(static_cast<uint32_t>(seps.size()))];
+    }
+    std::string src = "cell (X) {\n timing () {" + body + "}\n area : 1 ;\n}\n";
+    SCOPED_TRACE(src);
+    // Every line feed counts, so the line of "area" is known from the text.
+    size_t at = src.rfind("area");
+    int want = 1 + static_cast<int>(std::count(src.begin(), src.begin() + static_cast<long>(at), '\n'));
+    for (const Options& opts : {kSkipTiming, Options{}}) {
+      auto got = ParseBytesOpts("t.lib", src, opts);
+      ASSERT_TRUE(got.has_value()) << got.error().Msg;
+      const Group* cell = (*got)->First("cell");
+      ASSERT_NE(cell, nullptr);
+      ASSERT_EQ(cell->Attrs.size(), 1u);
+      EXPECT_EQ(cell->Attrs[0].Name, "area");
+      EXPECT_EQ(cell->Attrs[0].Line, want);
+      EXPECT_EQ(cell->GroupsOf("timing").size(), opts.Skip.empty() ? 1u : 0u);
+    }
+  }
 }
 
 TEST(ParseTest, Errors) {
