@@ -155,7 +155,7 @@ tarsil::text::Status Build(const verilog::Design& design, const liberty::DB& db,
 struct NameSet {
   const verilog::Module* Module = nullptr;
   std::unordered_set<std::string, liberty::StringHash, std::equal_to<>> Added;
-  std::vector<std::string> Order;  // Added, in order of creation
+  std::vector<const std::string*> Order;  // the entries of Added, in order of creation
 
   // Has reports whether name (or its other spelling) is taken.
   bool Has(std::string_view name) const;
