@@ -280,6 +280,14 @@ int main(int argc, char** argv) {
   const std::string path = std::string(tmpl);
   const std::string libPath = path + ".lib";
   std::rename(path.c_str(), libPath.c_str());
+  // The library is large: remove it on every way out unless asked to keep it.
+  struct remover {
+    const std::string& path;
+    bool keep;
+    ~remover() {
+      if (!keep) std::remove(path.c_str());
+    }
+  } cleanup{libPath, keep};
 
   auto g0 = Clock::now();
   int cells = 0;
@@ -359,6 +367,5 @@ int main(int argc, char** argv) {
   } else {
     std::printf("sta       : not on PATH, no comparison\n");
   }
-  if (!keep) std::remove(libPath.c_str());
   return 0;
 }
