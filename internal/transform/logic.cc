@@ -115,6 +115,18 @@ bool isClockPhase(std::string_view p) { return p == "rising" || p == "falling"; 
 bool isSupplyPin(std::string_view name) {
   static constexpr std::array<std::string_view, 10> kSupplies = {"VDD", "VSS", "VCC", "GND", "VPB",
                                                                  "VPW", "VNB", "VNW", "VDDA", "VSSA"};
+  // Every pin of every cell passes here on each pick, so ASCII names are
+  // upper-cased in place; others go through Unicode casing, which can map
+  // a letter such as U+017F onto an ASCII one.
+  bool ascii = std::all_of(name.begin(), name.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+  if (ascii) {
+    if (name.size() > 4) return false;
+    char buf[4];
+    for (size_t i = 0; i < name.size(); i++) buf[i] = name[i] >= 'a' && name[i] <= 'z' ? name[i] - 'a' + 'A' : name[i];
+    std::string_view up(buf, name.size());
+    return std::find(kSupplies.begin(), kSupplies.end(), up) != kSupplies.end();
+  }
+  if (name.size() > 16) return false;  // four code points of at most four bytes each
   std::string up = ToUpper(name);
   return std::find(kSupplies.begin(), kSupplies.end(), up) != kSupplies.end();
 }

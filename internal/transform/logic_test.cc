@@ -623,6 +623,7 @@ TEST(IsSupplyPinTest, Names) {
     EXPECT_TRUE(isSupplyPin(n)) << n;
   }
   for (std::string n : {"VDDX", "A", "", "VD"}) EXPECT_FALSE(isSupplyPin(n)) << n;
+  EXPECT_TRUE(isSupplyPin("v\xc5\xbfs")) << "U+017F upper-cases to S";
   EXPECT_TRUE(footprintIn("clkInv", {"BUF", "CLKINV"}));
   EXPECT_FALSE(footprintIn("CLKINV2", {"CLKINV"}));
 }
