@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "internal/verilog/chunked.h"
 #include "internal/verilog/str.h"
 #include "internal/verilog/table.h"
 #include "tarsil/text/error.h"
@@ -362,8 +363,8 @@ class DeclList {
     Q* q_ = nullptr;
     size_t i_ = 0;
   };
-  using iterator = iter<Decl, std::deque<Decl>>;
-  using const_iterator = iter<const Decl, const std::deque<Decl>>;
+  using iterator = iter<Decl, Chunked<Decl>>;
+  using const_iterator = iter<const Decl, const Chunked<Decl>>;
 
   iterator begin() { return iterator(&items_, 0); }
   iterator end() { return iterator(&items_, items_.size()); }
@@ -378,7 +379,7 @@ class DeclList {
   friend struct Module;
   friend class Cloner;
   friend class parser;
-  std::deque<Decl> items_;
+  Chunked<Decl> items_;
   size_t live_ = 0;
 };
 
@@ -397,7 +398,7 @@ struct Module {
   DeclList Decls;  // in source order; added ones appended
   std::vector<verilog::Assign> Assigns;  // in source order
   InstList Insts;  // live instances: parsed in source order, then added ones
-  std::deque<verilog::Stmt> Stmts;  // instantiation statements in source order
+  Chunked<verilog::Stmt> Stmts;  // instantiation statements in source order
   // From the first byte of "module" to one past "endmodule".
   verilog::Span Span{};
   uint32_t BodyEnd = 0;  // first byte of the endmodule keyword
@@ -447,7 +448,7 @@ struct Module {
   void buildDeclIndex();
   void indexDeclName(std::string_view name, uint32_t slot);
 
-  std::deque<verilog::Inst> instStore_;  // every instance record ever made here
+  Chunked<verilog::Inst> instStore_;  // every instance record ever made here
   std::unique_ptr<PinArena> pins_;
   detail::NameTable<verilog::Inst*, InstKey> instIndex_;
   // The net set: views of the port and declared names, and copies of names
@@ -489,32 +490,42 @@ struct Design {
 // instance's connections cost no heap allocation of their own.
 class PinArena {
  public:
+  PinArena() = default;
+  PinArena(const PinArena&) = delete;
+  PinArena& operator=(const PinArena&) = delete;
+  ~PinArena() {
+    for (auto& b : blocks_) {
+      for (size_t i = 0; i < b.used; ++i) b.p[i].~PinConn();
+      detail::bigFree(b.p, b.cap * sizeof(PinConn));
+    }
+  }
+
   // take returns an empty list with room for n connections inside the arena;
   // the storage lives as long as the arena.
   PinList take(uint32_t n) {
     PinList l;
     if (n == 0) return l;
-    if (n > kBlock) {
-      blocks_.push_back(std::make_unique<PinConn[]>(n));
-      l.p_ = blocks_.back().get();
-    } else {
-      if (blocks_.empty() || used_ + n > kBlock) {
-        blocks_.push_back(std::make_unique<PinConn[]>(kBlock));
-        used_ = 0;
-        cur_ = blocks_.back().get();
-      }
-      l.p_ = cur_ + used_;
-      used_ += n;
+    if (blocks_.empty() || blocks_.back().used + n > blocks_.back().cap) {
+      size_t cap = blocks_.empty() ? 64 : std::min<size_t>(blocks_.back().cap * 2, kMaxBlock);
+      if (cap < n) cap = n;
+      blocks_.push_back(block{static_cast<PinConn*>(detail::bigAlloc(cap * sizeof(PinConn))), 0, cap});
     }
+    block& b = blocks_.back();
+    l.p_ = b.p + b.used;
+    for (uint32_t i = 0; i < n; ++i) new (l.p_ + i) PinConn();
+    b.used += n;
     l.cap_ = n;
     return l;
   }
 
  private:
-  static constexpr uint32_t kBlock = 4096;
-  std::vector<std::unique_ptr<PinConn[]>> blocks_;
-  PinConn* cur_ = nullptr;
-  uint32_t used_ = 0;
+  struct block {
+    PinConn* p;
+    size_t used;
+    size_t cap;
+  };
+  static constexpr size_t kMaxBlock = (size_t{16} << 20) / sizeof(PinConn);
+  std::vector<block> blocks_;
 };
 
 // SimpleNet reports whether text is a plain net name, possibly with bit or

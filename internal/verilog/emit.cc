@@ -60,7 +60,8 @@ class emitter {
       line_.append(" (\n");
       flush();
       for (size_t i = 0; i < m.Ports.size(); ++i) {
-        line_.assign("\t");
+        line_.clear();
+        line_.push_back('\t');
         appendId(line_, m.Ports[i]);
         line_.append(i + 1 < m.Ports.size() ? ",\n" : ");\n");
         flush();
@@ -121,7 +122,10 @@ class emitter {
     line_.append(" (");
     for (size_t i = 0; i < in.Pins.size(); ++i) {
       const PinConn& c = in.Pins[i];
-      if (i > 0) line_.assign("\t");
+      if (i > 0) {
+        line_.clear();
+        line_.push_back('\t');
+      }
       if (c.Pin.empty()) {
         appendNet(line_, c.Net);
       } else {

@@ -59,7 +59,8 @@ struct tok {
 // lexer produces tokens one at a time, so that no token list is ever held.
 class lexer {
  public:
-  explicit lexer(std::string_view src) : s_(src.data()), n_(static_cast<uint32_t>(src.size())) {}
+  explicit lexer(std::string_view src, uint32_t pos = 0, uint32_t line = 1)
+      : s_(src.data()), n_(static_cast<uint32_t>(src.size())), pos_(pos), line_(line) {}
 
   // next stores the next token in t; false on a tokenizer error (err()).
   bool next(tok& t) {
@@ -164,8 +165,8 @@ class lexer {
  private:
   const char* s_;
   uint32_t n_;
-  uint32_t pos_ = 0;
-  uint32_t line_ = 1;
+  uint32_t pos_;
+  uint32_t line_;
   std::string err_;
 };
 
@@ -199,6 +200,7 @@ class parser {
   // error, the rest of the file is tokenized first so that a tokenizer error
   // anywhere wins, as if the whole file had been tokenized before parsing.
   Error error() {
+    if (!lexFailed_ && open_) indexInsts(*open_);
     if (!lexFailed_) {
       tok t;
       for (;;) {
@@ -264,6 +266,7 @@ class parser {
   }
 
   bool skipLine();
+  bool indexInsts(Module& m);
   bool parseModule(std::vector<std::shared_ptr<Module>>& out);
   bool parseDecl(Module& m, const tok& kw, std::string_view dir);
   bool tryRange(Str& out);
@@ -283,7 +286,32 @@ class parser {
   std::string norm_;                // scratch for normalised texts
   std::vector<PinConn> pins_;       // scratch for one instance's connections
   std::vector<Inst*> stmtInsts_;    // scratch for one statement's instances
+  std::vector<Str> names_;          // scratch for one declaration's names
+  // The module being parsed. Its instance index is built when it ends, in
+  // one pass sized to fit; a syntax error inside it first checks the
+  // instances read so far, so that a duplicate name is still reported first.
+  std::shared_ptr<Module> open_;
 };
+
+bool parser::indexInsts(Module& m) {
+  m.instIndex_.clear();
+  m.instIndex_.reserve(m.Insts.size());
+  for (Inst* in : m.Insts) {
+    if (m.instIndex_.insert(in)) continue;
+    // Reported at the token after the instance's connection list.
+    uint32_t at = in->Span.End;
+    uint32_t line = 1;
+    for (const char* p = src_.data(); (p = static_cast<const char*>(std::memchr(p, '\n', src_.data() + at - p)));
+         ++p) {
+      ++line;
+    }
+    lexer lx(src_, at, line);
+    tok t;
+    if (!lx.next(t)) t = tok{tokEOF, line, at, at};
+    return errf(t, "instance %q already exists in module %s", in->Name, m.Name);
+  }
+  return true;
+}
 
 bool parser::parseDesign(std::vector<std::shared_ptr<Module>>& out) {
   if (!advance()) return false;
@@ -319,8 +347,8 @@ bool parser::parseModule(std::vector<std::shared_ptr<Module>>& out) {
   if (!advance()) return false;
   tok name;
   if (!expectIdent("module name", name)) return false;
-  auto mp = std::make_shared<Module>();
-  Module& m = *mp;
+  open_ = std::make_shared<Module>();
+  Module& m = *open_;
   m.Name = Str::View(text(name));
   if (isPunct('#')) {
     if (!advance() || !skipBalanced()) return false;
@@ -346,9 +374,9 @@ bool parser::parseModule(std::vector<std::shared_ptr<Module>>& out) {
     }
     return errf(cur_, "unexpected token %q in port list", display(cur_));
   }
-  m.netSet_.reserve(m.Ports.size());
-  for (const Str& p : m.Ports) m.addNetName(p);
-  m.netSetBuilt_ = true;
+  // The net set is built when an assignment first needs it, or at the end
+  // of the module, in one pass sized to fit.
+  m.netSetBuilt_ = false;
 
   for (;;) {
     switch (cur_.kind) {
@@ -420,7 +448,9 @@ bool parser::parseModule(std::vector<std::shared_ptr<Module>>& out) {
               m.Span = verilog::Span{kw.off, cur_.end};
               m.BodyEnd = cur_.off;
               if (!advance()) return false;
-              out.push_back(std::move(mp));
+              if (!m.netSetBuilt_) m.rebuildSet();
+              if (!indexInsts(m)) return false;
+              out.push_back(std::move(open_));
               return true;
             }
             if (w == "parameter") {
@@ -455,6 +485,7 @@ bool parser::parseModule(std::vector<std::shared_ptr<Module>>& out) {
 
 bool parser::parseDecl(Module& m, const tok& kw, std::string_view dir) {
   Decl d;
+  names_.clear();
   if (!dir.empty()) d.Dir = Str::View(dir);
   if (isPunct('[')) {
     if (!tryRange(d.Range)) return false;
@@ -463,20 +494,24 @@ bool parser::parseDecl(Module& m, const tok& kw, std::string_view dir) {
     tok t = cur_;
     if (!advance()) return false;
     if (t.kind == tokPunct && src_[t.off] == ';') {
-      if (d.Names.empty()) return errf(kw, "empty declaration");
+      if (names_.empty()) return errf(kw, "empty declaration");
       if (dir == "input" || dir == "output" || dir == "inout") {
-        for (const Str& n : d.Names) {
+        for (const Str& n : names_) {
           if (!m.IsPort(n)) return errf(kw, "declaration of %q which is not in the port list of module %s", n, m.Name);
         }
       }
       d.Span = verilog::Span{kw.off, t.end};
+      d.Names.reserve(names_.size());
+      for (Str& n : names_) d.Names.push_back(std::move(n));
       m.Decls.push_back(std::move(d));
-      for (const Str& n : m.Decls.items_.back().Names) m.addNetName(n);
+      if (m.netSetBuilt_) {
+        for (const Str& n : m.Decls.items_.back().Names) m.addNetName(n);
+      }
       return true;
     }
     if (t.kind == tokPunct && src_[t.off] == ',') continue;
     if (t.kind == tokIdent) {
-      d.Names.push_back(Str::View(text(t)));
+      names_.push_back(Str::View(text(t)));
       if (isPunct('[')) {
         Str r;
         if (!tryRange(r)) return false;
@@ -649,9 +684,6 @@ bool parser::parseInstStatement(Module& m) {
     in->Stmt = stmtIndex;
     in->Pins = m.pins_->take(static_cast<uint32_t>(pins_.size()));
     for (PinConn& p : pins_) in->Pins.push_back(std::move(p));
-    if (!m.instIndex_.insert(in)) {
-      return errf(cur_, "instance %q already exists in module %s", in->Name, m.Name);
-    }
     m.Insts.push_back(in);
     stmtInsts_.push_back(in);
     if (isPunct(',')) {

@@ -6,7 +6,10 @@
 #include <functional>
 #include <string_view>
 #include <type_traits>
-#include <vector>
+#include <cstring>
+#include <utility>
+
+#include "internal/verilog/chunked.h"
 
 namespace verilog::detail {
 
@@ -22,19 +25,24 @@ class NameTable {
   static_assert(std::is_trivially_copyable_v<Entry>);
 
  public:
+  NameTable() = default;
+  NameTable(const NameTable&) = delete;
+  NameTable& operator=(const NameTable&) = delete;
+  ~NameTable() { release(); }
+
   size_t size() const { return size_; }
 
   void clear() {
-    slots_.clear();
-    tags_.clear();
+    release();
     size_ = 0;
     mask_ = 0;
+    cap_ = 0;
   }
 
   void reserve(size_t n) {
     size_t cap = 16;
     while (cap * 4 < n * 5) cap *= 2;
-    if (cap > tags_.size()) rehash(cap);
+    if (cap > cap_) rehash(cap);
   }
 
   // find returns the entry stored under key, or nullptr. With Multi, any one
@@ -66,7 +74,7 @@ class NameTable {
   // insert adds e; without Multi it refuses (returns false) when an entry
   // with the same key is present.
   bool insert(Entry e) {
-    if ((size_ + 1) * 5 > tags_.size() * 4) rehash(tags_.empty() ? 16 : tags_.size() * 2);
+    if ((size_ + 1) * 5 > cap_ * 4) rehash(cap_ == 0 ? 16 : cap_ * 2);
     std::string_view key = KeyOf()(e);
     size_t h = hashName(key);
     uint8_t tag = tagOf(h);
@@ -128,12 +136,15 @@ class NameTable {
   static uint8_t tagOf(size_t h) { return static_cast<uint8_t>((h >> 56) | 1); }
 
   void rehash(size_t cap) {
-    std::vector<Entry> oldSlots(cap);
-    std::vector<uint8_t> oldTags(cap, 0);
-    oldSlots.swap(slots_);
-    oldTags.swap(tags_);
+    Entry* oldSlots = slots_;
+    uint8_t* oldTags = tags_;
+    size_t oldCap = cap_;
+    slots_ = static_cast<Entry*>(detail::bigAlloc(cap * sizeof(Entry)));
+    tags_ = static_cast<uint8_t*>(detail::bigAlloc(cap));
+    std::memset(tags_, 0, cap);
+    cap_ = cap;
     mask_ = cap - 1;
-    for (size_t j = 0; j < oldTags.size(); ++j) {
+    for (size_t j = 0; j < oldCap; ++j) {
       if (oldTags[j] == 0) continue;
       size_t h = hashName(KeyOf()(oldSlots[j]));
       size_t i = h & mask_;
@@ -141,6 +152,15 @@ class NameTable {
       tags_[i] = oldTags[j];
       slots_[i] = oldSlots[j];
     }
+    detail::bigFree(oldSlots, oldCap * sizeof(Entry));
+    detail::bigFree(oldTags, oldCap);
+  }
+
+  void release() {
+    detail::bigFree(slots_, cap_ * sizeof(Entry));
+    detail::bigFree(tags_, cap_);
+    slots_ = nullptr;
+    tags_ = nullptr;
   }
 
   // Backward-shift deletion keeps probe chains whole without tombstones.
@@ -163,10 +183,11 @@ class NameTable {
     }
   }
 
-  std::vector<Entry> slots_;
-  std::vector<uint8_t> tags_;
+  Entry* slots_ = nullptr;
+  uint8_t* tags_ = nullptr;
   size_t size_ = 0;
   size_t mask_ = 0;
+  size_t cap_ = 0;
 };
 
 // PackedName is a borrowed name of fewer than 65535 bytes in 8 bytes.
