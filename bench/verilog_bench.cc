@@ -33,6 +33,13 @@ using Clock = std::chrono::steady_clock;
 
 double seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
 
+double cpuSeconds() {
+  rusage ru{};
+  getrusage(RUSAGE_SELF, &ru);
+  return static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
+         static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
+}
+
 double peakRSSMB() {
   rusage ru{};
   getrusage(RUSAGE_SELF, &ru);
@@ -168,6 +175,7 @@ size_t generate(const std::string& path, long insts) {
 
 struct parseResult {
   double secs = -1;
+  double cpu = 0;  // user + system time of the parse
   double peakMB = 0;
   long insts = 0;
 };
@@ -181,11 +189,13 @@ parseResult parseInChild(const std::string& path) {
   if (pid == 0) {
     ::close(fds[0]);
     parseResult res;
+    double c0 = cpuSeconds();
     auto t0 = Clock::now();
     auto d = verilog::Parse(path);
     auto t1 = Clock::now();
     if (d) {
       res.secs = seconds(t0, t1);
+      res.cpu = cpuSeconds() - c0;
       res.insts = static_cast<long>(d->Modules.back()->Insts.size());
     } else {
       std::fprintf(stderr, "parse: %s\n", d.error().Msg.c_str());
@@ -346,16 +356,17 @@ int main(int argc, char** argv) {
 
     // The larger sizes are parsed once; they take long and much memory.
     int n = si == 0 ? runs : 1;
-    double best = 1e300, peak = 0;
+    double best = 1e300, bestCPU = 1e300, peak = 0;
     for (int k = 0; k < n; ++k) {
       parseResult res = parseInChild(path);
       if (res.secs < 0) return 1;
       best = std::min(best, res.secs);
+      bestCPU = std::min(bestCPU, res.cpu);
       peak = std::max(peak, res.peakMB);
       if (res.insts != insts) std::printf("warning   : parsed %ld instances\n", res.insts);
     }
-    std::printf("parse     : %.3f s best of %d (%.0f MB/s), peak RSS %.1f MB = %.2fx the file size\n", best, n,
-                mb / best, peak, peak / mb);
+    std::printf("parse     : %.3f s best of %d (%.0f MB/s; CPU %.3f s, %.0f MB/s), peak RSS %.1f MB = %.2fx the file size\n",
+                best, n, mb / best, bestCPU, mb / bestCPU, peak, peak / mb);
 
     if (si == 0) editAndClone(path, insts);
 

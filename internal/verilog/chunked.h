@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <iterator>
 #include <new>
@@ -112,6 +113,20 @@ class Chunked {
     return *p;
   }
   void push_back(T v) { emplace_back(std::move(v)); }
+
+  // indexOf returns the index of the element at p, or size() when p is not
+  // an element of this sequence.
+  size_t indexOf(const T* p) const {
+    for (size_t k = blocks_.size(); k-- > 0;) {
+      uintptr_t b = reinterpret_cast<uintptr_t>(blocks_[k]);
+      uintptr_t q = reinterpret_cast<uintptr_t>(p);
+      if (q >= b && q < b + capOf(k) * sizeof(T)) {
+        size_t i = kFirst * ((size_t{1} << k) - 1) + (q - b) / sizeof(T);
+        return i < n_ ? i : n_;
+      }
+    }
+    return n_;
+  }
 
   void clear() {
     for (size_t i = n_; i-- > 0;) (*this)[i].~T();

@@ -97,9 +97,11 @@ class Cloner {
     for (const Decl& d : m.Decls) nm->Decls.push_back(d);
     nm->Assigns = m.Assigns;
 
-    std::vector<Inst*> byId(m.instStore_.size(), nullptr);
+    std::vector<Inst*> byIndex(m.instStore_.size(), nullptr);
     nm->instIndex_.reserve(m.Insts.size());
-    for (Inst* old : m.Insts) {
+    for (size_t i = 0; i < m.instStore_.size(); ++i) {
+      const Inst* old = &m.instStore_[i];
+      if (!old->Live()) continue;
       Inst* in = nm->newInst();
       in->Cell = old->Cell;
       in->Name = old->Name;
@@ -108,7 +110,7 @@ class Cloner {
       in->Synthesized = old->Synthesized;
       in->Pins = nm->pins_->take(static_cast<uint32_t>(old->Pins.size()));
       for (const PinConn& c : old->Pins) in->Pins.push_back(c);
-      byId[old->id_] = in;
+      byIndex[i] = in;
       nm->instIndex_.insert(in);
       nm->Insts.push_back(in);
     }
@@ -119,7 +121,11 @@ class Cloner {
       ns.Insts.reserve(s.Insts.size());
       for (Inst* old : s.Insts) {
         // A member deleted before the copy keeps pointing at the old record.
-        Inst* mapped = old->Live() && old->id_ < byId.size() && byId[old->id_] != nullptr ? byId[old->id_] : old;
+        Inst* mapped = old;
+        if (old->Live()) {
+          size_t i = m.instStore_.indexOf(old);
+          if (i < byIndex.size() && byIndex[i] != nullptr) mapped = byIndex[i];
+        }
         ns.Insts.push_back(mapped);
       }
     }

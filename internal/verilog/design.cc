@@ -74,29 +74,6 @@ void Inst::SetConn(std::string_view pin, std::string_view net) {
 
 // ---- lists
 
-void InstList::push_back(verilog::Inst* in) {
-  in->pos_ = static_cast<uint32_t>(slots_.size());
-  slots_.push_back(in);
-  ++live_;
-}
-
-void InstList::erase(verilog::Inst* in) {
-  slots_[in->pos_] = nullptr;
-  in->pos_ = verilog::Inst::kNoPos;
-  --live_;
-  size_t dead = slots_.size() - live_;
-  // Compact once the holes outnumber the instances: amortised O(1) per delete.
-  if (dead >= 4096 && dead > live_) {
-    size_t w = 0;
-    for (verilog::Inst* p : slots_) {
-      if (p == nullptr) continue;
-      p->pos_ = static_cast<uint32_t>(w);
-      slots_[w++] = p;
-    }
-    slots_.resize(w);
-  }
-}
-
 void DeclList::push_back(Decl d) {
   if (d.Names.empty()) return;
   items_.push_back(std::move(d));
@@ -105,14 +82,10 @@ void DeclList::push_back(Decl d) {
 
 // ---- Module
 
-Module::Module() : pins_(std::make_unique<PinArena>()) {}
+Module::Module() : pins_(std::make_unique<PinArena>()) { Insts.store_ = &instStore_; }
 Module::~Module() = default;
 
-verilog::Inst* Module::newInst() {
-  verilog::Inst* p = &instStore_.emplace_back();
-  p->id_ = static_cast<uint32_t>(instStore_.size() - 1);
-  return p;
-}
+verilog::Inst* Module::newInst() { return &instStore_.emplace_back(); }
 
 verilog::Inst* Module::Inst(std::string_view name) const {
   verilog::Inst* const* p = instIndex_.find(name);
@@ -188,10 +161,8 @@ Result<verilog::Inst*> Module::AddInst(verilog::Inst in) {
     in.Stmt = -1;
   }
   verilog::Inst* p = newInst();
-  uint32_t id = p->id_;
   *p = std::move(in);
-  p->id_ = id;
-  p->pos_ = verilog::Inst::kNoPos;
+  p->live_ = false;
   instIndex_.insert(p);
   Insts.push_back(p);
   return p;

@@ -3,6 +3,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <initializer_list>
+#include <new>
 #include <deque>
 #include <memory>
 #include <string>
@@ -140,6 +143,76 @@ class SmallList {
   uint32_t cap_ = 1;
 };
 
+// PtrList is a list of pointers in 8 bytes: nothing, one pointer inline, or
+// a tagged pointer to a heap block holding more. Statements mostly declare
+// one instance.
+template <class T>
+class PtrList {
+ public:
+  PtrList() = default;
+  PtrList(std::initializer_list<T*> l) {
+    for (T* v : l) push_back(v);
+  }
+  PtrList(const PtrList& o) {
+    for (T* v : o) push_back(v);
+  }
+  PtrList(PtrList&& o) noexcept : p_(o.p_) { o.p_ = nullptr; }
+  PtrList& operator=(const PtrList& o) {
+    if (this != &o) {
+      PtrList t(o);
+      std::swap(p_, t.p_);
+    }
+    return *this;
+  }
+  PtrList& operator=(PtrList&& o) noexcept {
+    std::swap(p_, o.p_);
+    return *this;
+  }
+  ~PtrList() {
+    if (multi()) std::free(blk());
+  }
+
+  size_t size() const { return multi() ? blk()->n : (p_ != nullptr ? 1 : 0); }
+  bool empty() const { return p_ == nullptr; }
+  T* const* begin() const { return multi() ? blk()->items : &p_; }
+  T* const* end() const { return begin() + size(); }
+  T* operator[](size_t i) const { return begin()[i]; }
+  T* front() const { return begin()[0]; }
+  T* back() const { return begin()[size() - 1]; }
+
+  void reserve(size_t n) {
+    if (n <= 1 || (multi() && blk()->cap >= n)) return;
+    block* b = static_cast<block*>(std::malloc(sizeof(block) + n * sizeof(T*)));
+    if (b == nullptr) throw std::bad_alloc();
+    b->n = size();
+    b->cap = n;
+    for (size_t i = 0; i < b->n; ++i) b->items[i] = begin()[i];
+    if (multi()) std::free(blk());
+    p_ = reinterpret_cast<T*>(reinterpret_cast<uintptr_t>(b) | 1);
+  }
+  // push_back appends v, which must not be null.
+  void push_back(T* v) {
+    if (p_ == nullptr) {
+      p_ = v;
+      return;
+    }
+    size_t n = size();
+    if (!multi() || blk()->cap == n) reserve(n < 4 ? 4 : n * 2);
+    blk()->items[blk()->n++] = v;
+  }
+
+ private:
+  struct block {
+    size_t n;
+    size_t cap;
+    T* items[];
+  };
+  bool multi() const { return (reinterpret_cast<uintptr_t>(p_) & 1) != 0; }
+  block* blk() const { return reinterpret_cast<block*>(reinterpret_cast<uintptr_t>(p_) & ~uintptr_t{1}); }
+
+  T* p_ = nullptr;
+};
+
 // PinConn is one connection of an instance.
 struct PinConn {
   Str Pin{};  // pin name; empty for a positional connection
@@ -244,16 +317,15 @@ struct Inst {
   void SetConn(std::string_view pin, std::string_view net);
   // Live reports whether the instance is still in its module's Insts (false
   // after DeleteInst, and before AddInst).
-  bool Live() const { return pos_ != kNoPos; }
+  bool Live() const { return live_; }
 
   // Bookkeeping of the owning module (public only so that Inst stays an
   // aggregate that callers can build with designated initializers).
-  static constexpr uint32_t kNoPos = UINT32_MAX;
-  uint32_t pos_ = kNoPos;  // slot in the module's InstList
-  uint32_t id_ = 0;        // index of the record among those its module made
+  bool live_ = false;
 };
 
-static_assert(sizeof(Inst) == 56);
+static_assert(sizeof(Inst) == 48);
+
 
 // Decl is one declaration statement.
 struct Decl {
@@ -278,13 +350,16 @@ struct Stmt {
   Str Cell{};
   // The instances the statement declared, in order, deleted ones included
   // (their Live() is false).
-  SmallList<verilog::Inst*> Insts{};
+  PtrList<verilog::Inst> Insts{};
   verilog::Span Span{};  // from the cell name through the semicolon
 };
 
-// InstList is the ordered list of a module's live instances. Deleting takes
-// an instance out in O(1) and keeps the order of the others; iteration yields
-// Inst pointers.
+static_assert(sizeof(Stmt) == 24);
+
+// InstList is the ordered list of a module's live instances: a view of the
+// module's instance records (kept in creation order, which is the order of
+// Insts) that skips deleted ones. Deleting is O(1) and keeps the order;
+// iteration yields Inst pointers.
 class InstList {
  public:
   class iterator {
@@ -292,10 +367,10 @@ class InstList {
     using value_type = verilog::Inst*;
     using difference_type = std::ptrdiff_t;
     iterator() = default;
-    iterator(verilog::Inst* const* p, verilog::Inst* const* e) : p_(p), e_(e) { skip(); }
-    verilog::Inst* operator*() const { return *p_; }
+    iterator(const Chunked<verilog::Inst>* s, size_t i) : s_(s), i_(i) { skip(); }
+    verilog::Inst* operator*() const { return const_cast<verilog::Inst*>(&(*s_)[i_]); }
     iterator& operator++() {
-      ++p_;
+      ++i_;
       skip();
       return *this;
     }
@@ -304,18 +379,18 @@ class InstList {
       ++*this;
       return t;
     }
-    friend bool operator==(const iterator& a, const iterator& b) { return a.p_ == b.p_; }
+    friend bool operator==(const iterator& a, const iterator& b) { return a.i_ == b.i_; }
 
    private:
     void skip() {
-      while (p_ != e_ && *p_ == nullptr) ++p_;
+      while (i_ < s_->size() && !(*s_)[i_].live_) ++i_;
     }
-    verilog::Inst* const* p_ = nullptr;
-    verilog::Inst* const* e_ = nullptr;
+    const Chunked<verilog::Inst>* s_ = nullptr;
+    size_t i_ = 0;
   };
 
-  iterator begin() const { return iterator(slots_.data(), slots_.data() + slots_.size()); }
-  iterator end() const { return iterator(slots_.data() + slots_.size(), slots_.data() + slots_.size()); }
+  iterator begin() const { return iterator(store_, 0); }
+  iterator end() const { return iterator(store_, store_->size()); }
   size_t size() const { return live_; }
   bool empty() const { return live_ == 0; }
 
@@ -323,10 +398,16 @@ class InstList {
   friend struct Module;
   friend class parser;
   friend class Cloner;
-  void push_back(verilog::Inst* in);
-  void erase(verilog::Inst* in);
+  void push_back(verilog::Inst* in) {
+    in->live_ = true;
+    ++live_;
+  }
+  void erase(verilog::Inst* in) {
+    in->live_ = false;
+    --live_;
+  }
 
-  std::vector<verilog::Inst*> slots_;  // nullptr where an instance was deleted
+  const Chunked<verilog::Inst>* store_ = nullptr;
   size_t live_ = 0;
 };
 
@@ -448,7 +529,8 @@ struct Module {
   void buildDeclIndex();
   void indexDeclName(std::string_view name, uint32_t slot);
 
-  Chunked<verilog::Inst> instStore_;  // every instance record ever made here
+  // Every instance record ever made here, in creation order; Insts views it.
+  Chunked<verilog::Inst> instStore_;
   std::unique_ptr<PinArena> pins_;
   detail::NameTable<verilog::Inst*, InstKey> instIndex_;
   // The net set: views of the port and declared names, and copies of names

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string_view>
 #include <type_traits>
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -17,7 +18,8 @@ inline size_t hashName(std::string_view s) { return std::hash<std::string_view>(
 
 // NameTable is an open-addressing hash table of small trivially copyable
 // entries found by a name that KeyOf reads from the entry. It keeps 9 bytes a
-// slot (the entry and a tag byte), which matters with millions of names. With
+// slot (the entry and a tag byte) and any number of slots up to 1.25 per
+// entry, which matters with millions of names. With
 // Multi, several entries may share a key. Iteration order is the slot order:
 // never let it reach an output.
 template <class Entry, class KeyOf, bool Multi = false>
@@ -35,13 +37,12 @@ class NameTable {
   void clear() {
     release();
     size_ = 0;
-    mask_ = 0;
+    dead_ = 0;
     cap_ = 0;
   }
 
   void reserve(size_t n) {
-    size_t cap = 16;
-    while (cap * 4 < n * 5) cap *= 2;
+    size_t cap = n + n / 4 + 16;
     if (cap > cap_) rehash(cap);
   }
 
@@ -51,7 +52,7 @@ class NameTable {
     if (size_ == 0) return nullptr;
     size_t h = hashName(key);
     uint8_t tag = tagOf(h);
-    for (size_t i = h & mask_;; i = (i + 1) & mask_) {
+    for (size_t i = home(h);; i = next(i)) {
       uint8_t t = tags_[i];
       if (t == 0) return nullptr;
       if (t == tag && KeyOf()(slots_[i]) == key) return &slots_[i];
@@ -64,7 +65,7 @@ class NameTable {
     if (size_ == 0) return;
     size_t h = hashName(key);
     uint8_t tag = tagOf(h);
-    for (size_t i = h & mask_;; i = (i + 1) & mask_) {
+    for (size_t i = home(h);; i = next(i)) {
       uint8_t t = tags_[i];
       if (t == 0) return;
       if (t == tag && KeyOf()(slots_[i]) == key) f(slots_[i]);
@@ -74,17 +75,27 @@ class NameTable {
   // insert adds e; without Multi it refuses (returns false) when an entry
   // with the same key is present.
   bool insert(Entry e) {
-    if ((size_ + 1) * 5 > cap_ * 4) rehash(cap_ == 0 ? 16 : cap_ * 2);
+    if ((size_ + dead_ + 1) * 5 > cap_ * 4) rehash(std::max<size_t>(16, (size_ + 1) * 5 / 2));
     std::string_view key = KeyOf()(e);
     size_t h = hashName(key);
     uint8_t tag = tagOf(h);
-    size_t i = h & mask_;
-    for (;; i = (i + 1) & mask_) {
+    size_t i = home(h);
+    size_t hole = SIZE_MAX;
+    for (;; i = next(i)) {
       uint8_t t = tags_[i];
       if (t == 0) break;
+      if (t == kDead) {
+        if (hole == SIZE_MAX) hole = i;
+        if constexpr (Multi) break;
+        continue;
+      }
       if constexpr (!Multi) {
         if (t == tag && KeyOf()(slots_[i]) == key) return false;
       }
+    }
+    if (hole != SIZE_MAX) {
+      i = hole;
+      --dead_;
     }
     tags_[i] = tag;
     slots_[i] = e;
@@ -93,21 +104,21 @@ class NameTable {
   }
 
   // eraseIf removes every entry stored under key for which pred is true and
-  // reports how many went.
+  // reports how many went. Erasing leaves a marker, so it never moves or
+  // rehashes other entries.
   template <class Pred>
   size_t eraseIf(std::string_view key, Pred pred) {
     size_t n = 0;
     if (size_ == 0) return 0;
     size_t h = hashName(key);
     uint8_t tag = tagOf(h);
-    size_t i = h & mask_;
-    while (tags_[i] != 0) {
+    for (size_t i = home(h); tags_[i] != 0; i = next(i)) {
       if (tags_[i] == tag && KeyOf()(slots_[i]) == key && pred(slots_[i])) {
-        eraseAt(i);
+        tags_[i] = kDead;
+        --size_;
+        ++dead_;
         ++n;
-        continue;  // slot i now holds a shifted entry (or is empty)
       }
-      i = (i + 1) & mask_;
     }
     return n;
   }
@@ -116,24 +127,13 @@ class NameTable {
     return eraseIf(key, [](const Entry&) { return true; });
   }
 
-  // replace overwrites the first entry under key for which pred holds with e
-  // (which must have the same key).
-  template <class Pred>
-  bool replaceIf(std::string_view key, Pred pred, Entry e) {
-    if (size_ == 0) return false;
-    size_t h = hashName(key);
-    uint8_t tag = tagOf(h);
-    for (size_t i = h & mask_; tags_[i] != 0; i = (i + 1) & mask_) {
-      if (tags_[i] == tag && KeyOf()(slots_[i]) == key && pred(slots_[i])) {
-        slots_[i] = e;
-        return true;
-      }
-    }
-    return false;
-  }
-
  private:
-  static uint8_t tagOf(size_t h) { return static_cast<uint8_t>((h >> 56) | 1); }
+  // The slot comes from the high bits of the hash, the tag from the low ones;
+  // tags are odd, 0 marks an empty slot and kDead an erased one.
+  static constexpr uint8_t kDead = 2;
+  static uint8_t tagOf(size_t h) { return static_cast<uint8_t>(h | 1); }
+  size_t home(size_t h) const { return static_cast<size_t>((static_cast<unsigned __int128>(h) * cap_) >> 64); }
+  size_t next(size_t i) const { return i + 1 == cap_ ? 0 : i + 1; }
 
   void rehash(size_t cap) {
     Entry* oldSlots = slots_;
@@ -143,12 +143,12 @@ class NameTable {
     tags_ = static_cast<uint8_t*>(detail::bigAlloc(cap));
     std::memset(tags_, 0, cap);
     cap_ = cap;
-    mask_ = cap - 1;
+    dead_ = 0;
     for (size_t j = 0; j < oldCap; ++j) {
-      if (oldTags[j] == 0) continue;
+      if (oldTags[j] == 0 || oldTags[j] == kDead) continue;
       size_t h = hashName(KeyOf()(oldSlots[j]));
-      size_t i = h & mask_;
-      while (tags_[i] != 0) i = (i + 1) & mask_;
+      size_t i = home(h);
+      while (tags_[i] != 0) i = next(i);
       tags_[i] = oldTags[j];
       slots_[i] = oldSlots[j];
     }
@@ -163,30 +163,10 @@ class NameTable {
     tags_ = nullptr;
   }
 
-  // Backward-shift deletion keeps probe chains whole without tombstones.
-  void eraseAt(size_t i) {
-    tags_[i] = 0;
-    --size_;
-    size_t j = i;
-    while (true) {
-      j = (j + 1) & mask_;
-      if (tags_[j] == 0) return;
-      size_t home = hashName(KeyOf()(slots_[j])) & mask_;
-      // Move j into the hole at i when its home is not in the cyclic range (i, j].
-      bool inRange = (i <= j) ? (home > i && home <= j) : (home > i || home <= j);
-      if (!inRange) {
-        tags_[i] = tags_[j];
-        slots_[i] = slots_[j];
-        tags_[j] = 0;
-        i = j;
-      }
-    }
-  }
-
   Entry* slots_ = nullptr;
   uint8_t* tags_ = nullptr;
   size_t size_ = 0;
-  size_t mask_ = 0;
+  size_t dead_ = 0;
   size_t cap_ = 0;
 };
 

@@ -1,0 +1,64 @@
+#include "internal/verilog/table.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <string>
+
+namespace verilog::detail {
+namespace {
+
+struct keyOfString {
+  std::string_view operator()(const std::string* s) const { return *s; }
+};
+
+// Random inserts and erases against a reference map, with many keys in
+// long probe chains: lookups must survive erase markers and growth.
+TEST(NameTable, MatchesReference) {
+  std::deque<std::string> store;
+  NameTable<const std::string*, keyOfString, true> multi;
+  NameTable<const std::string*, keyOfString> single;
+  std::map<std::string, int> ref;
+  uint64_t s = 12345;
+  auto rnd = [&]() {
+    s ^= s << 13;
+    s ^= s >> 7;
+    s ^= s << 17;
+    return s;
+  };
+  for (int step = 0; step < 200000; ++step) {
+    std::string k = "n" + std::to_string(rnd() % 3000);
+    if (rnd() % 3 != 0) {
+      store.push_back(k);
+      multi.insert(&store.back());
+      bool fresh = ref[k]++ == 0;
+      EXPECT_EQ(single.insert(&store.back()), fresh);
+    } else {
+      size_t want = ref.contains(k) ? static_cast<size_t>(ref[k]) : 0;
+      ASSERT_EQ(multi.erase(k), want) << k;
+      EXPECT_EQ(single.erase(k), want > 0 ? 1u : 0u);
+      ref.erase(k);
+    }
+    if (step % 1000 == 0) {
+      size_t total = 0;
+      for (int i = 0; i < 3000; ++i) {
+        std::string q = "n" + std::to_string(i);
+        size_t n = 0;
+        multi.forEachMatch(q, [&](const std::string* v) {
+          EXPECT_EQ(*v, q);
+          ++n;
+        });
+        size_t want = ref.contains(q) ? static_cast<size_t>(ref[q]) : 0;
+        ASSERT_EQ(n, want) << q;
+        EXPECT_EQ(single.find(q) != nullptr, want > 0);
+        total += want;
+      }
+      EXPECT_EQ(multi.size(), total);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace verilog::detail
