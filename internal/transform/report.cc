@@ -1,0 +1,75 @@
+// The plan report: counts, one line per converted gate, and in verbose form
+// each gate's nets and registers and the gates left alone.
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "internal/transform/plan.h"
+#include "tarsil/text/format.h"
+#include "tarsil/text/strings.h"
+
+namespace transform {
+
+using tarsil::text::Format;
+
+void Plan::WriteReport(std::ostream& w, bool verbose) const {
+  size_t regs = 0, split = 0, qn = 0, partial = 0, bypass = 0;
+  for (const Group& g : Groups) {
+    regs += g.Flops.size();
+    if (g.KeepGate) ++partial;
+    if (g.BypassInside) ++bypass;
+    for (const Flop& f : g.Flops) {
+      if (f.Dec) ++split;
+      if (f.QInvert) ++qn;
+    }
+  }
+
+  std::string out;
+  auto line = [&out](const std::string& s) {
+    out += s;
+    out += '\n';
+  };
+  line(Format("source        : %s", Source));
+  if (!Selection.empty()) line(Format("selection     : %s", tarsil::text::Join(Selection, " ")));
+  line(Format("icg modified  : %d", Groups.size()));
+  std::vector<std::string> extra;
+  if (split > 0) extra.push_back(Format("%d split compound cells", split));
+  if (qn > 0) extra.push_back(Format("%d qn-only with inverter", qn));
+  if (partial > 0) extra.push_back(Format("%d partial (gate kept)", partial));
+  if (bypass > 0) extra.push_back(Format("%d bypassed in wrapper", bypass));
+  std::string dff = Format("dff modified  : %d", regs);
+  if (!extra.empty()) dff += " (" + tarsil::text::Join(extra, ", ") + ")";
+  line(dff);
+  if (!Skipped.empty()) {
+    line(Format("icg unchanged : %d", Skipped.size()) + (verbose ? "" : " (use -verbose to list)"));
+  }
+  line("");
+
+  for (const Group& g : Groups) {
+    const char* mode = g.KeepGate ? " partial" : g.BypassInside ? " bypass" : "";
+    line(Format("  %-64s %-16s dff=%-4d%s", g.pinPath(), g.ICGCell, g.Flops.size(), mode));
+    if (!verbose) continue;
+    line(Format("      clock=%s enable=%s gated=%s mux=%s", g.Root, g.Enable, g.Gated, g.MuxCell));
+    for (const Flop& f : g.Flops) {
+      std::string name = f.Dec ? f.Inst + " -> " + f.Dec->DffInst : f.Inst;
+      std::string flags = std::string(f.QInvert ? " +inv" : "") + (f.Dec ? " split" : "");
+      line(Format("      dff %-52s %-14s%s", name, f.Cell, flags));
+    }
+  }
+
+  if (verbose && !Skipped.empty()) {
+    line("\nunchanged (not converted):");
+    for (const std::string& s : Skipped) line("  " + s);
+  }
+  if (verbose && !Notes.empty()) {
+    line("\ndeselected:");
+    for (const std::string& n : Notes) line("  " + n);
+  }
+  if (!Warnings.empty()) {
+    line("warnings:");
+    for (const std::string& s : Warnings) line("  " + s);
+  }
+  w.write(out.data(), static_cast<std::streamsize>(out.size()));
+}
+
+}  // namespace transform

@@ -1,0 +1,270 @@
+// The ECO script writer: a plan becomes module-based Innovus ECO commands.
+// The order of the commands inside a group block matters: nets exist before
+// anything attaches to them, a split register's new flop exists before its
+// clock pin moves, and a pin leaves its net before it joins another.
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "internal/tcl/tcl.h"
+#include "internal/transform/plan.h"
+#include "tarsil/text/format.h"
+#include "tarsil/text/strings.h"
+
+namespace transform {
+
+namespace {
+
+using tarsil::text::Format;
+
+// script collects the text of the script; every name in a command goes
+// through tcl::Quote, so a bus bit such as d[3] is never taken for command
+// substitution.
+struct script {
+  std::string out;
+
+  // Tcl continues a comment that ends in a backslash onto the next line, so
+  // a name at the end of a comment would swallow the command after it; a
+  // trailing blank stops that.
+  void line(std::string_view s) {
+    out.append(s);
+    if (!s.empty() && s.back() == '\\') out.push_back(' ');
+    out.push_back('\n');
+  }
+  void word(std::string_view w) {
+    out.push_back(' ');
+    out.append(tcl::Quote(w));
+  }
+  void moduleBased(std::string_view module) {
+    out.append(" -moduleBased");
+    word(module);
+    out.push_back('\n');
+  }
+  void addNet(std::string_view net, std::string_view module) {
+    out.append("addNet");
+    word(net);
+    moduleBased(module);
+  }
+  void addInst(std::string_view cell, std::string_view inst, std::string_view module) {
+    out.append("addInst -cell");
+    word(cell);
+    out.append(" -inst");
+    word(inst);
+    moduleBased(module);
+  }
+  void attach(std::string_view inst, std::string_view pin, std::string_view net, std::string_view module) {
+    out.append("attachTerm");
+    word(inst);
+    word(pin);
+    word(net);
+    moduleBased(module);
+  }
+  void detach(std::string_view inst, std::string_view pin, std::string_view net, std::string_view module) {
+    out.append("detachTerm");
+    word(inst);
+    word(pin);
+    word(net);
+    moduleBased(module);
+  }
+  void deleteInst(std::string_view inst, std::string_view module) {
+    out.append("deleteInst");
+    word(inst);
+    moduleBased(module);
+  }
+  // The net may already be gone when the tool removes nets that lose their
+  // last connection, so the deletion must not stop the script.
+  void deleteNetGuarded(std::string_view net, std::string_view module) {
+    out.append("catch { deleteNet");
+    bodyWord(net);
+    out.append(" -moduleBased");
+    bodyWord(module);
+    out.append(" }\n");
+  }
+  // bodyWord writes a word inside a braced script body. The body ends at the
+  // brace that balances its opening one, so a name holding an unbalanced
+  // brace (legal in an escaped Verilog identifier) has its braces escaped;
+  // inside double quotes an escaped brace still reads as the brace.
+  void bodyWord(std::string_view w) {
+    std::string q = tcl::Quote(w);
+    out.push_back(' ');
+    if (q.empty() || q.front() != '"') {
+      out.append(q);
+      return;
+    }
+    for (char c : q) {
+      if (c == '{' || c == '}') out.push_back('\\');
+      out.push_back(c);
+    }
+  }
+};
+
+const std::string kRule = "# " + std::string(75, '-');
+
+void writeBanner(script& s, const Plan& p) {
+  size_t regs = 0, qn = 0, split = 0, partial = 0;
+  for (const Group& g : p.Groups) {
+    regs += g.Flops.size();
+    if (g.KeepGate) ++partial;
+    for (const Flop& f : g.Flops) {
+      if (f.QInvert) ++qn;
+      if (f.Dec) ++split;
+    }
+  }
+  s.line(kRule);
+  s.line("# KELVANE: replace integrated clock gates by data gating (MUX2 on the D pin)");
+  s.line("#");
+  s.line("# For every integrated clock gate (liberty clock_gating_integrated_cell) the");
+  s.line("# gate in front of the clock is removed, every register it clocked is moved");
+  s.line("# to the ungated clock and its D pin is fed through a MUX2:");
+  s.line("#");
+  s.line("#     D' = EN ? D : Q          (S = EN, A1 = D, A0 = Q)");
+  s.line("#");
+  s.line("# Behaviour is unchanged: a register only captures D on the active clock");
+  s.line("# edge when EN is high, otherwise it holds Q.");
+  s.line("#");
+  s.line(Format("# Source netlist : %s", p.Source));
+  if (!p.Libs.empty()) s.line(Format("# Libraries      : %s", tarsil::text::Join(p.Libs, ", ")));
+  if (!p.Selection.empty()) s.line(Format("# Selection      : %s", tarsil::text::Join(p.Selection, " ")));
+  s.line(Format("# Groups         : %d", p.Groups.size()));
+  s.line(Format("# Registers      : %d", regs));
+  if (qn > 0) s.line(Format("# QN only regs   : %d (an inverter per register feeds mux A0)", qn));
+  if (split > 0) s.line(Format("# Split regs     : %d (compound cell split into flop + gate)", split));
+  if (partial > 0) {
+    s.line(Format("# Partial groups : %d (the gated clock also drives a sub-block or a port,", partial));
+    s.line("#                  the gate is kept for those legs and only the registers");
+    s.line("#                  that can be separated from them are converted)");
+  }
+  s.line("#");
+  s.line("# Usage in Innovus (after the design and libraries are loaded):");
+  s.line("#     source this_file.tcl");
+  s.line("#     checkPlace ; refinePlace -eco true ; ecoRoute");
+  s.line("#     checkDesign -all ; timeDesign -postRoute");
+  s.line("#");
+  s.line("# Net names containing '[' or ']' are braced ({net[3]}) on purpose: an");
+  s.line("# unbraced [3] would be Tcl command substitution.");
+  s.line(kRule);
+  s.line("");
+  s.line("setEcoMode -honorDontTouch false -LEQCheck false -refinePlace false -updateTiming false");
+  s.line("");
+}
+
+void writeGroup(script& s, const Group& g, size_t num, size_t total) {
+  const std::string& m = g.Parent;
+
+  // Header comments.
+  s.line(Format("# ==== [%d/%d] %s : %s ", num, total, g.Parent, g.Wrapper) + std::string(36, '='));
+  s.line(Format("#   ICG cell    : %s (%s)", g.WrapperCell, g.ICGCell));
+  s.line(Format("#   clock       : %s", g.Root));
+  s.line(Format("#   enable      : %s", g.Enable));
+  s.line(Format("#   gated clock : %s", g.Gated));
+  s.line(Format("#   registers   : %d   mux cell: %s", g.Flops.size(), g.MuxCell));
+  if (g.KeepGate) s.line(Format("#   partial: the gate stays for %s", tarsil::text::Join(g.Escapes, "; ")));
+
+  // Bypass: the gate goes inside the wrapper, whose instances all change.
+  if (g.BypassInside) {
+    const std::string& w = g.InnerModule;
+    s.line(Format("#   bypass: the gate is removed inside %s, registers keep their clock net", w));
+    if (!g.BufferPort.empty()) {
+      s.deleteInst(g.IcgInst, w);
+      s.addInst(g.BufCell, g.BufInst, w);
+      s.attach(g.BufInst, g.BufIn, g.InnerClock, w);
+      s.attach(g.BufInst, g.BufOut, g.BufferPort, w);
+    } else {
+      for (const Rewire& r : g.InnerPins) {
+        s.detach(r.Inst, r.Pin, r.OldNet, w);
+        s.attach(r.Inst, r.Pin, g.InnerClock, w);
+      }
+      s.deleteInst(g.IcgInst, w);
+      s.deleteNetGuarded(g.InnerOut, w);
+    }
+  }
+
+  // Split registers: the gate and the plain flop replace the compound cell.
+  for (const Flop& f : g.Flops) {
+    if (!f.Dec) continue;
+    const DecPlan& d = *f.Dec;
+    s.addNet(d.GateOutNet, m);
+    s.addInst(d.GateCell, d.GateInst, m);
+    s.attach(d.GateInst, d.GateInPin[0], d.GateInNet[0], m);
+    s.attach(d.GateInst, d.GateInPin[1], d.GateInNet[1], m);
+    s.attach(d.GateInst, d.GateOutPin, d.GateOutNet, m);
+    s.addInst(d.DffCell, d.DffInst, m);
+    s.attach(d.DffInst, d.ClockPin, d.ClockNet, m);
+    for (size_t k = 0; k < d.KeepPin.size() && k < d.KeepNet.size(); ++k) {
+      s.attach(d.DffInst, d.KeepPin[k], d.KeepNet[k], m);
+    }
+    s.detach(d.OldInst, d.QPin, d.QNet, m);
+    s.attach(d.DffInst, d.QPin, d.QNet, m);
+    s.deleteInst(d.OldInst, m);
+  }
+
+  // Clock pins move to the ungated clock.
+  for (const Rewire& r : g.ClockPins) {
+    s.detach(r.Inst, r.Pin, r.OldNet, m);
+    s.attach(r.Inst, r.Pin, g.Root, m);
+  }
+
+  // Select: enable OR test when the test pin is live.
+  if (!g.OrCell.empty()) {
+    s.addNet(g.OrNet, m);
+    s.addInst(g.OrCell, g.OrInst, m);
+    s.attach(g.OrInst, g.OrPins[0], g.Enable, m);
+    s.attach(g.OrInst, g.OrPins[1], g.TestNet, m);
+    s.attach(g.OrInst, g.OrPins[2], g.OrNet, m);
+  }
+
+  // Registers: D' = S ? D : hold.
+  for (const Flop& f : g.Flops) {
+    const std::string* hold = &f.QNet;
+    if (f.QInvert) {
+      s.addNet(f.QInvNet, m);
+      s.addInst(g.InvCell, f.InvInst, m);
+      s.attach(f.InvInst, g.InvIn, f.QSrc, m);
+      s.attach(f.InvInst, g.InvOut, f.QInvNet, m);
+      hold = &f.QInvNet;
+    }
+    const std::string& target = f.Dec ? f.Dec->DffInst : f.Inst;
+    s.addNet(f.NewNet, m);
+    s.addInst(g.MuxCell, f.NewInst, m);
+    s.attach(f.NewInst, g.MuxA0, *hold, m);
+    s.attach(f.NewInst, g.MuxA1, f.DNet, m);
+    s.attach(f.NewInst, g.MuxS, g.SelectNet, m);
+    s.attach(f.NewInst, g.MuxX, f.NewNet, m);
+    // A split register's new flop has an empty D pin.
+    if (!f.Dec) s.detach(target, f.DPin, f.DNet, m);
+    s.attach(target, f.DPin, f.NewNet, m);
+  }
+
+  // End of the block.
+  if (g.BypassInside) {
+    s.line("");
+  } else if (g.KeepGate) {
+    s.line(Format("# the gate stays: %s", tarsil::text::Join(g.Escapes, "; ")));
+    s.line("");
+  } else {
+    for (const std::string& d : g.Diodes) s.deleteInst(d, m);
+    s.deleteInst(g.Wrapper, m);
+    s.line("# the gated clock net is unconnected now; ignore the error if Innovus already removed it");
+    s.deleteNetGuarded(g.Gated, m);
+    s.line("");
+  }
+}
+
+}  // namespace
+
+tarsil::text::Status Plan::WriteTCL(std::ostream& w) const {
+  script s;
+  writeBanner(s, *this);
+  for (size_t i = 0; i < Groups.size(); ++i) {
+    writeGroup(s, Groups[i], i + 1, Groups.size());
+    // Large plans are written group by group rather than held whole.
+    if (s.out.size() >= (1u << 16)) {
+      w.write(s.out.data(), static_cast<std::streamsize>(s.out.size()));
+      s.out.clear();
+    }
+  }
+  w.write(s.out.data(), static_cast<std::streamsize>(s.out.size()));
+  return {};
+}
+
+}  // namespace transform
