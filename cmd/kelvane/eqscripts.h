@@ -1,0 +1,27 @@
+#ifndef CMD_KELVANE_EQSCRIPTS_H_
+#define CMD_KELVANE_EQSCRIPTS_H_
+
+#include <string>
+#include <vector>
+
+#include "tarsil/text/error.h"
+
+namespace kelvane {
+
+// writeGof writes a GOF LEC Perl script to out that reads the libraries and
+// compares the golden netlist with the revised one. Paths go into Perl
+// double-quoted strings with '\', '"', '$' and '@' escaped, so each string
+// holds its path exactly. A path holding a line break is refused before
+// anything is written; file errors name the operation and the path.
+tarsil::text::Status writeGof(const std::string& out, const std::string& golden, const std::string& revised,
+                              const std::vector<std::string>& libs);
+
+// writeLec writes a Conformal LEC dofile to out with the same comparison.
+// Paths are written as given; a path holding a line break is refused before
+// anything is written.
+tarsil::text::Status writeLec(const std::string& out, const std::string& golden, const std::string& revised,
+                              const std::vector<std::string>& libs);
+
+}  // namespace kelvane
+
+#endif  // CMD_KELVANE_EQSCRIPTS_H_
