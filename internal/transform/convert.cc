@@ -19,30 +19,42 @@ using tarsil::text::Fail;
 using tarsil::text::Format;
 using tarsil::text::Result;
 using tarsil::text::Status;
-using verilog::detail::PackedName;
 
 // ---- Load tables
 
 int64_t LoadTable::find(std::string_view net) const {
-  if (PackedName::fits(net)) {
-    const Entry* e = ids_.find(net);
-    return e == nullptr ? -1 : e->Id;
+  if (slots_.empty() || net.empty()) return -1;
+  for (size_t i = std::hash<std::string_view>()(net) & mask_; slots_[i].Ptr != nullptr; i = (i + 1) & mask_) {
+    const Slot& s = slots_[i];
+    if (std::string_view(s.Ptr, s.Len) == net) return s.Id;
   }
-  auto it = longIds_.find(net);
-  return it == longIds_.end() ? -1 : it->second;
+  return -1;
+}
+
+void LoadTable::grow() {
+  std::vector<Slot> old(slots_.empty() ? 64 : slots_.size() * 2);
+  old.swap(slots_);
+  mask_ = slots_.size() - 1;
+  for (const Slot& s : old) {
+    if (s.Ptr == nullptr) continue;
+    size_t i = std::hash<std::string_view>()(std::string_view(s.Ptr, s.Len)) & mask_;
+    while (slots_[i].Ptr != nullptr) i = (i + 1) & mask_;
+    slots_[i] = s;
+  }
 }
 
 uint32_t LoadTable::add(std::string_view net) {
-  uint32_t next = static_cast<uint32_t>(begin_.size());
-  if (PackedName::fits(net)) {
-    if (const Entry* e = ids_.find(net)) return e->Id;
-    ids_.insert(Entry{.Name = PackedName::of(net), .Id = next});
-  } else {
-    auto [it, fresh] = longIds_.emplace(net, next);
-    if (!fresh) return it->second;
+  if ((nets_ + 1) * 4 > slots_.size() * 3) grow();
+  size_t i = std::hash<std::string_view>()(net) & mask_;
+  for (; slots_[i].Ptr != nullptr; i = (i + 1) & mask_) {
+    const Slot& s = slots_[i];
+    if (std::string_view(s.Ptr, s.Len) == net) return s.Id;
   }
+  uint32_t id = static_cast<uint32_t>(begin_.size());
+  slots_[i] = Slot{.Ptr = net.data(), .Len = net.size(), .Id = id};
+  ++nets_;
   begin_.push_back(0);
-  return next;
+  return id;
 }
 
 std::span<const Load> LoadTable::Of(std::string_view net) const {

@@ -21,7 +21,6 @@
 #include "internal/transform/plan.h"
 #include "internal/transform/regs.h"
 #include "internal/verilog/design.h"
-#include "internal/verilog/table.h"
 #include "tarsil/text/error.h"
 
 namespace transform {
@@ -42,20 +41,21 @@ class LoadTable {
 
  private:
   friend class Planner;
-  struct Entry {
-    verilog::detail::PackedName Name;
+  // Slot is one net of the open-addressing index; Ptr is null when empty.
+  struct Slot {
+    const char* Ptr = nullptr;
+    size_t Len = 0;
     uint32_t Id = 0;
-  };
-  struct EntryKey {
-    std::string_view operator()(const Entry& e) const { return e.Name.view(); }
   };
   // find returns net's id, or -1; add returns it, giving a new net the
   // next id.
   int64_t find(std::string_view net) const;
   uint32_t add(std::string_view net);
+  void grow();
 
-  verilog::detail::NameTable<Entry, EntryKey> ids_;
-  std::unordered_map<std::string_view, uint32_t> longIds_;  // names too long to pack
+  std::vector<Slot> slots_;
+  size_t mask_ = 0;
+  size_t nets_ = 0;
   std::vector<uint32_t> begin_;  // per id, its first load; one more entry at the end
   std::vector<Load> loads_;
 };

@@ -1,0 +1,980 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "internal/liberty/db.h"
+#include "internal/transform/config.h"
+#include "internal/transform/plan.h"
+#include "internal/transform/planner.h"
+#include "internal/verilog/parse.h"
+#include "tarsil/text/format.h"
+#include "tarsil/text/strings.h"
+
+namespace transform {
+namespace {
+
+using tarsil::text::Format;
+using tarsil::text::Join;
+
+// A small library: two gate flavours (one with a test pin), a MUX2, plain,
+// QN-only, falling-edge, scan and compound registers, clock buffer and
+// inverter, an antenna diode, logic and tie cells.
+constexpr const char* kLib = R"lib(
+library (plan_test) {
+  cell (INV_X1) {
+    cell_footprint : INV; area : 0.5;
+    pin (A) { direction : input; }
+    pin (ZN) { direction : output; function : "!A"; }
+  }
+  cell (BUF_X1) {
+    cell_footprint : BUF; area : 0.8;
+    pin (A) { direction : input; }
+    pin (Z) { direction : output; function : "A"; }
+  }
+  cell (CLKBUF_X1) {
+    cell_footprint : CLKBUF; area : 0.8;
+    pin (A) { direction : input; }
+    pin (Z) { direction : output; function : "A"; }
+  }
+  cell (CLKINV_X1) {
+    cell_footprint : CLKINV; area : 0.4;
+    pin (A) { direction : input; }
+    pin (ZN) { direction : output; function : "!A"; }
+  }
+  cell (ANTENNA_X1) {
+    cell_footprint : ANTENNA; area : 0.2;
+    pin (A) { direction : input; }
+  }
+  cell (AND2_X1) {
+    cell_footprint : AND2; area : 1.0;
+    pin (A1) { direction : input; }
+    pin (A2) { direction : input; }
+    pin (ZN) { direction : output; function : "(A1 & A2)"; }
+  }
+  cell (OR2_X1) {
+    cell_footprint : OR2; area : 1.0;
+    pin (A1) { direction : input; }
+    pin (A2) { direction : input; }
+    pin (ZN) { direction : output; function : "(A1 | A2)"; }
+  }
+  cell (MUX2_X1) {
+    cell_footprint : MUX2; area : 1.9;
+    pin (A) { direction : input; }
+    pin (B) { direction : input; }
+    pin (S) { direction : input; }
+    pin (Z) { direction : output; function : "((S & B) | (A & !S))"; }
+  }
+  cell (DFF_X1) {
+    cell_footprint : DFF; area : 4.5;
+    ff (IQ, IQN) { next_state : "D"; clocked_on : "CK"; }
+    pin (D) { direction : input; }
+    pin (CK) { direction : input; clock : true; }
+    pin (Q) { direction : output; function : "IQ"; }
+    pin (QN) { direction : output; function : "IQN"; }
+  }
+  cell (DFFQN_X1) {
+    cell_footprint : DFFQN; area : 4.2;
+    ff (IQ, IQN) { next_state : "D"; clocked_on : "CK"; }
+    pin (D) { direction : input; }
+    pin (CK) { direction : input; clock : true; }
+    pin (QN) { direction : output; function : "IQN"; }
+  }
+  cell (DFFN_X1) {
+    cell_footprint : NEGFF; area : 4.5;
+    ff (IQ, IQN) { next_state : "D"; clocked_on : "!CKN"; }
+    pin (D) { direction : input; }
+    pin (CKN) { direction : input; clock : true; }
+    pin (Q) { direction : output; function : "IQ"; }
+  }
+  cell (SDFF_X1) {
+    cell_footprint : SDFF; area : 5.5;
+    ff (IQ, IQN) { next_state : "((SE & SI) | (!SE & D))"; clocked_on : "CK"; }
+    pin (D) { direction : input; }
+    pin (SI) { direction : input; }
+    pin (SE) { direction : input; }
+    pin (CK) { direction : input; clock : true; }
+    pin (Q) { direction : output; function : "IQ"; }
+  }
+  cell (DFFR_X1) {
+    cell_footprint : DFFR; area : 5.0;
+    ff (IQ, IQN) { next_state : "D"; clocked_on : "CK"; clear : "!RN"; }
+    pin (D) { direction : input; }
+    pin (RN) { direction : input; }
+    pin (CK) { direction : input; clock : true; }
+    pin (Q) { direction : output; function : "IQ"; }
+  }
+  cell (ADFF_X1) {
+    cell_footprint : ADFF; area : 5.5;
+    ff (IQ, IQN) { next_state : "(A&B)"; clocked_on : "CK"; }
+    pin (A) { direction : input; }
+    pin (B) { direction : input; }
+    pin (CK) { direction : input; clock : true; }
+    pin (Q) { direction : output; function : "IQ"; }
+    pin (QN) { direction : output; function : "IQN"; }
+  }
+  cell (ODFFR_X1) {
+    cell_footprint : ODFFR; area : 5.5;
+    ff (IQ, IQN) { next_state : "(A|B)"; clocked_on : "CK"; clear : "!RN"; }
+    pin (A) { direction : input; }
+    pin (B) { direction : input; }
+    pin (RN) { direction : input; }
+    pin (CK) { direction : input; clock : true; }
+    pin (Q) { direction : output; function : "IQ"; }
+  }
+  cell (ICG_X1) {
+    cell_footprint : ICG; area : 3.7;
+    clock_gating_integrated_cell : latch_posedge;
+    statetable ("CK E", "IQ") {
+      table : "L L : - : L, L H : - : H, H - : - : N";
+    }
+    pin (IQ) { direction : internal; internal_node : IQ; }
+    pin (CK) { direction : input; clock : true; clock_gate_clock_pin : true; }
+    pin (E) { direction : input; clock_gate_enable_pin : true; }
+    pin (GCK) { direction : output; clock_gate_out_pin : true; state_function : "(IQ & CK)"; }
+  }
+  cell (ICGT_X1) {
+    cell_footprint : ICGT; area : 4.0;
+    clock_gating_integrated_cell : latch_posedge_precontrol;
+    statetable ("CK E SE", "IQ") {
+      table : "L L L : - : L, L L H : - : H, L H L : - : H, L H H : - : H, H - - : - : N";
+    }
+    pin (IQ) { direction : internal; internal_node : IQ; }
+    pin (CK) { direction : input; clock : true; clock_gate_clock_pin : true; }
+    pin (E) { direction : input; clock_gate_enable_pin : true; }
+    pin (SE) { direction : input; clock_gate_test_pin : true; }
+    pin (GCK) { direction : output; clock_gate_out_pin : true; state_function : "(IQ & CK)"; }
+  }
+  cell (BADICG_X1) {
+    cell_footprint : ICG; area : 3.7;
+    clock_gating_integrated_cell : latch_posedge;
+    pin (CK) { direction : input; clock : true; clock_gate_clock_pin : true; }
+    pin (E) { direction : input; clock_gate_enable_pin : true; }
+    pin (GCK) { direction : output; clock_gate_out_pin : true; function : "(CK | E)"; }
+  }
+  cell (TIELO_X1) {
+    cell_footprint : TIELO; area : 0.5;
+    pin (ZN) { direction : output; function : "0"; }
+  }
+  cell (TIEHI_X1) {
+    cell_footprint : TIEHI; area : 0.5;
+    pin (Z) { direction : output; function : "1"; }
+  }
+}
+)lib";
+
+const liberty::DB& testDB() {
+  static liberty::DB* db = [] {
+    std::string path = ::testing::TempDir() + "/kelvane_plan_test.lib";
+    std::ofstream(path) << kLib;
+    auto* d = new liberty::DB(liberty::NewDB());
+    auto st = d->Load(path);
+    if (!st) ADD_FAILURE() << st.error().Msg;
+    std::filesystem::remove(path);
+    return d;
+  }();
+  return *db;
+}
+
+// dump writes every field of a group that planning fills, one item a line,
+// so a whole record is compared at once and a difference reads plainly.
+std::string dump(const Group& g) {
+  std::string s = Format("group %s/%s cell=%s icg=%s wrapper=%s inner=%s/%s\n", g.Parent, g.Wrapper, g.WrapperCell,
+                         g.ICGCell, g.Wrapper, g.InnerModule, g.IcgInst);
+  s += Format("  clock=%s enable=%s gated=%s test=%s select=%s top=%s\n", g.Root, g.Enable, g.Gated, g.TestNet,
+              g.SelectNet, g.Top);
+  s += Format("  mux=%s %s/%s/%s/%s\n", g.MuxCell, g.MuxA0, g.MuxA1, g.MuxS, g.MuxX);
+  if (!g.OrCell.empty() || !g.OrInst.empty()) {
+    s += Format("  or=%s %s/%s/%s inst=%s net=%s\n", g.OrCell, g.OrPins[0], g.OrPins[1], g.OrPins[2], g.OrInst,
+                g.OrNet);
+  }
+  if (!g.InvCell.empty()) s += Format("  inv=%s %s->%s\n", g.InvCell, g.InvIn, g.InvOut);
+  for (const Flop& f : g.Flops) {
+    s += Format("  flop %s (%s) D=%s Q=%s CK=%s d=%s q=%s new=%s/%s", f.Inst, f.Cell, f.DPin, f.QPin, f.ClockPin,
+                f.DNet, f.QNet, f.NewNet, f.NewInst);
+    if (f.QInvert) s += Format(" qinv src=%s net=%s inst=%s", f.QSrc, f.QInvNet, f.InvInst);
+    s += "\n";
+    if (f.Dec) {
+      const DecPlan& d = *f.Dec;
+      s += Format("    split %s -> %s (%s) D=%s CK=%s/%s Q=%s/%s\n", d.OldInst, d.DffInst, d.DffCell, d.DPin,
+                  d.ClockPin, d.ClockNet, d.QPin, d.QNet);
+      s += Format("    gate %s (%s) %s=%s %s=%s %s=%s\n", d.GateInst, d.GateCell, d.GateInPin[0], d.GateInNet[0],
+                  d.GateInPin[1], d.GateInNet[1], d.GateOutPin, d.GateOutNet);
+      for (size_t k = 0; k < d.KeepPin.size(); ++k) s += Format("    keep %s=%s\n", d.KeepPin[k], d.KeepNet[k]);
+    }
+  }
+  for (const Rewire& r : g.ClockPins) s += Format("  clockpin %s.%s from %s\n", r.Inst, r.Pin, r.OldNet);
+  for (const std::string& d : g.Diodes) s += Format("  diode %s\n", d);
+  if (g.KeepGate) s += "  keep gate\n";
+  for (const std::string& e : g.Escapes) s += Format("  escape %s\n", e);
+  for (const std::string& p : g.Paths) s += Format("  path %s\n", p);
+  return s;
+}
+
+std::string dumpAll(const Plan& p) {
+  std::string s;
+  for (const Group& g : p.Groups) s += dump(g);
+  for (const std::string& l : p.Skipped) s += "skipped " + l + "\n";
+  return s;
+}
+
+struct Outcome {
+  Plan plan;
+  std::string err;  // empty on success
+};
+
+Outcome run(const std::string& netlist, Config cfg = DefaultConfig()) {
+  Outcome o;
+  auto d = verilog::ParseSource("t.v", netlist);
+  if (!d) {
+    ADD_FAILURE() << d.error().Msg;
+    return o;
+  }
+  auto st = Build(*d, testDB(), cfg, o.plan);
+  if (!st) o.err = st.error().Msg;
+  return o;
+}
+
+// ---- Direct conversion
+
+TEST(Build, DirectGroupHoldsEveryChange) {
+  Outcome o = run(R"(
+module top (clk, en, d0, d1, q0, q1);
+  input clk, en, d0, d1;
+  output q0, q1;
+  wire gclk;
+  ICG_X1 u_cg (.CK(clk), .E(en), .GCK(gclk));
+  DFF_X1 r_b (.D(d1), .CK(gclk), .Q(q1));
+  DFF_X1 r_a (.D(d0), .CK(gclk), .Q(q0), .QN());
+endmodule
+)");
+  ASSERT_EQ(o.err, "");
+  EXPECT_EQ(o.plan.Source, "t.v");
+  EXPECT_EQ(dumpAll(o.plan), R"(group top/u_cg cell=ICG_X1 icg=ICG_X1 wrapper=u_cg inner=top/u_cg
+  clock=clk enable=en gated=gclk test= select=en top=top
+  mux=MUX2_X1 A/B/S/Z
+  flop r_a (DFF_X1) D=D Q=Q CK=CK d=d0 q=q0 new=ECO_D_r_a/ECO_MUX_r_a
+  flop r_b (DFF_X1) D=D Q=Q CK=CK d=d1 q=q1 new=ECO_D_r_b/ECO_MUX_r_b
+  clockpin r_a.CK from gclk
+  clockpin r_b.CK from gclk
+)");
+  ASSERT_EQ(o.plan.Groups.size(), 1u);
+  EXPECT_EQ(o.plan.Groups[0].pinPath(), "top/u_cg");
+}
+
+TEST(Build, NoGateIsAnError) {
+  Outcome o = run(R"(
+module top (clk, d, q);
+  input clk, d;
+  output q;
+  DFF_X1 r (.D(d), .CK(clk), .Q(q));
+endmodule
+)");
+  EXPECT_EQ(o.err, "no integrated clock gate could be transformed");
+  EXPECT_TRUE(o.plan.Groups.empty());
+  EXPECT_TRUE(o.plan.Skipped.empty());
+}
+
+TEST(Build, GatesInInstanceOrderAndModulesInFileOrder) {
+  // blk is instantiated nowhere, so it is converted in place too.
+  Outcome o = run(R"(
+module top (clk, e1, e2, d1, d2, q1, q2);
+  input clk, e1, e2, d1, d2;
+  output q1, q2;
+  wire g1, g2;
+  ICG_X1 u_z (.CK(clk), .E(e1), .GCK(g1));
+  ICG_X1 u_a (.CK(clk), .E(e2), .GCK(g2));
+  DFF_X1 r1 (.D(d1), .CK(g1), .Q(q1));
+  DFF_X1 r2 (.D(d2), .CK(g2), .Q(q2));
+endmodule
+module blk (clk, e, d, q);
+  input clk, e, d;
+  output q;
+  wire g;
+  ICG_X1 u_cg (.CK(clk), .E(e), .GCK(g));
+  DFF_X1 r (.D(d), .CK(g), .Q(q));
+endmodule
+)");
+  ASSERT_EQ(o.err, "");
+  std::vector<std::string> names;
+  for (const Group& g : o.plan.Groups) names.push_back(g.pinPath() + " top=" + g.Top);
+  EXPECT_EQ(Join(names, ", "), "top/u_z top=top, top/u_a top=top, blk/u_cg top=top");
+}
+
+TEST(Build, RegistersSortedByteWise) {
+  Outcome o = run(R"(
+module top (clk, en, d, q1, q2, q3);
+  input clk, en, d;
+  output q1, q2, q3;
+  wire g;
+  ICG_X1 u_cg (.CK(clk), .E(en), .GCK(g));
+  DFF_X1 r_b (.D(d), .CK(g), .Q(q1));
+  DFF_X1 R_c (.D(d), .CK(g), .Q(q2));
+  DFF_X1 r_a (.D(d), .CK(g), .Q(q3));
+endmodule
+)");
+  ASSERT_EQ(o.err, "");
+  std::vector<std::string> flops, pins;
+  for (const Flop& f : o.plan.Groups[0].Flops) flops.push_back(f.Inst);
+  for (const Rewire& r : o.plan.Groups[0].ClockPins) pins.push_back(r.Inst);
+  EXPECT_EQ(Join(flops, " "), "R_c r_a r_b");
+  EXPECT_EQ(Join(pins, " "), "R_c r_a r_b");
+}
+
+// ---- Clock tree
+
+TEST(Build, ClockBuffersPortsSubModulesAndDiodes) {
+  // u_b1 reaches only registers and moves with them; u_b2 reaches a
+  // sub-module and stays, with the register behind it; the gated net is
+  // also an output port. The diode on the gated net goes with the gate,
+  // the one behind a buffer stays where it is.
+  Outcome o = run(R"(
+module top (clk, en, d, q1, q2, q3, gclk);
+  input clk, en, d;
+  output q1, q2, q3, gclk;
+  wire b1, b2;
+  ICG_X1 u_cg (.CK(clk), .E(en), .GCK(gclk));
+  ANTENNA_X1 u_ant (.A(gclk));
+  CLKBUF_X1 u_b1 (.A(gclk), .Z(b1));
+  CLKBUF_X1 u_b2 (.A(gclk), .Z(b2));
+  DFF_X1 r1 (.D(d), .CK(b1), .Q(q1));
+  ANTENNA_X1 u_ant2 (.A(b1));
+  DFF_X1 r2 (.D(d), .CK(b2), .Q(q2));
+  sub u_sub (.ck(b2));
+  DFF_X1 r3 (.D(d), .CK(gclk), .Q(q3));
+endmodule
+module sub (ck);
+  input ck;
+endmodule
+)");
+  ASSERT_EQ(o.err, "");
+  EXPECT_EQ(dump(o.plan.Groups[0]), R"(group top/u_cg cell=ICG_X1 icg=ICG_X1 wrapper=u_cg inner=top/u_cg
+  clock=clk enable=en gated=gclk test= select=en top=top
+  mux=MUX2_X1 A/B/S/Z
+  flop r1 (DFF_X1) D=D Q=Q CK=CK d=d q=q1 new=ECO_D_r1/ECO_MUX_r1
+  flop r3 (DFF_X1) D=D Q=Q CK=CK d=d q=q3 new=ECO_D_r3/ECO_MUX_r3
+  clockpin r1.CK from b1
+  clockpin r3.CK from gclk
+  clockpin u_b1.A from gclk
+  diode u_ant
+  keep gate
+  escape output port gclk on gclk
+  escape u_sub.ck (sub) on b2
+)");
+}
+
+TEST(Build, GatedClockOnlyToKeptLegsIsSkipped) {
+  Outcome o = run(R"(
+module sub (ck);
+  input ck;
+endmodule
+module top (clk, en, gclk);
+  input clk, en;
+  output gclk;
+  ICG_X1 u_cg (.CK(clk), .E(en), .GCK(gclk));
+  sub u_s1 (.ck(gclk));
+endmodule
+)");
+  EXPECT_EQ(o.err, "no integrated clock gate could be transformed");
+  EXPECT_EQ(dumpAll(o.plan),
+            "skipped top/u_cg: the gated clock only drives output port gclk on gclk; gate left untouched\n");
+}
+
+TEST(Build, GateDrivingOnlyDiodesIsRemoved) {
+  Outcome o = run(R"(
+module top (clk, en);
+  input clk, en;
+  wire g;
+  ICG_X1 u_cg (.CK(clk), .E(en), .GCK(g));
+  ANTENNA_X1 u_d2 (.A(g));
+  ANTENNA_X1 u_d1 (.A(g));
+endmodule
+)");
+  ASSERT_EQ(o.err, "");
+  EXPECT_EQ(dump(o.plan.Groups[0]), R"(group top/u_cg cell=ICG_X1 icg=ICG_X1 wrapper=u_cg inner=top/u_cg
+  clock=clk enable=en gated=g test= select=en top=top
+  mux=MUX2_X1 A/B/S/Z
+  diode u_d1
+  diode u_d2
+)");
+}
+
+TEST(Build, InvertingClockCellKeepsItsLeg) {
+  // Moving the inverter's input to the root would flip the edge on which
+  // r2 captures, so it stays on the gate.
+  Outcome o = run(R"(
+module top (clk, en, d, q1, q2);
+  input clk, en, d;
+  output q1, q2;
+  wire g, gn;
+  ICG_X1 u_cg (.CK(clk), .E(en), .GCK(g));
+  CLKINV_X1 u_inv (.A(g), .ZN(gn));
+  DFF_X1 r1 (.D(d), .CK(g), .Q(q1));
+  DFF_X1 r2 (.D(d), .CK(gn), .Q(q2));
+endmodule
+)");
+  ASSERT_EQ(o.err, "");
+  const Group& g = o.plan.Groups[0];
+  EXPECT_EQ(dump(g), R"(group top/u_cg cell=ICG_X1 icg=ICG_X1 wrapper=u_cg inner=top/u_cg
+  clock=clk enable=en gated=g test= select=en top=top
+  mux=MUX2_X1 A/B/S/Z
+  flop r1 (DFF_X1) D=D Q=Q CK=CK d=d q=q1 new=ECO_D_r1/ECO_MUX_r1
+  clockpin r1.CK from g
+  keep gate
+  escape u_inv (CLKINV_X1) inverts the gated clock
+)");
+}
+
+TEST(Build, BufferInFrontOfAnInverterStays) {
+  Outcome o = run(R"(
+module top (clk, en, d, q1, q2);
+  input clk, en, d;
+  output q1, q2;
+  wire g, b, bn;
+  ICG_X1 u_cg (.CK(clk), .E(en), .GCK(g));
+  CLKBUF_X1 u_buf (.A(g), .Z(b));
+  CLKINV_X1 u_inv (.A(b), .ZN(bn));
+  DFF_X1 r1 (.D(d), .CK(b), .Q(q1));
+  DFF_X1 r2 (.D(d), .CK(bn), .Q(q2));
+endmodule
+)");
+  EXPECT_EQ(o.err, "no integrated clock gate could be transformed");
+  EXPECT_EQ(dumpAll(o.plan),
+            "skipped top/u_cg: the gated clock only drives u_inv (CLKINV_X1) inverts the gated clock; gate left "
+            "untouched\n");
+}
+
+TEST(Build, AssignedGatedClockKeepsTheGate) {
+  // An assignment carries the gated clock to a net the loads cannot see;
+  // deleting the gate would leave that net undriven.
+  Outcome o = run(R"(
+module top (clk, en, d, q1, q2);
+  input clk, en, d;
+  output q1, q2;
+  wire g, g2;
+  assign g2 = g;
+  ICG_X1 u_cg (.CK(clk), .E(en), .GCK(g));
+  DFF_X1 r1 (.D(d), .CK(g), .Q(q1));
+  DFF_X1 r2 (.D(d), .CK(g2), .Q(q2));
+endmodule
+)");
+  ASSERT_EQ(o.err, "");
+  const Group& g = o.plan.Groups[0];
+  EXPECT_TRUE(g.KeepGate);
+  EXPECT_EQ(Join(g.Escapes, "|"), "assign statement on g");
+  ASSERT_EQ(g.Flops.size(), 1u);
+  EXPECT_EQ(g.Flops[0].Inst, "r1");
+}
+
+TEST(Build, LoadProblemsFailTheGate) {
+  Outcome o = run(R"(
+module top (clk, en, d, q1, q2);
+  input clk, en, d;
+  output q1, q2;
+  wire g, x;
+  ICG_X1 u_cg (.CK(clk), .E(en), .GCK(g));
+  DFF_X1 r1 (.D(g), .CK(clk), .Q(q1));
+  AND2_X1 u_and (.A1(g), .A2(d), .ZN(x));
+  UNKNOWN_CELL u_unk (.A(g));
+endmodule
+)");
+  EXPECT_EQ(o.err, "no integrated clock gate could be transformed");
+  EXPECT_EQ(dumpAll(o.plan),
+            "skipped top/u_cg: r1.D is not the clock pin of DFF_X1; u_and (AND2_X1).A1 loads the gated clock g but "
+            "is not a register or clock buffer\n");
+}
+
+// ---- Registers kept on the gate
+
+TEST(Build, FallingEdgeRegisterBehindLatchPosedgeGate) {
+  // rn sits behind a buffer together with r2: the buffer keeps the gated
+  // clock so that rn is not moved without its mux, and r2 stays with it.
+  Outcome o = run(R"(
+module top (clk, en, d, q1, q2, q3);
+  input clk, en, d;
+  output q1, q2, q3;
+  wire g, b;
+  ICG_X1 u_cg (.CK(clk), .E(en), .GCK(g));
+  DFF_X1 r1 (.D(d), .CK(g), .Q(q1));
+  CLKBUF_X1 u_buf (.A(g), .Z(b));
+  DFFN_X1 rn (.D(d), .CKN(b), .Q(q2));
+  DFF_X1 r2 (.D(d), .CK(b), .Q(q3));
+endmodule
+)");
+  ASSERT_EQ(o.err, "");
+  EXPECT_EQ(dump(o.plan.Groups[0]), R"(group top/u_cg cell=ICG_X1 icg=ICG_X1 wrapper=u_cg inner=top/u_cg
+  clock=clk enable=en gated=g test= select=en top=top
+  mux=MUX2_X1 A/B/S/Z
+  flop r1 (DFF_X1) D=D Q=Q CK=CK d=d q=q1 new=ECO_D_r1/ECO_MUX_r1
+  clockpin r1.CK from g
+  keep gate
+  escape register rn, which captures on the falling edge while the gate latches the enable during CK=L
+)");
+}
+
+TEST(Build, ScanRegisters) {
+  // r_ok takes scan data only while the gate's own test pin forces it open;
+  // r_hi always takes scan data.
+  Outcome o = run(R"(
+module top (clk, en, te, d, si, q1, q2);
+  input clk, en, te, d, si;
+  output q1, q2;
+  wire g;
+  ICGT_X1 u_cg (.CK(clk), .E(en), .SE(te), .GCK(g));
+  SDFF_X1 r_ok (.D(d), .SI(si), .SE(TE), .CK(g), .Q(q1));
+  SDFF_X1 r_hi (.D(d), .SI(si), .SE(1'b1), .CK(g), .Q(q2));
+endmodule
+)");
+  ASSERT_EQ(o.err, "");
+  EXPECT_EQ(dump(o.plan.Groups[0]), R"(group top/u_cg cell=ICGT_X1 icg=ICGT_X1 wrapper=u_cg inner=top/u_cg
+  clock=clk enable=en gated=g test=te select=ECO_SEL_u_cg top=top
+  mux=MUX2_X1 A/B/S/Z
+  or=OR2_X1 A1/A2/ZN inst=ECO_OR_u_cg net=ECO_SEL_u_cg
+  flop r_ok (SDFF_X1) D=D Q=Q CK=CK d=d q=q1 new=ECO_D_r_ok/ECO_MUX_r_ok
+  clockpin r_ok.CK from g
+  keep gate
+  escape register r_hi, which takes SE when SE is high while the gate test pin is te
+)");
+}
+
+// ---- Test pin
+
+TEST(Build, TestPin) {
+  const std::string net = R"(
+module top (clk, en, te, d, q);
+  input clk, en, te, d;
+  output q;
+  wire g, t0, t1;
+  TIELO_X1 u_lo (.ZN(t0));
+  TIEHI_X1 u_hi (.Z(t1));
+  ICGT_X1 u_cg (.CK(clk), .E(en), .SE(TEST), .GCK(g));
+  DFF_X1 r (.D(d), .CK(g), .Q(q));
+endmodule
+)";
+  struct Case {
+    std::string name, test, policy, want;
+  };
+  const Case cases[] = {
+      {"literal low", "1'b0", "", "select=en test=1'b0"},
+      {"tie-low cell", "t0", "", "select=en test=t0"},
+      {"unconnected", "", "", "select=en test="},
+      {"live", "te", "", "select=ECO_SEL_u_cg test=te or=OR2_X1 ECO_OR_u_cg"},
+      {"live, any other policy", "te", "no", "select=ECO_SEL_u_cg test=te or=OR2_X1 ECO_OR_u_cg"},
+      {"live, skip", "te", "SKIP",
+       "skipped top/u_cg: test pin of u_cg is driven by the live net te: the gate gates on (enable|test) so the mux "
+       "select needs an OR gate; -live-test-pin skip asked to leave such gates alone"},
+      {"literal high", "1'b1", "",
+       "skipped top/u_cg: test pin of u_cg is tied high: the clock is never gated, data gating would stop the "
+       "registers"},
+      {"tie-high cell", "t1", "",
+       "skipped top/u_cg: test pin of u_cg is tied high: the clock is never gated, data gating would stop the "
+       "registers"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text = net;
+    text.replace(text.find("TEST"), 4, c.test);
+    Config cfg = DefaultConfig();
+    cfg.LiveTestPin = c.policy;
+    Outcome o = run(text, cfg);
+    std::string got;
+    if (o.plan.Groups.size() == 1) {
+      const Group& g = o.plan.Groups[0];
+      got = Format("select=%s test=%s", g.SelectNet, g.TestNet);
+      if (!g.OrCell.empty()) got += Format(" or=%s %s", g.OrCell, g.OrInst);
+    } else if (o.plan.Skipped.size() == 1) {
+      got = "skipped " + o.plan.Skipped[0];
+    }
+    EXPECT_EQ(got, c.want);
+  }
+}
+
+TEST(Build, TestPinOnAPortTracedToEveryInstantiation) {
+  // With blk as the top, its test pin is a port: its value comes from the
+  // instances of blk, which must all agree.
+  const std::string net = R"(
+module chip (clk, en, te);
+  input clk, en, te;
+  wire lo;
+  TIELO_X1 u_lo (.ZN(lo));
+  blk u_1 (.clk(clk), .en(en), .te(1'b0));
+  blk u_2 (.clk(clk), .en(en), .te(SECOND));
+endmodule
+module blk (clk, en, te);
+  input clk, en, te;
+  wire g, q;
+  ICGT_X1 u_cg (.CK(clk), .E(en), .SE(te), .GCK(g));
+  DFF_X1 r (.D(q), .CK(g), .Q(q));
+endmodule
+)";
+  struct Case {
+    std::string name, second, want;
+  };
+  const Case cases[] = {
+      {"both low", "lo", "en"},
+      {"one live", "te", "ECO_SEL_u_cg"},
+      {"one high", "1'b1", "ECO_SEL_u_cg"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text = net;
+    text.replace(text.find("SECOND"), 6, c.second);
+    Config cfg = DefaultConfig();
+    cfg.Top = "blk";
+    Outcome o = run(text, cfg);
+    ASSERT_EQ(o.err, "");
+    ASSERT_EQ(o.plan.Groups.size(), 1u);
+    EXPECT_EQ(o.plan.Groups[0].SelectNet, c.want);
+  }
+}
+
+// ---- Registers with only QN, compound registers
+
+TEST(Build, QnOnlyRegistersShareTheGroupInverter) {
+  Outcome o = run(R"(
+module top (clk, en, d, qn1, qn2);
+  input clk, en, d;
+  output qn1, qn2;
+  wire g;
+  ICG_X1 u_cg (.CK(clk), .E(en), .GCK(g));
+  DFFQN_X1 r2 (.D(d), .CK(g), .QN(qn2));
+  DFFQN_X1 r1 (.D(d), .CK(g), .QN(qn1));
+endmodule
+)");
+  ASSERT_EQ(o.err, "");
+  EXPECT_EQ(dump(o.plan.Groups[0]), R"(group top/u_cg cell=ICG_X1 icg=ICG_X1 wrapper=u_cg inner=top/u_cg
+  clock=clk enable=en gated=g test= select=en top=top
+  mux=MUX2_X1 A/B/S/Z
+  inv=INV_X1 A->ZN
+  flop r1 (DFFQN_X1) D=D Q=QN CK=CK d=d q= new=ECO_D_r1/ECO_MUX_r1 qinv src=qn1 net=ECO_Q_r1 inst=ECO_INV_r1
+  flop r2 (DFFQN_X1) D=D Q=QN CK=CK d=d q= new=ECO_D_r2/ECO_MUX_r2 qinv src=qn2 net=ECO_Q_r2 inst=ECO_INV_r2
+  clockpin r1.CK from g
+  clockpin r2.CK from g
+)");
+}
+
+TEST(Build, CompoundRegistersSplit) {
+  Outcome o = run(R"(
+module top (clk, en, a, b, rn, q1, q2);
+  input clk, en, a, b, rn;
+  output q1, q2;
+  wire g;
+  ICG_X1 u_cg (.CK(clk), .E(en), .GCK(g));
+  ADFF_X1 ra (.A(a), .B(b), .CK(g), .Q(q1));
+  ODFFR_X1 ro (.A(b), .B(a), .RN(rn), .CK(g), .Q(q2));
+endmodule
+)");
+  ASSERT_EQ(o.err, "");
+  EXPECT_EQ(dump(o.plan.Groups[0]), R"(group top/u_cg cell=ICG_X1 icg=ICG_X1 wrapper=u_cg inner=top/u_cg
+  clock=clk enable=en gated=g test= select=en top=top
+  mux=MUX2_X1 A/B/S/Z
+  flop ra (ADFF_X1) D=D Q=Q CK=CK d=ECO_A_ra q=q1 new=ECO_D_ra/ECO_MUX_ra
+    split ra -> ECO_DFF_ra (DFF_X1) D=D CK=CK/g Q=Q/q1
+    gate ECO_AND2_ra (AND2_X1) A1=a A2=b ZN=ECO_A_ra
+  flop ro (ODFFR_X1) D=D Q=Q CK=CK d=ECO_A_ro q=q2 new=ECO_D_ro/ECO_MUX_ro
+    split ro -> ECO_DFF_ro (DFFR_X1) D=D CK=CK/g Q=Q/q2
+    gate ECO_OR2_ro (OR2_X1) A1=b A2=a ZN=ECO_A_ro
+    keep RN=rn
+  clockpin ECO_DFF_ra.CK from g
+  clockpin ECO_DFF_ro.CK from g
+)");
+}
+
+TEST(Build, CompoundRegisterRefusals) {
+  const std::string net = R"(
+module top (clk, en, a, b, q, qn);
+  input clk, en, a, b;
+  output q, qn;
+  wire g;
+  ICG_X1 u_cg (.CK(clk), .E(en), .GCK(g));
+  ADFF_X1 ra (PINS);
+endmodule
+)";
+  struct Case {
+    std::string name, pins;
+    bool decompose;
+    std::string want;
+  };
+  const Case cases[] = {
+      {"operand tied", ".A(a), .B(1'b1), .CK(g), .Q(q)", true,
+       "ra: ra: gate input B is \"1'b1\", not a plain net"},
+      {"operand open", ".A(a), .B(), .CK(g), .Q(q)", true, "ra: ra: gate input B is unconnected"},
+      {"second output used", ".A(a), .B(b), .CK(g), .Q(q), .QN(qn)", true, "ra: ra: pin QN has no counterpart on DFF_X1"},
+      {"splitting off", ".A(a), .B(b), .CK(g), .Q(q)", false,
+       "ra: cell ADFF_X1 has no single D pin (next_state is \"(A&B)\")"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text = net;
+    text.replace(text.find("PINS"), 4, c.pins);
+    Config cfg = DefaultConfig();
+    cfg.DecomposeFlops = c.decompose;
+    Outcome o = run(text, cfg);
+    ASSERT_EQ(o.plan.Skipped.size(), 1u);
+    EXPECT_EQ(o.plan.Skipped[0], "top/u_cg: " + c.want);
+  }
+}
+
+// ---- Gates left alone
+
+TEST(Build, SkippedReasons) {
+  struct Case {
+    std::string name, body, want;
+  };
+  const Case cases[] = {
+      {"unconnected enable", "ICG_X1 u_cg (.CK(clk), .GCK(g)); DFF_X1 r (.D(d), .CK(g), .Q(q));",
+       "top/u_cg: ICG u_cg has an unconnected enable/output pin"},
+      {"unconnected output", "ICG_X1 u_cg (.CK(clk), .E(en), .GCK()); DFF_X1 r (.D(d), .CK(g), .Q(q));",
+       "top/u_cg: ICG u_cg has an unconnected enable/output pin"},
+      {"unconnected clock", "ICG_X1 u_cg (.E(en), .GCK(g)); DFF_X1 r (.D(d), .CK(g), .Q(q));",
+       "top/u_cg: ICG u_cg has an unconnected clock pin"},
+      {"open D", "ICG_X1 u_cg (.CK(clk), .E(en), .GCK(g)); DFF_X1 r (.CK(g), .Q(q));",
+       "top/u_cg: r: D or Q is unconnected"},
+      {"constant D", "ICG_X1 u_cg (.CK(clk), .E(en), .GCK(g)); DFF_X1 r (.D(1'b0), .CK(g), .Q(q));",
+       "top/u_cg: r: cannot build a feedback mux (D=\"1'b0\" Q=\"q\")"},
+      {"concatenated Q", "ICG_X1 u_cg (.CK(clk), .E(en), .GCK(g)); DFF_X1 r (.D(d), .CK(g), .Q({q, d}));",
+       "top/u_cg: r: cannot build a feedback mux (D=\"d\" Q=\"{q,d}\")"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Outcome o = run("module top (clk, en, d, q);\n input clk, en, d;\n output q;\n wire g;\n " + c.body +
+                    "\nendmodule\n");
+    EXPECT_EQ(o.err, "no integrated clock gate could be transformed");
+    EXPECT_EQ(Join(o.plan.Skipped, "\n"), c.want);
+  }
+}
+
+TEST(Build, GateCellThatDoesNotGateIsSkipped) {
+  Outcome o = run(R"(
+module top (clk, en, d, q);
+  input clk, en, d;
+  output q;
+  wire g;
+  BADICG_X1 u_cg (.CK(clk), .E(en), .GCK(g));
+  DFF_X1 r (.D(d), .CK(g), .Q(q));
+endmodule
+)");
+  ASSERT_EQ(o.plan.Skipped.size(), 1u);
+  liberty::Cell const* bad = testDB().Cell("BADICG_X1");
+  ASSERT_NE(bad, nullptr);
+  auto why = checkGate(*bad);
+  ASSERT_FALSE(why.has_value());
+  EXPECT_EQ(o.plan.Skipped[0], "top/u_cg: " + why.error().Msg);
+}
+
+TEST(Build, WrapperModules) {
+  const std::string net = R"(
+module top (clk, en, d, q);
+  input clk, en, d;
+  output q;
+  wire g;
+  mid u_mid (.clk(clk), .en(en), .d(d), .q(q));
+endmodule
+module mid (clk, en, d, q);
+  input clk, en, d;
+  output q;
+  wire g;
+  cgw u_w (.ck(clk), .e(en), .gck(g));
+  DFF_X1 r (.D(d), .CK(g), .Q(q));
+endmodule
+module cgw (ck, e, gck);
+  input ck, e;
+  output gck;
+  ICG_X1 u_cg (.CK(ck), .E(e), .GCK(gck));
+endmodule
+)";
+  Outcome o = run(net);
+  EXPECT_EQ(o.err, "no integrated clock gate could be transformed");
+  EXPECT_EQ(Join(o.plan.Skipped, "\n"), "u_mid/u_w: wrapper modules are not supported yet");
+
+  // Named as the top, the wrapper is converted in place.
+  Config cfg = DefaultConfig();
+  cfg.Top = "cgw";
+  o = run(net, cfg);
+  EXPECT_EQ(o.err, "no integrated clock gate could be transformed");
+  EXPECT_EQ(Join(o.plan.Skipped, "\n"), "cgw/u_cg: the gated clock only drives output port gck on gck; gate left untouched");
+}
+
+TEST(Build, SelectionIsRefusedForNow) {
+  Config cfg = DefaultConfig();
+  cfg.Select = {"u_cg"};
+  Outcome o = run(R"(
+module top (clk, en, d, q);
+  input clk, en, d;
+  output q;
+  wire g;
+  ICG_X1 u_cg (.CK(clk), .E(en), .GCK(g));
+  DFF_X1 r (.D(d), .CK(g), .Q(q));
+endmodule
+)",
+                  cfg);
+  EXPECT_EQ(o.err, "selecting clock gates by pattern (-icg, -icg-file) is not supported yet");
+  EXPECT_TRUE(o.plan.Groups.empty());
+  EXPECT_EQ(Join(o.plan.Selection, " "), "u_cg");
+}
+
+// ---- Names
+
+TEST(Build, NamesUniqueAcrossGroupsOfAModule) {
+  // ECO_D_a is taken by a wire, so r a gets ECO_D_a_1, which the register
+  // a_1 of the second gate would have made too.
+  Outcome o = run(R"(
+module top (clk, e1, e2, d, q1, q2);
+  input clk, e1, e2, d;
+  output q1, q2;
+  wire g1, g2, ECO_D_a, ECO_MUX_a;
+  ICG_X1 u_1 (.CK(clk), .E(e1), .GCK(g1));
+  ICG_X1 u_2 (.CK(clk), .E(e2), .GCK(g2));
+  DFF_X1 a (.D(d), .CK(g1), .Q(q1));
+  DFF_X1 a_1 (.D(d), .CK(g2), .Q(q2));
+endmodule
+)");
+  ASSERT_EQ(o.err, "");
+  ASSERT_EQ(o.plan.Groups.size(), 2u);
+  const Flop& a = o.plan.Groups[0].Flops[0];
+  const Flop& a1 = o.plan.Groups[1].Flops[0];
+  EXPECT_EQ(a.NewNet + " " + a.NewInst, "ECO_D_a_1 ECO_MUX_a_1");
+  EXPECT_EQ(a1.NewNet + " " + a1.NewInst, "ECO_D_a_1_1 ECO_MUX_a_1_1");
+}
+
+TEST(Build, NamesOfAGateLeftAloneAreFreed) {
+  // u_1 fails on its second register after naming the first; its names
+  // must not push the names of u_2 aside.
+  Outcome o = run(R"(
+module top (clk, e1, e2, d, q1, q2, q3);
+  input clk, e1, e2, d;
+  output q1, q2, q3;
+  wire g1, g2, ECO_D_a;
+  ICG_X1 u_1 (.CK(clk), .E(e1), .GCK(g1));
+  ICG_X1 u_2 (.CK(clk), .E(e2), .GCK(g2));
+  DFF_X1 a (.D(d), .CK(g1), .Q(q1));
+  DFF_X1 b (.CK(g1), .Q(q2));
+  DFF_X1 a_1 (.D(d), .CK(g2), .Q(q3));
+endmodule
+)");
+  ASSERT_EQ(o.err, "");
+  EXPECT_EQ(Join(o.plan.Skipped, "\n"), "top/u_1: b: D or Q is unconnected");
+  ASSERT_EQ(o.plan.Groups.size(), 1u);
+  EXPECT_EQ(o.plan.Groups[0].Flops[0].NewNet, "ECO_D_a_1");
+}
+
+TEST(Build, EscapedNames) {
+  // Names as Yosys writes them: the new names stay escaped, with the prefix
+  // inside the escape, and escaped D and Q nets take a mux like any net.
+  Outcome o = run(R"(
+module top (clk, en, d, q);
+  input clk, en, d;
+  output q;
+  wire \g$1 , \d[0] , \q[0] , \ECO_D_r[0]$_DFF_P_ , ECO_MUX_x;
+  wire qn;
+  ICGT_X1 \u_cg$0 (.CK(clk), .E(en), .SE(\te ), .GCK(\g$1 ));
+  DFF_X1 \r[0]$_DFF_P_ (.D(\d[0] ), .CK(\g$1 ), .Q(\q[0] ));
+  DFFQN_X1 \x (.D(d), .CK(\g$1 ), .QN(qn));
+endmodule
+)");
+  ASSERT_EQ(o.err, "");
+  EXPECT_EQ(dump(o.plan.Groups[0]),
+            R"(group top/\u_cg$0 cell=ICGT_X1 icg=ICGT_X1 wrapper=\u_cg$0 inner=top/\u_cg$0
+  clock=clk enable=en gated=\g$1 test=\te select=\ECO_SEL_u_cg$0 top=top
+  mux=MUX2_X1 A/B/S/Z
+  or=OR2_X1 A1/A2/ZN inst=\ECO_OR_u_cg$0 net=\ECO_SEL_u_cg$0
+  inv=INV_X1 A->ZN
+  flop \r[0]$_DFF_P_ (DFF_X1) D=D Q=Q CK=CK d=\d[0] q=\q[0] new=\ECO_D_r[0]$_DFF_P__1/\ECO_MUX_r[0]$_DFF_P_
+  flop \x (DFFQN_X1) D=D Q=QN CK=CK d=d q= new=\ECO_D_x/\ECO_MUX_x_1 qinv src=qn net=\ECO_Q_x inst=\ECO_INV_x
+  clockpin \r[0]$_DFF_P_.CK from \g$1
+  clockpin \x.CK from \g$1
+)");
+}
+
+// ---- Helpers
+
+TEST(Unique, AppendsTheFirstFreeNumber) {
+  NameSet used;
+  used.Add("B");
+  used.Add("B_1");
+  EXPECT_EQ(unique(used, "B"), "B_2");
+  EXPECT_EQ(unique(used, "B"), "B_3");
+  EXPECT_EQ(unique(used, "C"), "C");
+  EXPECT_EQ(unique(used, "C"), "C_1");
+  size_t mark = used.Order.size();
+  EXPECT_EQ(unique(used, "D"), "D");
+  used.Rollback(mark);
+  EXPECT_EQ(unique(used, "D"), "D");
+  // An escaped name and the plain spelling of its body are one identifier.
+  used.Add("E");
+  EXPECT_EQ(unique(used, "\\E"), "\\E_1");
+  used.Add("\\F");
+  EXPECT_EQ(unique(used, "F"), "F_1");
+}
+
+TEST(Prefixed, KeepsTheEscapeInFront) {
+  EXPECT_EQ(prefixed("ECO_MUX_", "r1"), "ECO_MUX_r1");
+  EXPECT_EQ(prefixed("ECO_MUX_", "\\sa02_sr[0]$_DFF_P_"), "\\ECO_MUX_sa02_sr[0]$_DFF_P_");
+}
+
+TEST(Consts, LiteralTests) {
+  struct Case {
+    std::string net;
+    bool zero, one;
+  };
+  const Case cases[] = {
+      {"", true, false},        {" 0 ", true, false},     {"1'b0", true, false}, {"1'B0", true, false},
+      {"1'b0;", true, false},   {"1'd0", true, false},    {"1'h0", true, false}, {"1_'b_0", true, false},
+      {"1", false, true},       {"1'b1", false, true},    {"1'H1", false, true}, {"1'b1;", false, false},
+      {"2'b00", false, false},  {"net", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.net);
+    EXPECT_EQ(isConstZero(c.net), c.zero);
+    EXPECT_EQ(isConstOne(c.net), c.one);
+  }
+  EXPECT_TRUE(scanSelectSafe("1'b0", ""));
+  EXPECT_TRUE(scanSelectSafe("", "te"));
+  EXPECT_FALSE(scanSelectSafe("1'b1", "1'b1"));
+  EXPECT_FALSE(scanSelectSafe("se", ""));
+  EXPECT_TRUE(scanSelectSafe("SCAN_EN", "scan_en"));
+  EXPECT_FALSE(scanSelectSafe("se", "te"));
+}
+
+TEST(PlainNet, AcceptsEscapedIdentifiers) {
+  for (std::string_view ok : {"n1", "d[3]", "m[7:0]", "\\d[0]", "\\a$b.c"}) EXPECT_TRUE(plainNet(ok)) << ok;
+  for (std::string_view bad : {"", "\\", "1'b0", "{a,b}", "~a", "\\a [3]", "a b"}) EXPECT_FALSE(plainNet(bad)) << bad;
+}
+
+TEST(Hierarchy, PathsOfWrapperInstances) {
+  // mid is instantiated nine times below the top: its groups keep the first
+  // eight paths.
+  std::string text = "module top (clk);\n input clk;\n";
+  for (int i = 0; i < 9; ++i) text += Format(" mid u_m%d (.clk(clk));\n", i);
+  text += "endmodule\nmodule mid (clk);\n input clk;\n leaf u_l (.clk(clk));\nendmodule\n";
+  text += "module leaf (clk);\n input clk;\nendmodule\nmodule lost (clk);\n input clk;\n leaf u_x (.clk(clk));\nendmodule\n";
+  auto d = verilog::ParseSource("h.v", text);
+  ASSERT_TRUE(d) << d.error().Msg;
+  Instantiations inst = instantiations(*d);
+  EXPECT_EQ(inst.Of("mid").size(), 9u);
+  EXPECT_EQ(inst.Of("leaf").size(), 2u);
+  EXPECT_TRUE(inst.Of("top").empty());
+  PathTable paths = instancePaths(*d, "top", inst);
+  EXPECT_EQ(paths.count("top"), 0u);
+  EXPECT_EQ(paths["mid"].size(), 8u);
+  EXPECT_EQ(paths["leaf"].size(), 8u);
+  EXPECT_EQ(Join(paths["leaf"][7], "/"), "u_m7/u_l");
+  EXPECT_TRUE(instancePaths(*d, "nosuch", inst).empty());
+
+  Group g;
+  g.Parent = "mid";
+  g.Wrapper = "cgw";
+  g.Paths = groupPaths(paths, g);
+  ASSERT_EQ(g.Paths.size(), 8u);
+  EXPECT_EQ(g.Paths[0], "u_m0/cgw");
+  EXPECT_EQ(g.pinPath(), "u_m0/cgw (+7 more)");
+  g.Paths.resize(1);
+  EXPECT_EQ(g.pinPath(), "u_m0/cgw");
+  g.Parent = "lost";
+  EXPECT_TRUE(groupPaths(paths, g).empty());
+}
+
+}  // namespace
+}  // namespace transform
