@@ -12,5 +12,6 @@ mkdir -p "$out"
 
 set -x
 "$k" libcheck -lib examples/example.lib || true
-"$k" slice -netlist examples/example.v -top top -out "$out/top_slice.v"
-cat "$out/top_slice.v"
+"$k" gen -lib examples/example.lib -netlist examples/example.v -out "$out/example_eco.tcl" -report -verbose \
+  -gof "$out/example_lec.pl" -lec "$out/example_lec.do"
+cat "$out/example_eco.tcl"
