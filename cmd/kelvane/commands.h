@@ -1,0 +1,49 @@
+#ifndef CMD_KELVANE_COMMANDS_H_
+#define CMD_KELVANE_COMMANDS_H_
+
+#include <string>
+#include <vector>
+
+#include "internal/liberty/db.h"
+#include "internal/verilog/design.h"
+#include "tarsil/text/error.h"
+
+namespace kelvane {
+
+// GenOptions are the command-line values that gen reads.
+struct GenOptions {
+  std::string MuxCell;
+  std::string LiveTestPin;
+  std::string Out;
+  bool Report = false;
+  bool Verbose = false;
+  std::string Gof;
+  std::string Lec;
+  std::vector<std::string> Patterns;
+};
+
+// ApplyOptions are the command-line values that apply reads.
+struct ApplyOptions {
+  std::string Eco;
+  std::string Out;
+  bool Report = false;
+  bool KeepUnused = false;
+  std::string Rewrite;
+};
+
+// runGen plans the conversion of the design's clock gates and writes the ECO
+// script, the report and the equivalence-check scripts asked for.
+tarsil::text::Status runGen(const verilog::Design& d, const liberty::DB& db, const std::string& top,
+                            const GenOptions& opts);
+
+// runApply runs an ECO script on the design and writes the changed netlist.
+tarsil::text::Status runApply(verilog::Design& d, const liberty::DB& db, const std::string& top,
+                              const ApplyOptions& opts);
+
+// checkLibrary analyses one library with the default settings, writes its
+// readiness report to standard output and says whether it is ready.
+tarsil::text::Result<bool> checkLibrary(const liberty::DB& db, bool verbose);
+
+}  // namespace kelvane
+
+#endif  // CMD_KELVANE_COMMANDS_H_

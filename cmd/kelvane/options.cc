@@ -1,0 +1,157 @@
+#include "cmd/kelvane/options.h"
+
+#include <cstdio>
+
+#include "tarsil/text/format.h"
+#include "tarsil/text/strings.h"
+
+namespace kelvane {
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "kelvane - integrated clock gate to data-gating MUX2 ECO\n"
+    "\n"
+    "  kelvane gen   -lib <file.lib> -netlist <in.v> [-out eco.tcl] [-top <module>]\n"
+    "                [-icg <pattern>]... [-icg-file <list.txt>] [-mux-cell <cell>]\n"
+    "                [-report] [-gof <out.pl>] [-lec <out.do>]\n"
+    "  kelvane apply -lib <file.lib> -netlist <in.v> -eco <eco.tcl> -out <out.v> [-top <module>] [-report]\n"
+    "  kelvane slice -netlist <in.v> -top <module> -out <sub.v>   # module + what it instantiates\n"
+    "  kelvane libcheck -lib <file.lib> [-lib ...] [-verbose]     # is this library usable?\n"
+    "\n"
+    "gen   : plan the ECO and write an Innovus ECO TCL script\n"
+    "apply : execute the ECO TCL script on the netlist and write the new netlist\n"
+    "\n"
+    "options:\n"
+    "  -lib       liberty file, may be repeated\n"
+    "  -netlist   gate level Verilog netlist\n"
+    "  -eco       ECO script to apply (apply only)\n"
+    "  -out       output file (eco.tcl for gen, netlist for apply)\n"
+    "  -top       top module name (default: first module in the netlist)\n"
+    "  -mux-cell  force a MUX2 cell name (gen only)\n"
+    "  -icg       gen only: convert only clock gates matching this pattern\n"
+    "             (instance name, module/instance, gated net, wrapper cell or ICG\n"
+    "             cell; '*' and '?' wildcards), repeatable\n"
+    "  -icg-file  gen only: file with one such pattern per line ('#' comments ok)\n"
+    "  -keep-unused\n"
+    "             apply only: keep modules that the ECO left uninstantiated\n"
+    "             (default: they are pruned from the output netlist)\n"
+    "  -report    print the modified gates to stdout\n"
+    "  -verbose   with -report: also list the unchanged gates and every changed register\n"
+    "  -gof       gen only: also write a GOF LEC perl script for the result\n"
+    "  -lec       gen only: also write a Conformal LEC dofile for the result\n";
+
+// optionDef binds one option name to the field it sets.
+struct optionDef {
+  std::string_view Name;
+  std::string* Str = nullptr;
+  strList* List = nullptr;
+  bool* Bool = nullptr;
+};
+
+std::vector<optionDef> optionSet(Options& o) {
+  return {
+      {"lib", nullptr, &o.Lib, nullptr},
+      {"icg", nullptr, &o.Icg, nullptr},
+      {"netlist", &o.Netlist},
+      {"out", &o.Out},
+      {"rewrite", &o.Rewrite},
+      {"top", &o.Top},
+      {"mux-cell", &o.MuxCell},
+      {"eco", &o.Eco},
+      {"keep-unused", nullptr, nullptr, &o.KeepUnused},
+      {"report", nullptr, nullptr, &o.Report},
+      {"verbose", nullptr, nullptr, &o.Verbose},
+      {"live-test-pin", &o.LiveTestPin},
+      {"gof", &o.Gof},
+      {"lec", &o.Lec},
+      {"icg-file", &o.IcgFile},
+  };
+}
+
+bool parseBool(std::string_view v, bool& out) {
+  for (std::string_view t : {"1", "t", "T", "TRUE", "true", "True"}) {
+    if (v == t) {
+      out = true;
+      return true;
+    }
+  }
+  for (std::string_view f : {"0", "f", "F", "FALSE", "false", "False"}) {
+    if (v == f) {
+      out = false;
+      return true;
+    }
+  }
+  return false;
+}
+
+ParseOutcome fail(const std::string& msg) {
+  std::string line = msg + "\n";
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  usage();
+  return ParseOutcome::kError;
+}
+
+}  // namespace
+
+std::string strList::Text() const { return tarsil::text::Join(Values, ","); }
+
+void usage() { std::fwrite(kUsage.data(), 1, kUsage.size(), stderr); }
+
+ParseOutcome parseOptions(const std::vector<std::string>& args, Options& opts) {
+  using tarsil::text::Format;
+  std::vector<optionDef> defs = optionSet(opts);
+  size_t i = 0;
+  while (i < args.size()) {
+    const std::string& s = args[i];
+    if (s.size() < 2 || s[0] != '-') return ParseOutcome::kOK;
+    size_t dashes = 1;
+    if (s[1] == '-') {
+      dashes = 2;
+      if (s.size() == 2) return ParseOutcome::kOK;  // "--" ends the options
+    }
+    std::string name = s.substr(dashes);
+    if (name.empty() || name[0] == '-' || name[0] == '=') return fail(Format("bad flag syntax: %s", s));
+    i++;
+    bool hasValue = false;
+    std::string value;
+    // An equals sign can never be the first character of the name.
+    size_t eq = name.find('=', 1);
+    if (eq != std::string::npos) {
+      value = name.substr(eq + 1);
+      name.resize(eq);
+      hasValue = true;
+    }
+    const optionDef* def = nullptr;
+    for (const optionDef& d : defs) {
+      if (d.Name == name) def = &d;
+    }
+    if (def == nullptr) {
+      if (name == "help" || name == "h") {
+        usage();
+        return ParseOutcome::kHelp;
+      }
+      return fail(Format("flag provided but not defined: -%s", name));
+    }
+    if (def->Bool != nullptr) {
+      if (!hasValue) {
+        *def->Bool = true;
+      } else if (!parseBool(value, *def->Bool)) {
+        return fail(Format("invalid boolean value %q for -%s: %v", value, name, "parse error"));
+      }
+      continue;
+    }
+    if (!hasValue) {
+      if (i >= args.size()) return fail(Format("flag needs an argument: -%s", name));
+      value = args[i++];
+    }
+    if (def->List != nullptr) {
+      def->List->Set(std::move(value));
+    } else {
+      *def->Str = std::move(value);
+    }
+  }
+  return ParseOutcome::kOK;
+}
+
+}  // namespace kelvane

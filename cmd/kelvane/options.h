@@ -1,0 +1,57 @@
+#ifndef CMD_KELVANE_OPTIONS_H_
+#define CMD_KELVANE_OPTIONS_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelvane {
+
+// strList is the value of a repeatable string option: each occurrence appends
+// one entry, in command-line order.
+struct strList {
+  std::vector<std::string> Values;
+
+  void Set(std::string v) { Values.push_back(std::move(v)); }
+  // Text is the values joined with ",".
+  std::string Text() const;
+};
+
+// Options holds every option of the command line; all four commands share it.
+struct Options {
+  strList Lib;
+  strList Icg;
+  std::string Netlist;
+  std::string Out;
+  std::string Rewrite = "minimal";
+  std::string Top;
+  std::string MuxCell;
+  std::string Eco;
+  bool KeepUnused = false;
+  bool Report = false;
+  bool Verbose = false;
+  std::string LiveTestPin = "or";
+  std::string Gof;
+  std::string Lec;
+  std::string IcgFile;
+};
+
+// ParseOutcome says how option parsing ended.
+enum class ParseOutcome {
+  kOK,     // options parsed; positional arguments, if any, were ignored
+  kHelp,   // -h or -help: the usage text was printed
+  kError,  // a bad option: its message and the usage text were printed
+};
+
+// parseOptions parses args (the arguments after the command word) with the
+// single-dash rules: "-name", "--name", "-name=value", "-name value"; parsing
+// stops at the first non-option or after "--". Errors print one line and the
+// usage text to standard error.
+ParseOutcome parseOptions(const std::vector<std::string>& args, Options& opts);
+
+// usage writes the fixed usage text to standard error.
+void usage();
+
+}  // namespace kelvane
+
+#endif  // CMD_KELVANE_OPTIONS_H_

@@ -1,0 +1,169 @@
+// Whole-command tests of the command line: option errors, required options,
+// the order of checks, and the top-module choice.
+#include <gtest/gtest.h>
+
+#include "tests/harness.h"
+
+namespace kelvane::testing {
+namespace {
+
+const char kLib[] = R"(library (tiny) {
+  cell (BUF) {
+    pin (A) { direction : input; }
+    pin (Z) { direction : output; function : "A"; }
+  }
+}
+)";
+
+const char kNetlist[] = R"(module top (a, z);
+  input a;
+  output z;
+  BUF u1 (.A(a), .Z(z));
+endmodule
+)";
+
+class CliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = TempDir();
+    lib = dir + "/tiny.lib";
+    netlist = dir + "/top.v";
+    WriteText(lib, kLib);
+    WriteText(netlist, kNetlist);
+  }
+  std::string dir, lib, netlist;
+};
+
+TEST_F(CliTest, NoArgumentsPrintsUsage) {
+  Outcome o = RunKelvane({});
+  EXPECT_EQ(o.Status, 2);
+  EXPECT_EQ(o.Out, "");
+  EXPECT_EQ(o.Err, Golden("usage.txt"));
+}
+
+TEST_F(CliTest, OptionErrorsPrintMessageThenUsage) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string msg;
+  };
+  const Case cases[] = {
+      {{"gen", "-bogus"}, "flag provided but not defined: -bogus"},
+      {{"gen", "--bogus=1"}, "flag provided but not defined: -bogus"},
+      {{"gen", "-lib", "x", "-out"}, "flag needs an argument: -out"},
+      {{"gen", "---x"}, "bad flag syntax: ---x"},
+      {{"gen", "-=x"}, "bad flag syntax: -=x"},
+      {{"gen", "-report=maybe"}, "invalid boolean value \"maybe\" for -report: parse error"},
+      {{"libcheck", "-verbose=yes"}, "invalid boolean value \"yes\" for -verbose: parse error"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.msg);
+    Outcome o = RunKelvane(c.args);
+    EXPECT_EQ(o.Status, 2);
+    EXPECT_EQ(o.Out, "");
+    EXPECT_EQ(o.Err, c.msg + "\n" + Golden("usage.txt"));
+  }
+}
+
+TEST_F(CliTest, HelpPrintsUsageOnly) {
+  for (const char* h : {"-h", "-help", "--help", "--h"}) {
+    Outcome o = RunKelvane({"gen", h});
+    EXPECT_EQ(o.Status, 2) << h;
+    EXPECT_EQ(o.Err, Golden("usage.txt")) << h;
+  }
+}
+
+TEST_F(CliTest, RequiredOptions) {
+  const std::string want = "error: -lib and -netlist are required\n" + Golden("usage.txt");
+  struct Case {
+    std::string name;
+    std::vector<std::string> args;
+  };
+  const Case cases[] = {
+      {"no lib", {"gen", "-netlist", netlist}},
+      {"no netlist", {"apply", "-lib", lib}},
+      // Option parsing stops at the first positional argument, so nothing after it is seen.
+      {"positional first", {"gen", netlist, "-lib", lib, "-netlist", netlist}},
+      {"after --", {"gen", "--", "-lib", lib, "-netlist", netlist}},
+      // The check comes before the command word is looked at.
+      {"unknown word", {"frobnicate"}},
+      {"slice without netlist", {"slice", "-out", dir + "/x.v"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Outcome o = RunKelvane(c.args);
+    EXPECT_EQ(o.Status, 2);
+    EXPECT_EQ(o.Err, want);
+  }
+}
+
+TEST_F(CliTest, CommandSpecificRequirements) {
+  Outcome o = RunKelvane({"apply", "-lib", lib, "-netlist", netlist, "-eco", "x.tcl"});
+  EXPECT_EQ(o.Status, 2);
+  EXPECT_EQ(o.Err, "error: apply needs -eco and -out\n");
+  o = RunKelvane({"slice", "-netlist", netlist});
+  EXPECT_EQ(o.Status, 2);
+  EXPECT_EQ(o.Err, "error: slice needs -out\n");
+  o = RunKelvane({"libcheck", "-netlist", netlist});
+  EXPECT_EQ(o.Status, 2);
+  EXPECT_EQ(o.Err, "error: libcheck needs at least one -lib\n");
+}
+
+TEST_F(CliTest, UnknownCommandIsReportedAfterLoading) {
+  Outcome o = RunKelvane({"frob", "-lib", lib, "-netlist", netlist});
+  EXPECT_EQ(o.Status, 2);
+  EXPECT_EQ(o.Err, Golden("usage.txt"));
+  // A broken input is found first, so the word is never reached.
+  WriteText(dir + "/broken.lib", "library (x) {\n  cell (A) {\n");
+  o = RunKelvane({"frob", "-lib", dir + "/broken.lib", "-netlist", netlist});
+  EXPECT_EQ(o.Status, 1);
+  EXPECT_EQ(o.Err, "error: " + dir + "/broken.lib:3: unexpected end of file inside cell\n");
+}
+
+TEST_F(CliTest, InputErrors) {
+  Outcome o = RunKelvane({"gen", "-lib", dir + "/missing.lib", "-netlist", netlist, "-report=false"});
+  EXPECT_EQ(o.Status, 1);
+  EXPECT_EQ(o.Err, "error: open " + dir + "/missing.lib: No such file or directory\n");
+  o = RunKelvane({"slice", "-netlist", dir + "/missing.v", "-out", dir + "/o.v"});
+  EXPECT_EQ(o.Status, 1);
+  EXPECT_EQ(o.Err, "error: open " + dir + "/missing.v: No such file or directory\n");
+  // slice loads a library when one is given, and fails on a broken one.
+  WriteText(dir + "/bad.lib", "library (x) {\n  cell (A) pin\n}\n");
+  o = RunKelvane({"slice", "-lib", dir + "/bad.lib", "-netlist", netlist, "-out", dir + "/o.v"});
+  EXPECT_EQ(o.Status, 1);
+  EXPECT_EQ(o.Err, "error: " + dir + "/bad.lib:2: unexpected \"pin\" after cell\n");
+  EXPECT_EQ(ReadText(dir + "/o.v"), "<missing>");
+}
+
+TEST_F(CliTest, PatternFileWithoutPatterns) {
+  std::string pats = dir + "/pats.txt";
+  WriteText(pats, "\n# only a comment\n   \n\t# another\n");
+  Outcome o = RunKelvane({"gen", "-lib", lib, "-netlist", netlist, "-icg-file", pats});
+  EXPECT_EQ(o.Status, 1);
+  EXPECT_EQ(o.Err, "error: " + pats + " contains no pattern\n");
+}
+
+TEST_F(CliTest, TopModuleNotes) {
+  struct Case {
+    std::string name, netlist, note;
+  };
+  std::string nine;
+  for (char c = 'a'; c <= 'i'; c++) nine += std::string("module ") + c + " ();\nendmodule\n";
+  const Case cases[] = {
+      {"one root", "module leaf ();\nendmodule\nmodule top ();\n  leaf u ();\nendmodule\n", ""},
+      {"two roots", "module x ();\nendmodule\nmodule y ();\nendmodule\n",
+       "note: 2 uninstantiated modules (x, y); using x as top, pass -top to override\n"},
+      {"nine roots", nine, "note: 9 uninstantiated modules; using a as top, pass -top to override\n"},
+      {"cycle", "module p ();\n  q u ();\nendmodule\nmodule q ();\n  p u ();\nendmodule\n",
+       "note: no uninstantiated module found; using the first module as top, pass -top to override\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteText(dir + "/n.v", c.netlist);
+    Outcome o = RunKelvane({"slice", "-netlist", dir + "/n.v", "-out", dir + "/s.v"});
+    EXPECT_EQ(o.Status, 0) << o.Err;
+    EXPECT_EQ(o.Err, c.note);
+  }
+}
+
+}  // namespace
+}  // namespace kelvane::testing
