@@ -7,6 +7,13 @@
 namespace verilog {
 namespace {
 
+// cat joins two texts (GCC 12 warns falsely about "literal" + std::string at -O3).
+std::string cat(std::string_view a, std::string_view b) {
+  std::string s(a);
+  s.append(b);
+  return s;
+}
+
 Design mustParse(const std::string& src) {
   auto d = ParseSource("t.v", src);
   EXPECT_TRUE(d) << (d ? "" : d.error().Msg);
@@ -18,7 +25,7 @@ std::vector<std::string> declNames(const Module& m) {
   std::vector<std::string> out;
   for (const Decl& d : m.Decls) {
     std::string s;
-    for (const Str& n : d.Names) s += (s.empty() ? "" : ",") + n.str();
+    for (const Str& n : d.Names) s += cat(s.empty() ? "" : ",", n);
     out.push_back(s);
   }
   return out;
@@ -124,19 +131,19 @@ TEST(Edit, DeleteInst) {
 
 TEST(Edit, DeleteManyKeepsOrder) {
   std::string src = "module m ();\n";
-  for (int i = 0; i < 20000; ++i) src += " X u" + std::to_string(i) + " (.A(n));\n";
+  for (int i = 0; i < 20000; ++i) src.append(" X u").append(std::to_string(i)).append(" (.A(n));\n");
   src += "endmodule\n";
   Design d = mustParse(src);
   Module& m = *d.Modules[0];
   for (int i = 0; i < 20000; ++i) {
     if (i % 4 != 0) {
-      ASSERT_TRUE(m.DeleteInst("u" + std::to_string(i)));
+      ASSERT_TRUE(m.DeleteInst(cat("u", std::to_string(i))));
     }
   }
   ASSERT_EQ(m.Insts.size(), 5000u);
   int want = 0;
   for (const Inst* in : m.Insts) {
-    ASSERT_EQ(in->Name, "u" + std::to_string(want));
+    ASSERT_EQ(in->Name, cat("u", std::to_string(want)));
     want += 4;
   }
   ASSERT_TRUE(m.DeleteInst("u4"));

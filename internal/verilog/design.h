@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <new>
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>

@@ -9,6 +9,13 @@
 namespace verilog {
 namespace {
 
+// cat joins two texts (GCC 12 warns falsely about "literal" + std::string at -O3).
+std::string cat(std::string_view a, std::string_view b) {
+  std::string s(a);
+  s.append(b);
+  return s;
+}
+
 struct tokWant {
   tokKind kind;
   std::string text;
@@ -161,7 +168,7 @@ endmodule
     EXPECT_EQ(dc.Dir, wants[i].dir);
     EXPECT_EQ(dc.Range, wants[i].range);
     std::string names;
-    for (const Str& n : dc.Names) names += (names.empty() ? "" : ",") + n.str();
+    for (const Str& n : dc.Names) names += cat(names.empty() ? "" : ",", n);
     EXPECT_EQ(names, wants[i].names);
     EXPECT_EQ(slice(d, dc.Span), wants[i].text);
     EXPECT_FALSE(dc.Synthesized);
@@ -433,9 +440,9 @@ endmodule
 
 TEST(Lookup, ManyPortsAndNets) {
   std::string src = "module m (";
-  for (int i = 0; i < 100; ++i) src += (i ? ", p" : "p") + std::to_string(i);
+  for (int i = 0; i < 100; ++i) src.append(i ? ", p" : "p").append(std::to_string(i));
   src += ");\n input p0;\n";
-  for (int i = 0; i < 1000; ++i) src += " wire w" + std::to_string(i) + ";\n";
+  for (int i = 0; i < 1000; ++i) src.append(" wire w").append(std::to_string(i)).append(";\n");
   src += "endmodule\n";
   Design d = mustParse(src);
   const Module& m = *d.Modules[0];
@@ -455,7 +462,7 @@ std::string summary(const Design& d) {
     for (const Str& p : m->Ports) s += " port " + p.str() + "\n";
     for (const Decl& dc : m->Decls) {
       s += " decl " + dc.Dir.str() + " " + dc.Range.str();
-      for (const Str& n : dc.Names) s += " " + n.str();
+      for (const Str& n : dc.Names) s += cat(" ", n);
       s += "\n";
     }
     for (const Assign& a : m->Assigns) s += " assign " + a.Lhs.str() + " = " + a.Rhs.str() + "\n";

@@ -10,6 +10,13 @@
 namespace verilog::detail {
 namespace {
 
+// cat joins two texts (GCC 12 warns falsely about "literal" + std::string at -O3).
+std::string cat(std::string_view a, std::string_view b) {
+  std::string s(a);
+  s.append(b);
+  return s;
+}
+
 struct keyOfString {
   std::string_view operator()(const std::string* s) const { return *s; }
 };
@@ -29,7 +36,7 @@ TEST(NameTable, MatchesReference) {
     return s;
   };
   for (int step = 0; step < 200000; ++step) {
-    std::string k = "n" + std::to_string(rnd() % 3000);
+    std::string k = cat("n", std::to_string(rnd() % 3000));
     if (rnd() % 3 != 0) {
       store.push_back(k);
       multi.insert(&store.back());
@@ -44,7 +51,7 @@ TEST(NameTable, MatchesReference) {
     if (step % 1000 == 0) {
       size_t total = 0;
       for (int i = 0; i < 3000; ++i) {
-        std::string q = "n" + std::to_string(i);
+        std::string q = cat("n", std::to_string(i));
         size_t n = 0;
         multi.forEachMatch(q, [&](const std::string* v) {
           EXPECT_EQ(*v, q);
