@@ -10,7 +10,7 @@
 namespace kelvane::testing {
 namespace {
 
-const char kReadyLib[] = R"(library (ready) {
+const char kReadyLib[] = R"lib(library (ready) {
   cell (ICG_X1) {
     area : 3;
     clock_gating_integrated_cell : latch_posedge;
@@ -46,7 +46,7 @@ const char kReadyLib[] = R"(library (ready) {
     pin (Q) { direction : output; function : IQ; }
   }
 }
-)";
+)lib";
 
 const char kReadyReport[] =
     "lib           : ready.lib\n"
@@ -62,14 +62,14 @@ const char kReadyReport[] =
     "latches       : 0 (never converted, reported per group)\n"
     "verdict       : READY - 1 ICG gate(s), 1 register flavour(s)\n";
 
-const char kNoGateLib[] = R"(library (nogate) {
+const char kNoGateLib[] = R"lib(library (nogate) {
   cell (INV_X1) {
     cell_footprint : INV;
     pin (A) { direction : input; }
     pin (ZN) { direction : output; function : "A'"; }
   }
 }
-)";
+)lib";
 
 const char kNoGateHead[] =
     "lib           : nogate.lib\n"
