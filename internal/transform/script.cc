@@ -22,6 +22,8 @@ using tarsil::text::Format;
 // substitution.
 struct script {
   std::string out;
+  bool haveModule = false;
+  std::string lastModule, lastQuoted;
 
   // Tcl continues a comment that ends in a backslash onto the next line, so
   // a name at the end of a comment would swallow the command after it; a
@@ -35,9 +37,16 @@ struct script {
     out.push_back(' ');
     out.append(tcl::Quote(w));
   }
+  // Every command of a block names the same module, so its quoted form is
+  // kept rather than made again for each command.
   void moduleBased(std::string_view module) {
-    out.append(" -moduleBased");
-    word(module);
+    if (!haveModule || module != lastModule) {
+      haveModule = true;
+      lastModule.assign(module);
+      lastQuoted = tcl::Quote(module);
+    }
+    out.append(" -moduleBased ");
+    out.append(lastQuoted);
     out.push_back('\n');
   }
   void addNet(std::string_view net, std::string_view module) {
