@@ -16,25 +16,31 @@ bool isWordEnd(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' 
 
 }  // namespace
 
-Result<std::vector<Command>> Split(std::string_view s) {
-  std::vector<Command> out;
+Result<bool> Scanner::Next(Command& cmd) {
+  const std::string_view s = s_;
   const size_t n = s.size();
-  size_t i = 0;
-  int line = 1;
+  size_t& i = i_;
+  int& line = line_;
   for (;;) {
     while (i < n && (isWordEnd(s[i]))) {
       if (s[i] == '\n') line++;
       i++;
     }
-    if (i >= n) break;
+    if (i >= n) return false;
     if (s[i] == '#') {
       while (i < n && s[i] != '\n') i++;
       continue;
     }
 
-    Command cmd;
     cmd.Line = line;
+    size_t nwords = 0;
     const size_t start = i;
+    // fail leaves the scanner at the end, so that a caller that goes on
+    // reading gets no commands from a script it was told is broken.
+    auto fail = [&](const char* msg) {
+      i = n;
+      return Errorf(msg, cmd.Line);
+    };
     for (;;) {
       while (i < n) {
         if (s[i] == ' ' || s[i] == '\t' || s[i] == '\r') {
@@ -48,11 +54,13 @@ Result<std::vector<Command>> Split(std::string_view s) {
       }
       if (i >= n || s[i] == '\n' || s[i] == ';') break;
 
-      std::string word;
+      if (nwords == cmd.Words.size()) cmd.Words.emplace_back();
+      std::string& word = cmd.Words[nwords++];
+      word.clear();
       if (s[i] == '"') {
         size_t run = ++i;  // start of the text not yet copied into word
         for (;;) {
-          if (i >= n) return Errorf("line %d: unterminated quoted word", cmd.Line);
+          if (i >= n) return fail("line %d: unterminated quoted word");
           const char c = s[i];
           if (c == '"') {
             word.append(s.substr(run, i - run));
@@ -61,7 +69,7 @@ Result<std::vector<Command>> Split(std::string_view s) {
           }
           if (c == '\\') {
             word.append(s.substr(run, i - run));
-            if (i + 1 >= n) return Errorf("line %d: unterminated quoted word", cmd.Line);
+            if (i + 1 >= n) return fail("line %d: unterminated quoted word");
             if (s[i + 1] == '\n') {
               line++;
             } else {
@@ -78,7 +86,7 @@ Result<std::vector<Command>> Split(std::string_view s) {
         const size_t first = ++i;
         int depth = 1;
         for (;;) {
-          if (i >= n) return Errorf("line %d: unbalanced '{'", cmd.Line);
+          if (i >= n) return fail("line %d: unbalanced '{'");
           const char c = s[i];
           if (c == '\\') {
             // The escaped character is kept but never counted as a brace.
@@ -121,14 +129,26 @@ Result<std::vector<Command>> Split(std::string_view s) {
         }
         word.append(s.substr(run, i - run));
       }
-      cmd.Words.push_back(std::move(word));
     }
-    if (!cmd.Words.empty()) {
-      cmd.Raw = std::string(tarsil::text::TrimSpace(s.substr(start, i - start)));
-      out.push_back(std::move(cmd));
+    if (nwords > 0) {
+      cmd.Words.resize(nwords);
+      cmd.Raw.assign(tarsil::text::TrimSpace(s.substr(start, i - start)));
+      return true;
     }
   }
-  return out;
+}
+
+Result<std::vector<Command>> Split(std::string_view s) {
+  std::vector<Command> out;
+  Scanner sc(s);
+  Command cmd;
+  for (;;) {
+    auto more = sc.Next(cmd);
+    if (!more) return std::unexpected(more.error());
+    if (!*more) return out;
+    out.push_back(std::move(cmd));
+    cmd = Command{};
+  }
 }
 
 namespace {

@@ -23,6 +23,22 @@ struct Command {
 // line, and then returns no commands.
 tarsil::text::Result<std::vector<Command>> Split(std::string_view script);
 
+// Scanner reads a script one command at a time, with exactly the rules and
+// messages of Split, so that a script of millions of commands never has to
+// be held as a list. It views script, which must outlive it.
+class Scanner {
+ public:
+  explicit Scanner(std::string_view script) : s_(script) {}
+  // Next reads the next command into cmd, reusing its storage, and reports
+  // whether there was one. After an error the scanner is at its end.
+  tarsil::text::Result<bool> Next(Command& cmd);
+
+ private:
+  std::string_view s_;
+  size_t i_ = 0;
+  int line_ = 1;
+};
+
 // Quote returns word as it is to be written into a script: bare when it is
 // made only of letters, digits and "_.-+/", else in braces, else in double
 // quotes with backslashes before '"', '$', '[', '\' and ']'. Both Split and

@@ -95,6 +95,33 @@ TEST(SplitTest, Errors) {
   }
 }
 
+// The scanner reuses one command's storage; a long command followed by a
+// short one must not keep the long one's extra words, and an error ends it.
+TEST(ScannerTest, ReusedCommandAndError) {
+  Scanner sc("a b c d e\n{x}\n\"p q\" r ; s\nt \"open\nu");
+  Command cmd;
+  std::vector<Want> got;
+  for (;;) {
+    auto more = sc.Next(cmd);
+    if (!more) {
+      EXPECT_EQ(more.error().Msg, "line 4: unterminated quoted word");
+      break;
+    }
+    ASSERT_TRUE(*more) << "no error reported";
+    got.push_back({cmd.Line, cmd.Words, cmd.Raw});
+  }
+  ASSERT_EQ(got.size(), 4u);
+  EXPECT_EQ(got[0].words, (Words{"a", "b", "c", "d", "e"}));
+  EXPECT_EQ(got[1].words, (Words{"x"}));
+  EXPECT_EQ(got[1].raw, "{x}");
+  EXPECT_EQ(got[2].words, (Words{"p q", "r"}));
+  EXPECT_EQ(got[3].line, 3);
+  EXPECT_EQ(got[3].words, (Words{"s"}));
+  auto after = sc.Next(cmd);
+  ASSERT_TRUE(after.has_value());
+  EXPECT_FALSE(*after);
+}
+
 TEST(QuoteTest, Forms) {
   struct Case {
     std::string in, want;
