@@ -99,6 +99,7 @@ class Cloner {
 
     std::vector<Inst*> byIndex(m.instStore_.size(), nullptr);
     nm->instIndex_.reserve(m.Insts.size());
+    decltype(nm->instIndex_)::Inserter index(nm->instIndex_);
     for (size_t i = 0; i < m.instStore_.size(); ++i) {
       const Inst* old = &m.instStore_[i];
       if (!old->Live()) continue;
@@ -111,9 +112,10 @@ class Cloner {
       in->Pins = nm->pins_->take(static_cast<uint32_t>(old->Pins.size()));
       for (const PinConn& c : old->Pins) in->Pins.push_back(c);
       byIndex[i] = in;
-      nm->instIndex_.insert(in);
+      index.add(in);
       nm->Insts.push_back(in);
     }
+    index.finish();
     for (const Stmt& s : m.Stmts) {
       Stmt& ns = nm->Stmts.emplace_back();
       ns.Cell = s.Cell;

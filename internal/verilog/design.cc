@@ -138,10 +138,19 @@ void Module::rebuildSet() {
   size_t n = Ports.size();
   for (const verilog::Decl& d : Decls) n += d.Names.size();
   netSet_.reserve(n);
-  for (const Str& p : Ports) addNetName(p);
+  decltype(netSet_)::Inserter ins(netSet_, false);
+  auto add = [&](std::string_view name) {
+    if (detail::PackedName::fits(name)) {
+      ins.add(detail::PackedName::of(name));
+    } else {
+      longNets_.insert(std::string(name));
+    }
+  };
+  for (const Str& p : Ports) add(p);
   for (const verilog::Decl& d : Decls) {
-    for (const Str& nm : d.Names) addNetName(nm);
+    for (const Str& nm : d.Names) add(nm);
   }
+  ins.finish();
   netSetBuilt_ = true;
 }
 

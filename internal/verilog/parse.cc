@@ -296,8 +296,10 @@ class parser {
 bool parser::indexInsts(Module& m) {
   m.instIndex_.clear();
   m.instIndex_.reserve(m.Insts.size());
-  for (Inst* in : m.Insts) {
-    if (m.instIndex_.insert(in)) continue;
+  decltype(m.instIndex_)::Inserter ins(m.instIndex_);
+  for (Inst* in : m.Insts) ins.add(in);
+  if (!ins.finish()) {
+    Inst* in = ins.refused();
     // Reported at the token after the instance's connection list.
     uint32_t at = in->Span.End;
     uint32_t line = 1;

@@ -74,10 +74,69 @@ class NameTable {
 
   // insert adds e; without Multi it refuses (returns false) when an entry
   // with the same key is present.
-  bool insert(Entry e) {
+  bool insert(Entry e) { return insertHashed(e, hashName(KeyOf()(e))); }
+
+  // Inserter adds entries in order, as insert() would, while prefetching the
+  // slots of the entries queued after them: bulk builds of large tables are
+  // otherwise bound by one cache miss per entry. Reserve room first.
+  class Inserter {
+   public:
+    // With stop, the first refused entry ends the inserting; without it a
+    // refused entry (a key already present) is just skipped.
+    explicit Inserter(NameTable& t, bool stop = true) : t_(t), stop_(stop) {}
+    // add queues e; once an insertion is refused with stop, nothing more is
+    // added.
+    void add(Entry e) {
+      if (failed_) return;
+      size_t h = hashName(KeyOf()(e));
+      t_.prefetch(h);
+      if (n_ == kAhead) pop();
+      size_t at = (head_ + n_) % kAhead;
+      q_[at] = e;
+      h_[at] = h;
+      ++n_;
+    }
+    // finish inserts what is queued and reports whether every entry went in;
+    // otherwise refused() is the first entry that did not.
+    bool finish() {
+      while (n_ > 0 && !failed_) pop();
+      return !failed_;
+    }
+    Entry refused() const { return refused_; }
+
+   private:
+    static constexpr size_t kAhead = 16;
+    void pop() {
+      Entry e = q_[head_];
+      size_t h = h_[head_];
+      head_ = (head_ + 1) % kAhead;
+      --n_;
+      if (!t_.insertHashed(e, h) && stop_) {
+        failed_ = true;
+        refused_ = e;
+      }
+    }
+    NameTable& t_;
+    bool stop_;
+    Entry q_[kAhead];
+    size_t h_[kAhead];
+    size_t head_ = 0;
+    size_t n_ = 0;
+    bool failed_ = false;
+    Entry refused_{};
+  };
+
+ private:
+  void prefetch(size_t h) const {
+    if (cap_ == 0) return;
+    size_t i = home(h);
+    __builtin_prefetch(tags_ + i);
+    __builtin_prefetch(slots_ + i);
+  }
+
+  bool insertHashed(Entry e, size_t h) {
     if ((size_ + dead_ + 1) * 5 > cap_ * 4) rehash(std::max<size_t>(16, (size_ + 1) * 5 / 2));
     std::string_view key = KeyOf()(e);
-    size_t h = hashName(key);
     uint8_t tag = tagOf(h);
     size_t i = home(h);
     size_t hole = SIZE_MAX;
@@ -103,6 +162,8 @@ class NameTable {
     return true;
   }
 
+
+ public:
   // eraseIf removes every entry stored under key for which pred is true and
   // reports how many went. Erasing leaves a marker, so it never moves or
   // rehashes other entries.
