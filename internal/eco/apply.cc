@@ -1,0 +1,634 @@
+#include "internal/eco/apply.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <set>
+#include <unordered_set>
+#include <utility>
+
+#include "internal/verilog/chunked.h"
+#include "internal/verilog/table.h"
+#include "tarsil/text/format.h"
+#include "tarsil/text/strings.h"
+
+namespace eco {
+
+using tarsil::text::Errorf;
+using tarsil::text::Format;
+using tarsil::text::Result;
+using tarsil::text::Status;
+using verilog::detail::PackedName;
+
+namespace {
+
+bool isLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+bool isBlank(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+// plainIdent: a simple Verilog identifier, which needs no escaping.
+bool plainIdent(std::string_view s) {
+  if (s.empty()) return false;
+  auto c0 = static_cast<unsigned char>(s[0]);
+  if (!isLetter(c0) && c0 != '_') return false;
+  for (char ch : s.substr(1)) {
+    auto c = static_cast<unsigned char>(ch);
+    if (!isLetter(c) && !isDigit(c) && c != '_' && c != '$') return false;
+  }
+  return true;
+}
+
+// altName is the other spelling of the same Verilog name: foo and \foo are
+// one identifier, and a script may name the escaped net \w[1] as w[1]. It
+// returns false when there is none.
+bool altName(std::string_view s, std::string& buf) {
+  if (s.empty()) return false;
+  if (s[0] == '\\') {
+    if (!plainIdent(s.substr(1))) return false;
+    buf.assign(s.substr(1));
+    return true;
+  }
+  buf.assign("\\");
+  buf.append(s);
+  return true;
+}
+
+bool isOutDir(std::string_view dir) { return dir == "output" || dir == "inout"; }
+
+// arena keeps copies of names whose bytes might not live as long as the
+// index that refers to them.
+class arena {
+ public:
+  arena() = default;
+  arena(const arena&) = delete;
+  arena& operator=(const arena&) = delete;
+
+  std::string_view keep(std::string_view s) {
+    if (s.empty()) return s;
+    if (blocks_.empty() || used_ + s.size() > cap_) {
+      cap_ = std::max<size_t>(s.size(), blocks_.empty() ? 4096 : std::min<size_t>(cap_ * 2, size_t{1} << 20));
+      blocks_.push_back(std::make_unique<char[]>(cap_));
+      used_ = 0;
+    }
+    char* p = blocks_.back().get() + used_;
+    std::memcpy(p, s.data(), s.size());
+    used_ += s.size();
+    return std::string_view(p, s.size());
+  }
+
+ private:
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  size_t used_ = 0;
+  size_t cap_ = 0;
+};
+
+// netRec is what the index knows of one net text of a module.
+struct netRec {
+  PackedName Name;
+  uint32_t Count = 0;          // live connections whose net text is Name
+  uint32_t Drivers : 30 = 0;   // of those, the ones on output pins (for ports)
+  uint32_t OutPort : 1 = 0;    // Name is an output or inout port
+  uint32_t Assigned : 1 = 0;   // an assignment drives the port Name
+};
+static_assert(sizeof(netRec) == 16);
+
+// netIndex maps each net text of a module to its record: open addressing
+// with linear probing and a tag byte a slot, in memory that large netlists
+// get as huge pages. Records are never removed; their counts go to zero.
+class netIndex {
+ public:
+  netIndex() = default;
+  netIndex(const netIndex&) = delete;
+  netIndex& operator=(const netIndex&) = delete;
+  ~netIndex() { release(); }
+
+  void reserve(size_t n) {
+    size_t want = 16;
+    while (want * 4 < n * 5) want *= 2;
+    if (want > cap_) rehash(want);
+  }
+
+  netRec* find(std::string_view key) const {
+    if (size_ == 0) return nullptr;
+    size_t h = verilog::detail::hashName(key);
+    uint8_t tag = tagOf(h);
+    for (size_t i = h & (cap_ - 1);; i = (i + 1) & (cap_ - 1)) {
+      if (tags_[i] == 0) return nullptr;
+      if (tags_[i] == tag && slots_[i].Name.view() == key) return &slots_[i];
+    }
+  }
+
+  // get returns the record of key, adding an empty one when there is none;
+  // stable(key) must give bytes that live as long as the index.
+  template <class Stable>
+  netRec* get(std::string_view key, Stable stable) {
+    if ((size_ + 1) * 5 > cap_ * 4) rehash(cap_ == 0 ? 16 : cap_ * 2);
+    size_t h = verilog::detail::hashName(key);
+    uint8_t tag = tagOf(h);
+    size_t i = h & (cap_ - 1);
+    for (;; i = (i + 1) & (cap_ - 1)) {
+      if (tags_[i] == 0) break;
+      if (tags_[i] == tag && slots_[i].Name.view() == key) return &slots_[i];
+    }
+    tags_[i] = tag;
+    slots_[i] = netRec{};
+    slots_[i].Name = PackedName::of(stable(key));
+    ++size_;
+    return &slots_[i];
+  }
+
+  // forEach calls f on every record, in no particular order.
+  template <class F>
+  void forEach(F f) const {
+    for (size_t i = 0; i < cap_; ++i) {
+      if (tags_[i] != 0) f(slots_[i]);
+    }
+  }
+
+ private:
+  static uint8_t tagOf(size_t h) { return static_cast<uint8_t>((h >> 56) | 0x80); }
+
+  void rehash(size_t cap) {
+    netRec* oldSlots = slots_;
+    uint8_t* oldTags = tags_;
+    size_t oldCap = cap_;
+    slots_ = static_cast<netRec*>(verilog::detail::bigAlloc(cap * sizeof(netRec)));
+    tags_ = static_cast<uint8_t*>(verilog::detail::bigAlloc(cap));
+    std::memset(tags_, 0, cap);
+    cap_ = cap;
+    for (size_t j = 0; j < oldCap; ++j) {
+      if (oldTags[j] == 0) continue;
+      size_t i = verilog::detail::hashName(oldSlots[j].Name.view()) & (cap_ - 1);
+      while (tags_[i] != 0) i = (i + 1) & (cap_ - 1);
+      tags_[i] = oldTags[j];
+      slots_[i] = oldSlots[j];
+    }
+    verilog::detail::bigFree(oldSlots, oldCap * sizeof(netRec));
+    verilog::detail::bigFree(oldTags, oldCap);
+  }
+
+  void release() {
+    verilog::detail::bigFree(slots_, cap_ * sizeof(netRec));
+    verilog::detail::bigFree(tags_, cap_);
+    slots_ = nullptr;
+    tags_ = nullptr;
+  }
+
+  netRec* slots_ = nullptr;
+  uint8_t* tags_ = nullptr;
+  size_t size_ = 0;
+  size_t cap_ = 0;
+};
+
+// connRef names one connection: an instance and a position in its Pins.
+struct connRef {
+  verilog::Inst* In;
+  uint32_t Pin;
+};
+
+// outPort is one output or inout port of a module and whether it had a
+// driver before the first operation on the module.
+struct outPort {
+  std::string_view Name;
+  bool UndrivenBefore = false;
+};
+
+// modState is what the applier keeps for a module that operations touch,
+// built just before the first of them changes it.
+struct modState {
+  verilog::Module* M = nullptr;
+  netIndex Nets;
+  std::vector<outPort> OutPorts;  // in port order, each name once
+  // The texts of every assignment side, one a line, for deleteNet's check;
+  // built on the first deleteNet.
+  std::string AssignText;
+  bool AssignTextBuilt = false;
+  // Connections by net text, built on the first deleteNet that is refused
+  // (to name the first connection); kept current from then on.
+  std::unique_ptr<std::unordered_map<std::string_view, std::vector<connRef>>> Lists;
+  // Order of the instances the applier added after Lists was built.
+  std::unordered_map<const verilog::Inst*, uint32_t> AddedSeq;
+};
+
+}  // namespace
+
+Result<std::string> VerilogName(std::string_view name) {
+  bool bad = name.empty() || name == "\\";
+  for (char ch : name) bad = bad || isBlank(static_cast<unsigned char>(ch));
+  if (bad) return Errorf("name %q cannot be written as a Verilog identifier", name);
+  if (name[0] == '\\' || plainIdent(name)) return std::string(name);
+  std::string out = "\\";
+  out.append(name);
+  return out;
+}
+
+struct Applier::impl {
+  verilog::Design& D;
+  const liberty::DB& DB;
+  std::string Default;
+  bool KeepApplied;
+  Report R;
+  std::array<int, 7> Counts{};
+  std::map<const verilog::Module*, std::unique_ptr<modState>> States;
+  arena Keys;
+  std::string Alt;  // scratch for altName
+  // Output pin names of netlist modules used as cells, by module.
+  std::unordered_map<const verilog::Module*, std::unordered_set<std::string_view>> ModuleOutputs;
+  uint32_t NextSeq = 0;
+
+  impl(verilog::Design& d, const liberty::DB& db, std::string_view top, bool keep)
+      : D(d), DB(db), Default(top), KeepApplied(keep) {
+    if (Default.empty() && !d.Modules.empty()) Default = std::string(d.Modules.front()->Name);
+  }
+
+  std::string_view stable(std::string_view s) {
+    std::string_view src = D.Text();
+    if (!src.empty() && s.data() >= src.data() && s.data() + s.size() <= src.data() + src.size() &&
+        PackedName::fits(s)) {
+      return s;
+    }
+    return Keys.keep(s);
+  }
+
+  // ---- names
+
+  verilog::Inst* findInst(verilog::Module& m, std::string_view name) {
+    if (verilog::Inst* in = m.Inst(name)) return in;
+    if (altName(name, Alt)) return m.Inst(Alt);
+    return nullptr;
+  }
+
+  // resolveNet returns the net text under which the module knows name (the
+  // name itself or its other spelling), or nothing.
+  std::optional<std::string_view> resolveNet(const verilog::Module& m, std::string_view name) {
+    if (m.HasNet(name)) return name;
+    if (altName(name, Alt) && m.HasNet(Alt)) return std::string_view(Alt);
+    return std::nullopt;
+  }
+
+  // ---- pin directions
+
+  bool libOutput(const verilog::Inst& in, std::string_view pin) const {
+    const liberty::Cell* c = DB.Cell(in.Cell);
+    if (c == nullptr) return false;
+    const liberty::Pin* p = c->Pin(pin);
+    return p != nullptr && isOutDir(p->Direction);
+  }
+
+  // drives reports whether a connection on pin drives its net, as the
+  // undriven-port check sees it: an output pin of a library cell, or an
+  // output of a netlist module used as a cell.
+  bool drives(const verilog::Inst& in, std::string_view pin) {
+    if (pin.empty()) return false;
+    if (const liberty::Cell* c = DB.Cell(in.Cell)) {
+      const liberty::Pin* p = c->Pin(pin);
+      return p != nullptr && isOutDir(p->Direction);
+    }
+    const verilog::Module* sub = D.Module(in.Cell);
+    if (sub == nullptr) return false;
+    auto it = ModuleOutputs.find(sub);
+    if (it == ModuleOutputs.end()) {
+      std::unordered_set<std::string_view> outs;
+      for (const verilog::Decl& dc : sub->Decls) {
+        if (!isOutDir(dc.Dir)) continue;
+        for (const verilog::Str& n : dc.Names) outs.insert(n.view());
+      }
+      it = ModuleOutputs.emplace(sub, std::move(outs)).first;
+    }
+    return it->second.contains(pin);
+  }
+
+  // ---- the index
+
+  modState& state(verilog::Module& m) {
+    auto it = States.find(&m);
+    if (it != States.end()) return *it->second;
+    auto s = std::make_unique<modState>();
+    s->M = &m;
+    size_t conns = 0;
+    for (const verilog::Inst* in : m.Insts) conns += in->Pins.size();
+    s->Nets.reserve(conns / 2 + m.Ports.size());
+
+    std::unordered_set<std::string_view> outNames;
+    for (const verilog::Decl& dc : m.Decls) {
+      if (!isOutDir(dc.Dir)) continue;
+      for (const verilog::Str& n : dc.Names) outNames.insert(n.view());
+    }
+    std::unordered_set<std::string_view> seen;
+    for (const verilog::Str& p : m.Ports) {
+      if (!outNames.contains(p.view()) || !seen.insert(p.view()).second) continue;
+      netRec* r = s->Nets.get(p.view(), [&](std::string_view k) { return stable(k); });
+      r->OutPort = 1;
+      s->OutPorts.push_back(outPort{r->Name.view(), false});
+    }
+    if (!s->OutPorts.empty()) {
+      for (const verilog::Assign& a : m.Assigns) {
+        if (netRec* r = s->Nets.find(tarsil::text::TrimSpace(a.Lhs)); r != nullptr && r->OutPort) r->Assigned = 1;
+      }
+    }
+    for (verilog::Inst* in : m.Insts) {
+      for (uint32_t i = 0; i < in->Pins.size(); ++i) {
+        if (!in->Pins[i].Net.empty()) addConn(*s, *in, i);
+      }
+    }
+    for (outPort& op : s->OutPorts) {
+      const netRec* r = s->Nets.find(op.Name);
+      op.UndrivenBefore = !r->Assigned && r->Drivers == 0;
+    }
+    return *States.emplace(&m, std::move(s)).first->second;
+  }
+
+  // addConn counts connection i of in, whose net text is set.
+  void addConn(modState& s, verilog::Inst& in, uint32_t i) {
+    const verilog::PinConn& c = in.Pins[i];
+    netRec* r = s.Nets.get(c.Net.view(), [&](std::string_view k) { return stable(k); });
+    ++r->Count;
+    if (r->OutPort && drives(in, c.Pin)) ++r->Drivers;
+    if (s.Lists) (*s.Lists)[r->Name.view()].push_back(connRef{&in, i});
+  }
+
+  // dropConn uncounts connection i of in before its net text goes.
+  void dropConn(modState& s, verilog::Inst& in, uint32_t i) {
+    const verilog::PinConn& c = in.Pins[i];
+    netRec* r = s.Nets.find(c.Net.view());
+    if (r == nullptr) return;
+    --r->Count;
+    if (r->OutPort && drives(in, c.Pin)) --r->Drivers;
+  }
+
+  uint32_t countOf(modState& s, std::string_view net) const {
+    const netRec* r = s.Nets.find(net);
+    return r == nullptr ? 0 : r->Count;
+  }
+
+  // orderOf places an instance in the module's instance order: parsed ones
+  // by statement and position in it, added ones after them in adding order.
+  std::pair<uint64_t, uint64_t> orderOf(const modState& s, const verilog::Inst* in) const {
+    if (in->Synthesized || in->Stmt < 0) {
+      auto it = s.AddedSeq.find(in);
+      return {UINT64_MAX, it == s.AddedSeq.end() ? 0 : it->second};
+    }
+    const verilog::Stmt& st = s.M->Stmts[static_cast<size_t>(in->Stmt)];
+    uint64_t pos = 0;
+    for (const verilog::Inst* x : st.Insts) {
+      if (x == in) break;
+      ++pos;
+    }
+    return {static_cast<uint64_t>(in->Stmt), pos};
+  }
+
+  // firstConn finds the first connection, in instance order and then pin
+  // order, whose net text is net.
+  std::optional<connRef> firstConn(modState& s, std::string_view net) {
+    if (!s.Lists) {
+      s.Lists = std::make_unique<std::unordered_map<std::string_view, std::vector<connRef>>>();
+      for (verilog::Inst* in : s.M->Insts) {
+        if (in->Synthesized || in->Stmt < 0) s.AddedSeq.emplace(in, NextSeq++);
+        for (uint32_t i = 0; i < in->Pins.size(); ++i) {
+          const verilog::PinConn& c = in->Pins[i];
+          if (c.Net.empty()) continue;
+          const netRec* r = s.Nets.find(c.Net.view());
+          if (r != nullptr) (*s.Lists)[r->Name.view()].push_back(connRef{in, i});
+        }
+      }
+    }
+    auto it = s.Lists->find(net);
+    if (it == s.Lists->end()) return std::nullopt;
+    std::optional<connRef> best;
+    std::pair<uint64_t, uint64_t> bestKey{};
+    for (const connRef& c : it->second) {
+      if (!c.In->Live() || c.Pin >= c.In->Pins.size() || c.In->Pins[c.Pin].Net != net) continue;
+      auto key = orderOf(s, c.In);
+      if (!best || key < bestKey || (key == bestKey && c.Pin < best->Pin)) {
+        best = c;
+        bestKey = key;
+      }
+    }
+    return best;
+  }
+
+  // ---- operations
+
+  Status addInst(verilog::Module& m, modState& s, const Op& op) {
+    const liberty::Cell* cell = DB.Cell(op.Cell);
+    if (cell == nullptr) return Errorf("cell %q is not in the loaded libraries", op.Cell);
+    auto name = VerilogName(op.Inst);
+    if (!name) return std::unexpected(name.error());
+    if (findInst(m, op.Inst) != nullptr) return Errorf("instance %q already exists in module %s", op.Inst, m.Name);
+    verilog::Inst in;
+    in.Cell = verilog::Str(cell->Name);
+    in.Name = verilog::Str(*name);
+    auto added = m.AddInst(std::move(in));
+    if (!added) return std::unexpected(added.error());
+    if (s.Lists) s.AddedSeq.emplace(*added, NextSeq++);
+    return {};
+  }
+
+  Status addNet(verilog::Module& m, const Op& op) {
+    auto name = VerilogName(op.Net);
+    if (!name) return std::unexpected(name.error());
+    if (resolveNet(m, op.Net)) return Errorf("net %q already exists in module %s", op.Net, m.Name);
+    return m.AddNet(*name);
+  }
+
+  Status attach(verilog::Module& m, modState& s, const Op& op) {
+    verilog::Inst* in = findInst(m, op.Inst);
+    if (in == nullptr) return Errorf("instance %q not found in module %s", op.Inst, m.Name);
+    if (op.Term.empty()) return Fail("empty term name");
+    if (const liberty::Cell* c = DB.Cell(in->Cell); c != nullptr && c->Pin(op.Term) == nullptr) {
+      return Errorf("cell %s has no pin %q (instance %s)", c->Name, op.Term, op.Inst);
+    }
+    auto net = resolveNet(m, op.Net);
+    if (!net) return Errorf("net %q is not declared in module %s (add it with addNet first)", op.Net, m.Name);
+    std::string_view old = in->Conn(op.Term);
+    if (old == *net) return Errorf("pin %s of %s is already connected to %q", op.Term, op.Inst, op.Net);
+    if (!old.empty()) return Errorf("pin %s of %s is already connected to %q (detach it first)", op.Term, op.Inst, old);
+    in->SetConn(op.Term, *net);
+    addConn(s, *in, pinIndex(*in, op.Term));
+    return {};
+  }
+
+  static uint32_t pinIndex(const verilog::Inst& in, std::string_view pin) {
+    for (uint32_t i = 0; i < in.Pins.size(); ++i) {
+      if (in.Pins[i].Pin == pin) return i;
+    }
+    return static_cast<uint32_t>(in.Pins.size());
+  }
+
+  Status detach(verilog::Module& m, modState& s, const Op& op) {
+    verilog::Inst* in = findInst(m, op.Inst);
+    if (in == nullptr) return Errorf("instance %q not found in module %s", op.Inst, m.Name);
+    uint32_t i = pinIndex(*in, op.Term);
+    if (i == in->Pins.size()) return Errorf("instance %s has no pin %q", op.Inst, op.Term);
+    std::string_view cur = in->Pins[i].Net.view();
+    if (cur.empty()) return Errorf("pin %s of %s is already unconnected", op.Term, op.Inst);
+    if (!op.Net.empty() && cur != op.Net && !(altName(op.Net, Alt) && cur == Alt)) {
+      return Errorf("pin %s of %s is connected to %q, not %q", op.Term, op.Inst, cur, op.Net);
+    }
+    dropConn(s, *in, i);
+    in->SetConn(op.Term, "");
+    return {};
+  }
+
+  Status deleteInst(verilog::Module& m, modState& s, const Op& op) {
+    verilog::Inst* in = findInst(m, op.Inst);
+    if (in == nullptr) return Errorf("instance %q not found in module %s", op.Inst, m.Name);
+    for (const verilog::PinConn& c : in->Pins) {
+      if (c.Pin.empty() || c.Net.empty() || !libOutput(*in, c.Pin)) continue;
+      uint32_t own = 0;
+      for (const verilog::PinConn& o : in->Pins) own += o.Net == c.Net.view() ? 1 : 0;
+      uint32_t loads = countOf(s, c.Net) - own;
+      if (loads > 0) {
+        R.Warnings.push_back(Format("deleteInst %s/%s leaves net %q undriven (%d remaining load(s))", m.Name,
+                                    op.Inst, c.Net.view(), loads));
+      }
+    }
+    for (uint32_t i = 0; i < in->Pins.size(); ++i) {
+      if (!in->Pins[i].Net.empty()) dropConn(s, *in, i);
+    }
+    return m.DeleteInst(in->Name);
+  }
+
+  Status deleteNet(verilog::Module& m, modState& s, const Op& op) {
+    auto resolved = resolveNet(m, op.Net);
+    if (!resolved) return Errorf("net %q not found in module %s", op.Net, m.Name);
+    std::string net(*resolved);
+    if (m.IsPort(net)) return Errorf("net %q is a port of module %s", op.Net, m.Name);
+    if (countOf(s, net) > 0) {
+      if (auto c = firstConn(s, net)) {
+        return Errorf("net %q is still connected to %s/%s", op.Net, c->In->Name, c->In->Pins[c->Pin].Pin);
+      }
+    }
+    if (!s.AssignTextBuilt) {
+      for (const verilog::Assign& a : m.Assigns) {
+        s.AssignText.append(a.Lhs);
+        s.AssignText.push_back('\n');
+        s.AssignText.append(a.Rhs);
+        s.AssignText.push_back('\n');
+      }
+      s.AssignTextBuilt = true;
+    }
+    // A name holding a line feed could match across two sides; search each.
+    bool used = false;
+    if (net.find('\n') == std::string::npos) {
+      used = s.AssignText.find(net) != std::string::npos;
+    } else {
+      for (const verilog::Assign& a : m.Assigns) {
+        used = used || a.Lhs.view().find(net) != std::string_view::npos ||
+               a.Rhs.view().find(net) != std::string_view::npos;
+      }
+    }
+    if (used) return Errorf("net %q is still used by an assign statement", op.Net);
+    m.RemoveNet(net);
+    return {};
+  }
+
+  static Status Fail(std::string msg) { return tarsil::text::Fail(std::move(msg)); }
+
+  Status step(const Op& op) {
+    if (op.Kind == KindIgnore) return {};
+    std::string_view modName = op.Module.empty() ? std::string_view(Default) : std::string_view(op.Module);
+    verilog::Module* m = D.Module(modName);
+    if (m == nullptr) return Errorf("line %d: module %q not found in %s", op.Line, modName, D.Path);
+    modState& s = state(*m);
+    Status st;
+    switch (op.Kind) {
+      case KindAddInst: st = addInst(*m, s, op); break;
+      case KindAddNet: st = addNet(*m, op); break;
+      case KindAttachTerm: st = attach(*m, s, op); break;
+      case KindDetachTerm: st = detach(*m, s, op); break;
+      case KindDeleteInst: st = deleteInst(*m, s, op); break;
+      case KindDeleteNet: st = deleteNet(*m, s, op); break;
+      default: st = Errorf("unknown operation kind %d", static_cast<int>(op.Kind)); break;
+    }
+    if (!st) {
+      if (!op.Optional) return Errorf("line %d: %s: %v", op.Line, String(op.Kind), st.error());
+      if (KeepApplied) R.Applied.push_back(eco::Applied{op, true, st.error().Msg});
+      R.Warnings.push_back(Format("line %d: optional %s skipped: %v", op.Line, String(op.Kind), st.error()));
+      return {};
+    }
+    if (op.Kind < Counts.size()) ++Counts[op.Kind];
+    if (KeepApplied) R.Applied.push_back(eco::Applied{op, false, ""});
+    return {};
+  }
+
+  // ---- validation
+
+  void lostDrivers() {
+    for (const auto& mp : D.Modules) {
+      auto it = States.find(mp.get());
+      if (it == States.end()) continue;
+      const modState& s = *it->second;
+      for (const outPort& p : s.OutPorts) {
+        const netRec* r = s.Nets.find(p.Name);
+        bool undriven = !r->Assigned && r->Drivers == 0;
+        if (undriven && !p.UndrivenBefore) {
+          R.Warnings.push_back(Format("module %s: output port %q lost its driver in the ECO", mp->Name, p.Name));
+        }
+      }
+    }
+  }
+
+  // anyUndeclared reports whether some connection of an indexed module uses
+  // a plain net name that the module does not declare.
+  bool anyUndeclared(const modState& s) const {
+    bool any = false;
+    s.Nets.forEach([&](const netRec& r) {
+      if (!any && r.Count > 0 && verilog::SimpleNet(r.Name.view()) && !s.M->HasNet(r.Name.view())) any = true;
+    });
+    return any;
+  }
+
+  void validate() {
+    lostDrivers();
+    std::set<std::string, std::less<>> unknown;
+    for (const auto& mp : D.Modules) {
+      const verilog::Module& m = *mp;
+      auto it = States.find(&m);
+      bool checkNets = it == States.end() || anyUndeclared(*it->second);
+      for (const verilog::Inst* in : m.Insts) {
+        if (DB.Cell(in->Cell) == nullptr && D.Module(in->Cell) == nullptr && !unknown.contains(in->Cell.view())) {
+          unknown.emplace(in->Cell.view());
+        }
+        if (!checkNets) continue;
+        for (const verilog::PinConn& c : in->Pins) {
+          if (c.Net.empty() || !verilog::SimpleNet(c.Net) || m.HasNet(c.Net)) continue;
+          R.Warnings.push_back(
+              Format("%s/%s.%s references undeclared net %q", m.Name, in->Name, c.Pin, c.Net.view()));
+        }
+      }
+    }
+    if (!unknown.empty()) {
+      R.Warnings.push_back(Format("cells without a library model: %s", tarsil::text::Join(unknown, " ")));
+    }
+  }
+
+  Report finish() {
+    validate();
+    for (size_t k = 0; k < Counts.size(); ++k) {
+      if (Counts[k] > 0) R.Counts[std::string(String(static_cast<Kind>(k)))] = Counts[k];
+    }
+    return std::move(R);
+  }
+};
+
+Applier::Applier(verilog::Design& d, const liberty::DB& db, std::string_view top, bool keepApplied)
+    : p_(std::make_unique<impl>(d, db, top, keepApplied)) {}
+
+Applier::~Applier() = default;
+
+Status Applier::Step(const Op& op) { return p_->step(op); }
+
+Report Applier::Finish() { return p_->finish(); }
+
+Result<Report> Apply(verilog::Design& d, const liberty::DB& db, const std::vector<Op>& ops, std::string_view top) {
+  Applier a(d, db, top);
+  for (const Op& op : ops) {
+    if (auto st = a.Step(op); !st) return std::unexpected(st.error());
+  }
+  return a.Finish();
+}
+
+}  // namespace eco

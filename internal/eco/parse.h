@@ -1,0 +1,75 @@
+#ifndef INTERNAL_ECO_PARSE_H_
+#define INTERNAL_ECO_PARSE_H_
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "internal/tcl/tcl.h"
+#include "tarsil/text/error.h"
+
+namespace eco {
+
+// Kind is what an operation does to the netlist.
+enum Kind : uint8_t {
+  KindIgnore = 0,  // a recognised command that changes no netlist
+  KindAddInst = 1,
+  KindAddNet = 2,
+  KindAttachTerm = 3,
+  KindDetachTerm = 4,
+  KindDeleteInst = 5,
+  KindDeleteNet = 6,
+};
+
+// String is the kind's name as scripts and reports spell it ("addInst");
+// "?" for a value outside the enumeration.
+std::string_view String(Kind k);
+
+// Op is one parsed ECO command.
+struct Op {
+  int Line = 0;  // script line; for a command inside catch, the catch's line
+  eco::Kind Kind = KindIgnore;
+  bool Optional = false;  // the command stood inside a catch body
+  std::string Module;     // -moduleBased value; empty means the top module
+  std::string Cell;       // -cell value
+  std::string Inst;       // -inst value, or the first positional word
+  std::string Term;       // pin name of attachTerm and detachTerm
+  std::string Net;        // net of addNet, deleteNet, attachTerm, detachTerm
+  std::string Raw;        // the command's trimmed source text
+};
+
+// kMaxCatchDepth bounds how deeply catch bodies may nest; deeper nesting is
+// refused with the line of the outermost catch.
+inline constexpr int kMaxCatchDepth = 32;
+
+// Parse turns split commands into operations in script order. Command and
+// option names match in any letter case; the first bad command fails the
+// whole parse with "line %d: ..." and no operations.
+tarsil::text::Result<std::vector<Op>> Parse(const std::vector<tcl::Command>& cmds);
+
+// Stream parses script text into operations one at a time, with the same
+// rules and messages as tcl::Split followed by Parse, except that an error
+// is reported where it is met: the caller that wants Split's errors to win
+// over Parse's uses Check first. It views script, which must outlive it.
+class Stream {
+ public:
+  explicit Stream(std::string_view script) : sc_(script) {}
+  // Next parses the next operation into op, reusing its storage, and reports
+  // whether there was one.
+  tarsil::text::Result<bool> Next(Op& op);
+
+ private:
+  tcl::Scanner sc_;
+  tcl::Command cmd_;
+  std::vector<Op> pending_;  // operations of a catch body not yet handed out
+  size_t next_ = 0;
+};
+
+// Check reads the whole script as Split and Parse would and returns the
+// error they would: a splitting error anywhere before any parse error.
+tarsil::text::Status Check(std::string_view script);
+
+}  // namespace eco
+
+#endif  // INTERNAL_ECO_PARSE_H_

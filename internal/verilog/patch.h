@@ -1,0 +1,70 @@
+#ifndef INTERNAL_VERILOG_PATCH_H_
+#define INTERNAL_VERILOG_PATCH_H_
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "internal/verilog/design.h"
+#include "tarsil/text/error.h"
+
+namespace verilog {
+
+// PatchStats is the outcome of WritePatched.
+struct PatchStats {
+  int Regions = 0;  // edits applied to the source
+  int Added = 0;    // newlines in all inserted and replacement texts
+  int Removed = 0;  // newlines in all replaced or deleted source ranges
+  // Why the whole file was written instead of a patch; empty for a patch.
+  // With a reason the three counts are zero.
+  std::string Fallback;
+};
+
+// edit replaces the source bytes [start, end) by text: an insertion when
+// start equals end, a deletion when text is empty.
+struct edit {
+  uint32_t start = 0;
+  uint32_t end = 0;
+  std::string text;
+};
+
+// WritePatched writes work to path as orig's source text with only the
+// bytes that the edits between orig (the design as parsed) and work touch
+// changed; both must share one source. When the change cannot be written
+// that way it writes work whole with WriteFile and header, and the reason is
+// the result's Fallback. Errors are those of creating or writing the file.
+tarsil::text::Result<PatchStats> WritePatched(const std::string& path, const Design& orig, const Design& work,
+                                              const std::vector<std::string>& header);
+
+// patchEdits lists the edits that turn orig's source into work: new net
+// texts of changed connections, deleted statements and modules, and one
+// marked block per module holding the new nets and instances. Its error is
+// the reason why no patch can express the change.
+tarsil::text::Result<std::vector<edit>> patchEdits(const Design& orig, const Design& work);
+
+// patched is the result of applyEdits.
+struct patched {
+  std::string Text;
+  PatchStats Stats;
+};
+
+// applyEdits applies edits (in any order) to src. Its error is the reason,
+// "overlapping or out of range edit at %d", when two edits overlap or one
+// leaves the source.
+tarsil::text::Result<patched> applyEdits(std::string_view src, std::vector<edit> edits);
+
+// oneLineInst writes an instance on one line, as the patch inserts it.
+std::string oneLineInst(const Inst& in);
+
+// lineStart is the first byte of the line holding off (clamped to src).
+size_t lineStart(std::string_view src, size_t off);
+
+// lineEnd is the first byte after the line holding off, past one directly
+// following empty line too, so that a deleted line takes a blank line with
+// it.
+size_t lineEnd(std::string_view src, size_t off);
+
+}  // namespace verilog
+
+#endif  // INTERNAL_VERILOG_PATCH_H_

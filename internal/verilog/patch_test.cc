@@ -1,0 +1,3 @@
+#include "internal/verilog/patch.h"
+
+#include <gtest/gtest.h>
