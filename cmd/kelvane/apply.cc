@@ -134,23 +134,31 @@ Status writeReplacing(const std::string& path, const std::function<Status(const 
 Status runApply(verilog::Design& d, const liberty::DB& db, const std::string& top, const ApplyOptions& opts) {
   auto script = tarsil::text::ReadFile(opts.Eco);
   if (!script) return std::unexpected(script.error());
-  // The script is read twice, one command at a time: first to find any
-  // error before the design changes, then to apply it. Millions of commands
-  // are never held at once.
-  if (auto st = eco::Check(*script); !st) return Errorf("%s: %v", opts.Eco, st.error());
-
   verilog::Design orig = verilog::Clone(d);
   std::unordered_map<std::string, std::string> ports;
   for (const auto& m : d.Modules) ports[m->Name.str()] = joinPorts(*m);
 
+  // The script is split, parsed and applied one command at a time, so that
+  // millions of commands are never held at once. An error stops the work,
+  // but the rest of the script is still read: its splitting errors come
+  // before any parsing error, and both before any error of an operation.
   eco::Applier applier(d, db, top, /*keepApplied=*/false);
   eco::Stream stream(*script);
   eco::Op op;
   for (;;) {
     auto more = stream.Next(op);
-    if (!more) return Errorf("%s: %v", opts.Eco, more.error());
+    if (!more) {
+      tarsil::text::Error err = more.error();
+      if (!stream.SplitFailed()) {
+        if (auto rest = stream.Drain(); !rest && stream.SplitFailed()) err = rest.error();
+      }
+      return Errorf("%s: %v", opts.Eco, err);
+    }
     if (!*more) break;
-    if (auto st = applier.Step(op); !st) return Errorf("%s: %v", opts.Eco, st.error());
+    if (auto st = applier.Step(op); !st) {
+      if (auto rest = stream.Drain(); !rest) return Errorf("%s: %v", opts.Eco, rest.error());
+      return Errorf("%s: %v", opts.Eco, st.error());
+    }
   }
   eco::Report report = applier.Finish();
 

@@ -254,10 +254,22 @@ struct Applier::impl {
 
   // ---- names
 
+  // Scripts name one instance in several commands in a row (a new mux gets
+  // its four pins attached): the last one found is remembered.
+  const verilog::Module* LastModule = nullptr;
+  std::string LastName;
+  verilog::Inst* LastInst = nullptr;
+
   verilog::Inst* findInst(verilog::Module& m, std::string_view name) {
-    if (verilog::Inst* in = m.Inst(name)) return in;
-    if (altName(name, Alt)) return m.Inst(Alt);
-    return nullptr;
+    if (LastInst != nullptr && LastModule == &m && LastName == name && LastInst->Live()) return LastInst;
+    verilog::Inst* in = m.Inst(name);
+    if (in == nullptr && altName(name, Alt)) in = m.Inst(Alt);
+    if (in != nullptr) {
+      LastModule = &m;
+      LastName.assign(name);
+      LastInst = in;
+    }
+    return in;
   }
 
   // resolveNet returns the net text under which the module knows name (the
@@ -429,7 +441,10 @@ struct Applier::impl {
   Status addNet(verilog::Module& m, const Op& op) {
     auto name = VerilogName(op.Net);
     if (!name) return std::unexpected(name.error());
-    if (resolveNet(m, op.Net)) return Errorf("net %q already exists in module %s", op.Net, m.Name);
+    // AddNet refuses the name as written itself, with this message.
+    bool taken = *name != op.Net ? m.HasNet(op.Net) : false;
+    taken = taken || (altName(op.Net, Alt) && m.HasNet(Alt));
+    if (taken) return Errorf("net %q already exists in module %s", op.Net, m.Name);
     return m.AddNet(*name);
   }
 

@@ -226,7 +226,10 @@ Result<bool> Stream::Next(Op& op) {
     pending_.clear();
     next_ = 0;
     auto more = sc_.Next(cmd_);
-    if (!more) return more;
+    if (!more) {
+      splitFailed_ = true;
+      return more;
+    }
     if (!*more) return false;
     auto single = parseSingle(cmd_, nameBuf, op, pending_);
     if (!single) return single;
@@ -234,21 +237,24 @@ Result<bool> Stream::Next(Op& op) {
   }
 }
 
-Status Check(std::string_view script) {
-  tcl::Scanner sc(script);
-  tcl::Command cmd;
+Status Stream::Drain() {
+  pending_.clear();
+  next_ = 0;
   Op op;
-  std::vector<Op> body;
   std::string nameBuf;
   std::optional<tarsil::text::Error> parseErr;
   for (;;) {
-    auto more = sc.Next(cmd);
-    if (!more) return std::unexpected(more.error());
+    auto more = sc_.Next(cmd_);
+    if (!more) {
+      splitFailed_ = true;
+      return std::unexpected(more.error());
+    }
     if (!*more) break;
     if (parseErr) continue;
-    body.clear();
-    if (auto single = parseSingle(cmd, nameBuf, op, body); !single) parseErr = single.error();
+    pending_.clear();
+    if (auto single = parseSingle(cmd_, nameBuf, op, pending_); !single) parseErr = single.error();
   }
+  pending_.clear();
   if (parseErr) return std::unexpected(*parseErr);
   return {};
 }

@@ -48,27 +48,31 @@ inline constexpr int kMaxCatchDepth = 32;
 // whole parse with "line %d: ..." and no operations.
 tarsil::text::Result<std::vector<Op>> Parse(const std::vector<tcl::Command>& cmds);
 
-// Stream parses script text into operations one at a time, with the same
-// rules and messages as tcl::Split followed by Parse, except that an error
-// is reported where it is met: the caller that wants Split's errors to win
-// over Parse's uses Check first. It views script, which must outlive it.
+// Stream parses script text into operations one at a time, with the rules
+// and messages of tcl::Split followed by Parse, so that a script of millions
+// of commands is never held as a list. It reports an error where it meets
+// it; Drain then tells whether Split and Parse of the whole script would
+// have reported another one first. It views script, which must outlive it.
 class Stream {
  public:
   explicit Stream(std::string_view script) : sc_(script) {}
   // Next parses the next operation into op, reusing its storage, and reports
   // whether there was one.
   tarsil::text::Result<bool> Next(Op& op);
+  // Drain reads the rest of the script without handing out operations and
+  // returns the first error in it, a splitting error before any parsing
+  // error, as Split then Parse would.
+  tarsil::text::Status Drain();
+  // SplitFailed reports whether the script itself failed to split.
+  bool SplitFailed() const { return splitFailed_; }
 
  private:
   tcl::Scanner sc_;
   tcl::Command cmd_;
   std::vector<Op> pending_;  // operations of a catch body not yet handed out
   size_t next_ = 0;
+  bool splitFailed_ = false;
 };
-
-// Check reads the whole script as Split and Parse would and returns the
-// error they would: a splitting error anywhere before any parse error.
-tarsil::text::Status Check(std::string_view script);
 
 }  // namespace eco
 

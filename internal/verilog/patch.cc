@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "internal/verilog/emit.h"
+#include "internal/verilog/table.h"
 #include "tarsil/text/file.h"
 #include "tarsil/text/format.h"
 #include "tarsil/text/strings.h"
@@ -144,6 +145,37 @@ const Inst* survivor(const Module& wm, const Inst& oi) {
   return wi;
 }
 
+// sameStatements reports whether work's statements are orig's, member by
+// member (work is orig edited, orig a clone taken before the edits); then
+// each member's survivor is found at the same place, without a lookup.
+bool sameStatements(const Module& om, const Module& wm) {
+  if (om.Stmts.size() != wm.Stmts.size()) return false;
+  for (size_t k = 0; k < om.Stmts.size(); ++k) {
+    const Stmt& os = om.Stmts[k];
+    const Stmt& ws = wm.Stmts[k];
+    if (os.Insts.size() != ws.Insts.size()) return false;
+    for (size_t j = 0; j < os.Insts.size(); ++j) {
+      if (os.Insts[j]->Span != ws.Insts[j]->Span) return false;
+    }
+  }
+  return true;
+}
+
+// nameSet is a set of names that the caller keeps alive.
+class nameSet {
+ public:
+  explicit nameSet(size_t n) { short_.reserve(n); }
+  // insert reports whether name was new.
+  bool insert(std::string_view name) {
+    if (detail::PackedName::fits(name)) return short_.insert(detail::PackedName::of(name));
+    return long_.insert(name).second;
+  }
+
+ private:
+  detail::NameTable<detail::PackedName, detail::PackedNameKey> short_;
+  std::unordered_set<std::string_view> long_;
+};
+
 tarsil::text::Status moduleEdits(std::string_view src, const Module& om, const Module& wm, std::vector<edit>& out) {
   if (joinPorts(om) != joinPorts(wm)) return Errorf("module %s has a different port list", wm.Name);
   if (om.Assigns.size() != wm.Assigns.size()) {
@@ -156,7 +188,9 @@ tarsil::text::Status moduleEdits(std::string_view src, const Module& om, const M
   }
 
   // New nets first: a connection below may name one that must be escaped.
-  std::unordered_set<std::string_view> declared;
+  size_t names = 0;
+  for (const Decl& d : wm.Decls) names += d.Names.size();
+  nameSet declared(names);
   for (const Decl& d : om.Decls) {
     for (const Str& n : d.Names) declared.insert(n.view());
   }
@@ -164,7 +198,7 @@ tarsil::text::Status moduleEdits(std::string_view src, const Module& om, const M
   std::unordered_set<std::string_view> escaped;
   for (const Decl& d : wm.Decls) {
     for (const Str& n : d.Names) {
-      if (!declared.insert(n.view()).second) continue;
+      if (!declared.insert(n.view())) continue;
       newNets.push_back(n.view());
       if (!n.starts_with('\\') && !plainIdent(n)) escaped.insert(n.view());
     }
@@ -174,26 +208,48 @@ tarsil::text::Status moduleEdits(std::string_view src, const Module& om, const M
   size_t firstUse = wm.BodyEnd;
   std::vector<char> removed(om.Stmts.size(), 0);
   std::string text;
-  for (const Inst* oi : om.Insts) {
-    const Inst* wi = survivor(wm, *oi);
+  auto compare = [&](const Inst& oi, const Inst* wi) -> tarsil::text::Status {
     if (wi == nullptr) {
-      if (oi->Stmt >= 0 && static_cast<size_t>(oi->Stmt) < removed.size()) removed[oi->Stmt] = 1;
-      continue;
+      if (oi.Stmt >= 0 && static_cast<size_t>(oi.Stmt) < removed.size()) removed[oi.Stmt] = 1;
+      return {};
     }
-    if (oi->Pins.size() != wi->Pins.size()) return Errorf("instance %s has a different pin count", oi->Name);
-    if (oi->Stmt >= 0 && static_cast<size_t>(oi->Stmt) < om.Stmts.size()) {
-      firstUse = std::min<size_t>(firstUse, om.Stmts[oi->Stmt].Span.Start);
+    if (oi.Pins.size() != wi->Pins.size()) return Errorf("instance %s has a different pin count", oi.Name);
+    if (oi.Stmt >= 0 && static_cast<size_t>(oi.Stmt) < om.Stmts.size()) {
+      firstUse = std::min<size_t>(firstUse, om.Stmts[oi.Stmt].Span.Start);
     }
-    for (size_t k = 0; k < oi->Pins.size(); ++k) {
-      const PinConn& oc = oi->Pins[k];
+    for (size_t k = 0; k < oi.Pins.size(); ++k) {
+      const PinConn& oc = oi.Pins[k];
       const PinConn& wc = wi->Pins[k];
-      if (oc.Pin != wc.Pin.view()) return Errorf("instance %s has a different pin order", oi->Name);
+      if (oc.Pin != wc.Pin.view()) return Errorf("instance %s has a different pin order", oi.Name);
       if (oc.Net == wc.Net.view()) continue;
-      if (oc.Span.IsZero()) return Errorf("instance %s pin %s has no source span", oi->Name, oc.Pin);
+      if (oc.Span.IsZero()) return Errorf("instance %s pin %s has no source span", oi.Name, oc.Pin);
       text.clear();
       w.net(text, wc.Net);
       out.push_back(edit{oc.Span.Start, oc.Span.End, text});
     }
+    return {};
+  };
+  // Orig's instances in their order: the parsed ones statement by statement,
+  // then any the program had created before orig was taken.
+  const bool parallel = sameStatements(om, wm);
+  for (size_t k = 0; k < om.Stmts.size(); ++k) {
+    const Stmt& os = om.Stmts[k];
+    for (size_t j = 0; j < os.Insts.size(); ++j) {
+      const Inst* oi = os.Insts[j];
+      if (!oi->Live() || oi->Stmt != static_cast<int32_t>(k)) continue;
+      const Inst* wi;
+      if (parallel) {
+        wi = wm.Stmts[k].Insts[j];
+        if (!wi->Live() || wi->Synthesized || wi->Name != oi->Name.view()) wi = nullptr;
+      } else {
+        wi = survivor(wm, *oi);
+      }
+      if (auto st = compare(*oi, wi); !st) return st;
+    }
+  }
+  for (const Inst* oi : om.Insts) {
+    if (oi->Stmt >= 0) continue;
+    if (auto st = compare(*oi, survivor(wm, *oi)); !st) return st;
   }
 
   // Runs of removed statements that follow each other on one line go as
@@ -207,8 +263,12 @@ tarsil::text::Status moduleEdits(std::string_view src, const Module& om, const M
   for (size_t si = 0; si < removed.size(); ++si) {
     if (!removed[si]) continue;
     const Stmt& st = om.Stmts[si];
-    for (const Inst* member : st.Insts) {
-      if (survivor(wm, *member) != nullptr) return Errorf("statement %s partially removed", st.Cell);
+    for (size_t j = 0; j < st.Insts.size(); ++j) {
+      const Inst* member = st.Insts[j];
+      const Inst* kept = parallel ? wm.Stmts[si].Insts[j] : survivor(wm, *member);
+      if (kept != nullptr && kept->Live() && !kept->Synthesized && kept->Name == member->Name.view()) {
+        return Errorf("statement %s partially removed", st.Cell);
+      }
     }
     firstUse = std::min<size_t>(firstUse, st.Span.Start);
     if (inRun && st.Span.Start >= runEnd &&
@@ -223,7 +283,21 @@ tarsil::text::Status moduleEdits(std::string_view src, const Module& om, const M
   }
   flush();
 
+  size_t added = 0;
+  for (const Inst* in : wm.Insts) added += in->Synthesized ? 1 : 0;
+  if (newNets.empty() && added == 0) return {};
+  // The block goes on lines of its own before the first statement (or
+  // endmodule). When that line starts with other text (the module header,
+  // the end of a block comment), the block starts a new line right there.
   std::string block;
+  block.reserve(newNets.size() * 32 + added * 96 + 32);
+  size_t at = firstUse;
+  if (leadClean(src, firstUse)) {
+    at = lineStart(src, firstUse);
+  } else {
+    block.push_back('\n');
+  }
+  block.append("   // kelvane ECO\n");
   for (std::string_view n : newNets) {
     block.append("   wire ");
     if (escaped.contains(n)) {
@@ -239,20 +313,7 @@ tarsil::text::Status moduleEdits(std::string_view src, const Module& om, const M
     w.inst(block, *in);
     block.push_back('\n');
   }
-  if (block.empty()) return {};
-  // The block goes on lines of its own before the first statement (or
-  // endmodule). When that line starts with other text (the module header,
-  // the end of a block comment), the block starts a new line right there.
-  std::string marked;
-  size_t at = firstUse;
-  if (leadClean(src, firstUse)) {
-    at = lineStart(src, firstUse);
-  } else {
-    marked.push_back('\n');
-  }
-  marked.append("   // kelvane ECO\n");
-  marked.append(block);
-  out.push_back(edit{static_cast<uint32_t>(at), static_cast<uint32_t>(at), std::move(marked)});
+  out.push_back(edit{static_cast<uint32_t>(at), static_cast<uint32_t>(at), std::move(block)});
   return {};
 }
 

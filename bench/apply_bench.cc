@@ -1,0 +1,215 @@
+// apply_bench: how long the apply command takes on a large flat netlist,
+// against the time it takes to parse that netlist.
+//
+// It writes a flat module of about 1M instances to a temporary file: clock
+// gates of 32 registers each (a third behind two clock buffers, a quarter
+// with a live test pin that needs an OR select, a quarter with the test pin
+// on a tie cell, every fifth register with only QN), an AND2 in front of
+// every register and inverters to fill up. The planner writes the ECO
+// script that gen would write for it. Then it times parsing the netlist and
+// the apply command on the parsed design (reading, checking and applying the
+// script, cloning, pruning, and writing the minimal patch), and reports both
+// and their ratio. Each run parses afresh; the best run counts.
+//
+// Usage: apply_bench [-gates N] [-regs N] [-insts N] [-lib PATH] [-runs N] [-full] [-keep]
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "cmd/kelvane/commands.h"
+#include "internal/liberty/db.h"
+#include "internal/transform/config.h"
+#include "internal/transform/plan.h"
+#include "internal/verilog/parse.h"
+#include "tarsil/text/file.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+
+double peakRSSMB() {
+  rusage ru{};
+  getrusage(RUSAGE_SELF, &ru);
+  return static_cast<double>(ru.ru_maxrss) / 1024.0;
+}
+
+void appendf(std::string& out, const char* fmt, auto... args) {
+  char buf[256];
+  int n = std::snprintf(buf, sizeof buf, fmt, args...);
+  out.append(buf, static_cast<size_t>(n));
+}
+
+long fileSize(const std::string& path) {
+  std::ifstream f(path, std::ios::binary | std::ios::ate);
+  return static_cast<long>(f.tellg());
+}
+
+// netlist writes the benchmark design.
+std::string netlist(long gates, long regs, long insts) {
+  long nregs = gates * regs;
+  std::string s;
+  s.reserve(static_cast<size_t>(insts) * 64);
+  s += "// apply_bench: generated flat netlist\n";
+  s += "module top (clk, scan_en, en, q);\n";
+  s += "  input clk, scan_en;\n";
+  appendf(s, "  input [%ld:0] en;\n", gates - 1);
+  appendf(s, "  output [%ld:0] q;\n", nregs - 1);
+  appendf(s, "  wire [%ld:0] d;\n", nregs - 1);
+  appendf(s, "  wire [%ld:0] gck;\n", gates - 1);
+  appendf(s, "  wire [%ld:0] gb;\n", 2 * gates - 1);
+  s += "  wire tie0;\n";
+  long count = 0;
+  s += "  EX_TIELO_X1 u_tie (.ZN(tie0));\n";
+  ++count;
+  for (long k = 0; k < gates; ++k) {
+    if (k % 4 == 0) {
+      appendf(s, "  EX_ICGT_X1 cg_%ld (.CK(clk), .E(en[%ld]), .SE(scan_en), .GCK(gck[%ld]));\n", k, k, k);
+    } else if (k % 4 == 1) {
+      appendf(s, "  EX_ICGT_X1 cg_%ld (.CK(clk), .E(en[%ld]), .SE(tie0), .GCK(gck[%ld]));\n", k, k, k);
+    } else {
+      appendf(s, "  EX_ICG_X1 cg_%ld (.CK(clk), .E(en[%ld]), .GCK(gck[%ld]));\n", k, k, k);
+    }
+    ++count;
+    bool buffered = k % 3 == 0;
+    if (buffered) {
+      appendf(s, "  EX_CLKBUF_X1 cb_%ld_0 (.A(gck[%ld]), .Z(gb[%ld]));\n", k, k, 2 * k);
+      appendf(s, "  EX_CLKBUF_X1 cb_%ld_1 (.A(gck[%ld]), .Z(gb[%ld]));\n", k, k, 2 * k + 1);
+      count += 2;
+    }
+    for (long j = 0; j < regs; ++j) {
+      long r = k * regs + j;
+      char ck[64];
+      if (buffered) {
+        std::snprintf(ck, sizeof ck, "gb[%ld]", 2 * k + (j < regs / 2 ? 0 : 1));
+      } else {
+        std::snprintf(ck, sizeof ck, "gck[%ld]", k);
+      }
+      if (r % 5 == 0) {
+        appendf(s, "  EX_DFFQN_X1 r_%ld (.D(d[%ld]), .CK(%s), .QN(q[%ld]));\n", r, r, ck, r);
+      } else {
+        appendf(s, "  EX_DFF_X1 r_%ld (.D(d[%ld]), .CK(%s), .Q(q[%ld]), .QN());\n", r, r, ck, r);
+      }
+      appendf(s, "  EX_AND2_X1 a_%ld (.A1(q[%ld]), .A2(en[%ld]), .ZN(d[%ld]));\n", r, (r + 1) % nregs, k, r);
+      count += 2;
+    }
+  }
+  appendf(s, "  wire [%ld:0] f;\n", std::max(0L, insts - count));
+  for (long i = 0; count < insts; ++i, ++count) {
+    appendf(s, "  EX_INV_X1 f_%ld (.A(q[%ld]), .ZN(f[%ld]));\n", i, i % nregs, i);
+  }
+  s += "endmodule\n";
+  return s;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  long gates = 10000, regs = 32, insts = 1000000;
+  int runs = 3;
+  bool keep = false, full = false;
+  std::string lib = std::string(KELVANE_SOURCE_DIR) + "/examples/example.lib";
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto num = [&](long& v) {
+      if (i + 1 < argc) v = std::strtol(argv[++i], nullptr, 10);
+    };
+    if (a == "-gates") {
+      num(gates);
+    } else if (a == "-regs") {
+      num(regs);
+    } else if (a == "-insts") {
+      num(insts);
+    } else if (a == "-runs") {
+      long r = runs;
+      num(r);
+      runs = static_cast<int>(std::max(1L, r));
+    } else if (a == "-lib" && i + 1 < argc) {
+      lib = argv[++i];
+    } else if (a == "-full") {
+      full = true;
+    } else if (a == "-keep") {
+      keep = true;
+    } else {
+      std::fprintf(stderr,
+                   "usage: apply_bench [-gates N] [-regs N] [-insts N] [-lib PATH] [-runs N] [-full] [-keep]\n");
+      return 2;
+    }
+  }
+
+  liberty::DB db = liberty::NewDB();
+  if (auto st = db.Load(lib); !st) {
+    std::fprintf(stderr, "error: %s\n", st.error().Msg.c_str());
+    return 1;
+  }
+  std::string base = "/tmp/kelvane_apply_bench_" + std::to_string(getpid());
+  std::string path = base + ".v", script = base + ".tcl", out = base + "_out.v";
+  {
+    std::string text = netlist(gates, regs, insts);
+    if (auto st = tarsil::text::WriteFile(path, text, 0644); !st) {
+      std::fprintf(stderr, "error: %s\n", st.error().Msg.c_str());
+      return 1;
+    }
+    std::printf("netlist      : %s, %.1f MB, %ld instances, %ld gates x %ld registers\n", path.c_str(),
+                static_cast<double>(text.size()) / 1e6, insts, gates, regs);
+  }
+  {
+    auto d = verilog::Parse(path);
+    if (!d) {
+      std::fprintf(stderr, "error: %s\n", d.error().Msg.c_str());
+      return 1;
+    }
+    transform::Plan plan;
+    if (auto st = transform::Build(*d, db, transform::DefaultConfig(), plan); !st) {
+      std::fprintf(stderr, "error: %s\n", st.error().Msg.c_str());
+      return 1;
+    }
+    std::ofstream f(script, std::ios::binary);
+    (void)plan.WriteTCL(f);
+    f.close();
+    std::printf("ECO script   : %s, %.1f MB (written by the planner, as gen writes it)\n", script.c_str(),
+                static_cast<double>(fileSize(script)) / 1e6);
+  }
+
+  double bestParse = 1e30, bestApply = 1e30;
+  for (int run = 0; run < runs; ++run) {
+    auto t0 = Clock::now();
+    auto d = verilog::Parse(path);
+    auto t1 = Clock::now();
+    if (!d) {
+      std::fprintf(stderr, "error: %s\n", d.error().Msg.c_str());
+      return 1;
+    }
+    std::fflush(stdout);
+    auto st = kelvane::runApply(*d, db, "top",
+                                kelvane::ApplyOptions{.Eco = script, .Out = out, .Rewrite = full ? "full" : ""});
+    std::fflush(stdout);
+    auto t2 = Clock::now();
+    if (!st) {
+      std::fprintf(stderr, "error: %s\n", st.error().Msg.c_str());
+      return 1;
+    }
+    bestParse = std::min(bestParse, seconds(t0, t1));
+    bestApply = std::min(bestApply, seconds(t1, t2));
+  }
+  std::printf("output       : %s, %.1f MB\n", out.c_str(), static_cast<double>(fileSize(out)) / 1e6);
+  std::printf("parse        : %.3f s (best of %d)\n", bestParse, runs);
+  std::printf("apply        : %.3f s (best of %d; script check + clone + apply + prune + %s write)\n", bestApply, runs,
+              full ? "whole-file" : "patch");
+  std::printf("apply/parse  : %.2f\n", bestApply / bestParse);
+  std::printf("peak RSS     : %.0f MB\n", peakRSSMB());
+  if (!keep) {
+    std::remove(path.c_str());
+    std::remove(script.c_str());
+    std::remove(out.c_str());
+  }
+  return 0;
+}
