@@ -636,6 +636,8 @@ Applier::~Applier() = default;
 
 Status Applier::Step(const Op& op) { return p_->step(op); }
 
+const std::vector<std::string>& Applier::Warnings() const { return p_->R.Warnings; }
+
 Report Applier::Finish() { return p_->finish(); }
 
 Result<Report> Apply(verilog::Design& d, const liberty::DB& db, const std::vector<Op>& ops, std::string_view top) {

@@ -57,6 +57,8 @@ class Applier {
   Applier& operator=(const Applier&) = delete;
 
   tarsil::text::Status Step(const Op& op);
+  // Warnings are those of the operations so far.
+  const std::vector<std::string>& Warnings() const;
   Report Finish();
 
  private:
