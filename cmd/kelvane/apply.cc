@@ -135,8 +135,10 @@ Status runApply(verilog::Design& d, const liberty::DB& db, const std::string& to
   auto script = tarsil::text::ReadFile(opts.Eco);
   if (!script) return std::unexpected(script.error());
   verilog::Design orig = verilog::Clone(d);
-  std::unordered_map<std::string, std::string> ports;
-  for (const auto& m : d.Modules) ports[m->Name.str()] = joinPorts(*m);
+  // Port lists by module rather than by name: two modules of one name must
+  // not be compared with each other.
+  std::unordered_map<const verilog::Module*, std::string> ports;
+  for (const auto& m : d.Modules) ports[m.get()] = joinPorts(*m);
 
   // The script is split, parsed and applied one command at a time, so that
   // millions of commands are never held at once. An error stops the work,
@@ -163,7 +165,7 @@ Status runApply(verilog::Design& d, const liberty::DB& db, const std::string& to
   eco::Report report = applier.Finish();
 
   for (const auto& m : d.Modules) {
-    auto it = ports.find(m->Name.str());
+    auto it = ports.find(m.get());
     std::string_view before = it == ports.end() ? std::string_view() : std::string_view(it->second);
     if (joinPorts(*m) != before) return Errorf("module %s port list changed by the ECO", m->Name);
   }
