@@ -10,7 +10,9 @@
 //
 // Usage: plan_bench [-gates N] [-regs N] [-insts N] [-lib PATH] [-runs N] [-keep]
 
+#include <malloc.h>
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -31,6 +33,20 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+
+// cpuSeconds is the CPU time the process has used, user and system, which
+// other work on a shared machine disturbs less than the wall clock.
+double cpuSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
+}
+
+long minorFaults() {
+  rusage ru{};
+  getrusage(RUSAGE_SELF, &ru);
+  return ru.ru_minflt;
+}
 
 double peakRSSMB() {
   rusage ru{};
@@ -150,12 +166,20 @@ int main(int argc, char** argv) {
                 static_cast<double>(text.size()) / 1e6, insts, gates, regs);
   }
 
-  double bestParse = 1e30, bestPlan = 1e30;
+  double bestParse = 1e30, bestPlan = 1e30, cpuParse = 1e30, cpuPlan = 1e30;
+  long faultsParse = 0, faultsPlan = 0;
+  size_t heapParse = 0, heapPlan = 0;
   size_t groups = 0, flops = 0, skipped = 0, ors = 0, invs = 0, clockPins = 0;
   for (int run = 0; run < runs; ++run) {
+    size_t heap0 = mallinfo2().uordblks;
+    long f0 = minorFaults();
+    double c0 = cpuSeconds();
     auto t0 = Clock::now();
     auto d = verilog::Parse(path);
     auto t1 = Clock::now();
+    double c1 = cpuSeconds();
+    long f1 = minorFaults();
+    size_t heap1 = mallinfo2().uordblks;
     if (!d) {
       std::fprintf(stderr, "error: %s\n", d.error().Msg.c_str());
       return 1;
@@ -163,12 +187,21 @@ int main(int argc, char** argv) {
     transform::Plan plan;
     auto st = transform::Build(*d, db, transform::DefaultConfig(), plan);
     auto t2 = Clock::now();
+    double c2 = cpuSeconds();
+    long f2 = minorFaults();
+    heapParse = heap1 - heap0;
+    heapPlan = mallinfo2().uordblks - heap1;
+    faultsParse = f1 - f0;
+    faultsPlan = f2 - f1;
+
     if (!st) {
       std::fprintf(stderr, "error: %s\n", st.error().Msg.c_str());
       return 1;
     }
     bestParse = std::min(bestParse, seconds(t0, t1));
     bestPlan = std::min(bestPlan, seconds(t1, t2));
+    cpuParse = std::min(cpuParse, c1 - c0);
+    cpuPlan = std::min(cpuPlan, c2 - c1);
     groups = plan.Groups.size();
     skipped = plan.Skipped.size();
     flops = ors = invs = clockPins = 0;
@@ -181,9 +214,11 @@ int main(int argc, char** argv) {
   }
   std::printf("plan           : %zu groups, %zu registers (%zu with inverter), %zu OR selects, %zu clock pins, %zu skipped\n",
               groups, flops, invs, ors, clockPins, skipped);
-  std::printf("parse          : %.3f s (best of %d)\n", bestParse, runs);
-  std::printf("planning       : %.3f s (best of %d)\n", bestPlan, runs);
-  std::printf("planning/parse : %.2f\n", bestPlan / bestParse);
+  std::printf("parse          : %.3f s wall, %.3f s CPU (best of %d)\n", bestParse, cpuParse, runs);
+  std::printf("planning       : %.3f s wall, %.3f s CPU (best of %d)\n", bestPlan, cpuPlan, runs);
+  std::printf("planning/parse : %.2f wall, %.2f CPU\n", bestPlan / bestParse, cpuPlan / cpuParse);
+  std::printf("page faults    : %ld parsing, %ld planning (last run)\n", faultsParse, faultsPlan);
+  std::printf("malloc heap    : %.0f MB held by the design, %.0f MB by the plan\n", heapParse / 1e6, heapPlan / 1e6);
   std::printf("peak RSS       : %.0f MB\n", peakRSSMB());
   if (!keep) std::remove(path.c_str());
   return 0;

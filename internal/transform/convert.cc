@@ -24,7 +24,7 @@ using tarsil::text::Status;
 
 int64_t LoadTable::find(std::string_view net) const {
   if (slots_.empty() || net.empty()) return -1;
-  for (size_t i = std::hash<std::string_view>()(net) & mask_; slots_[i].Ptr != nullptr; i = (i + 1) & mask_) {
+  for (size_t i = nameHash(net) & mask_; slots_[i].Ptr != nullptr; i = (i + 1) & mask_) {
     const Slot& s = slots_[i];
     if (std::string_view(s.Ptr, s.Len) == net) return s.Id;
   }
@@ -32,12 +32,12 @@ int64_t LoadTable::find(std::string_view net) const {
 }
 
 void LoadTable::grow() {
-  std::vector<Slot> old(slots_.empty() ? 64 : slots_.size() * 2);
+  PlanVector<Slot> old(slots_.empty() ? 64 : slots_.size() * 2, Slot{}, slots_.get_allocator());
   old.swap(slots_);
   mask_ = slots_.size() - 1;
   for (const Slot& s : old) {
     if (s.Ptr == nullptr) continue;
-    size_t i = std::hash<std::string_view>()(std::string_view(s.Ptr, s.Len)) & mask_;
+    size_t i = nameHash(std::string_view(s.Ptr, s.Len)) & mask_;
     while (slots_[i].Ptr != nullptr) i = (i + 1) & mask_;
     slots_[i] = s;
   }
@@ -45,13 +45,13 @@ void LoadTable::grow() {
 
 uint32_t LoadTable::add(std::string_view net) {
   if ((nets_ + 1) * 4 > slots_.size() * 3) grow();
-  size_t i = std::hash<std::string_view>()(net) & mask_;
+  size_t i = nameHash(net) & mask_;
   for (; slots_[i].Ptr != nullptr; i = (i + 1) & mask_) {
     const Slot& s = slots_[i];
     if (std::string_view(s.Ptr, s.Len) == net) return s.Id;
   }
   uint32_t id = static_cast<uint32_t>(begin_.size());
-  slots_[i] = Slot{.Ptr = net.data(), .Len = net.size(), .Id = id};
+  slots_[i] = Slot{.Ptr = net.data(), .Len = static_cast<uint32_t>(net.size()), .Id = id};
   ++nets_;
   begin_.push_back(0);
   return id;
@@ -59,6 +59,13 @@ uint32_t LoadTable::add(std::string_view net) {
 
 std::span<const Load> LoadTable::Of(std::string_view net) const {
   int64_t id = find(net);
+  if (id < 0 && !full_ && owner_ != nullptr) {
+    // Asked about a net outside the clock nets: index the whole module once.
+    // The table is never const itself, only seen through const references.
+    LoadTable& self = const_cast<LoadTable&>(*this);
+    owner_->fillLoads(self, *module_, true);
+    id = find(net);
+  }
   if (id < 0) return {};
   uint32_t b = begin_[id];
   return std::span<const Load>(loads_.data() + b, begin_[id + 1] - b);
@@ -71,55 +78,128 @@ bool isInputDir(std::string_view dir) { return dir == "input" || dir == "inout";
 }  // namespace
 
 bool Planner::isInputOf(const verilog::Module& m, std::string_view name) {
-  moduleFacts& f = facts(m);
-  if (!f.InputsBuilt) {
-    f.InputsBuilt = true;
+  auto it = inputs_.find(&m);
+  if (it == inputs_.end()) {
+    it = inputs_.emplace(&m, std::unordered_set<std::string_view, NameHash>{}).first;
     for (const verilog::Decl& d : m.Decls) {
       if (!isInputDir(d.Dir)) continue;
-      for (const verilog::Str& n : d.Names) f.Inputs.insert(n.view());
+      for (const verilog::Str& n : d.Names) it->second.insert(n.view());
     }
   }
-  return f.Inputs.contains(name);
+  return it->second.contains(name);
 }
 
-// buildLoads indexes every input pin of m by net in one pass over its
-// instances, and collects the tie-cell outputs on the way.
-void Planner::buildLoads(moduleFacts& f) {
+void Planner::scan(moduleFacts& f) {
   const verilog::Module& m = *f.Module;
-  LoadTable& t = f.Loads;
-  std::vector<Load> loads;
-  std::vector<uint32_t> pos;  // the net id of each load, then its place
-  loads.reserve(m.Insts.size() * 3);
-  pos.reserve(m.Insts.size() * 3);
-  bool ties = !f.TiesBuilt;
   for (const verilog::Inst* in : m.Insts) {
     const cellFacts* c = cell(in->Cell);
-    const verilog::Module* sub = c == nullptr ? Design.Module(in->Cell) : nullptr;
-    if (c == nullptr && sub == nullptr) continue;
-    for (uint32_t i = 0; i < in->Pins.size(); ++i) {
-      const verilog::PinConn& pc = in->Pins[i];
-      if (pc.Pin.empty() || pc.Net.empty()) continue;
-      bool input;
-      if (c != nullptr) {
-        const liberty::Pin* lp = c->Cell->Pin(pc.Pin);
-        input = lp != nullptr && isInputDir(lp->Direction);
-      } else {
-        input = isInputOf(*sub, pc.Pin);
+    if (c != nullptr) {
+      if (c->ICG) {
+        f.Gates.push_back(in);
+        for (const liberty::Pin& pin : c->Cell->Pins) {
+          if (pin.Direction != "output") continue;
+          std::string_view net = in->Conn(pin.Name);
+          if (!net.empty()) f.ClockNets.push_back(net);
+        }
       }
-      if (!input) continue;
-      uint32_t id = t.add(pc.Net);
-      ++t.begin_[id];
-      loads.push_back(Load{.Inst = in, .Pin = i});
-      pos.push_back(id);
-    }
-    if (ties && c != nullptr) {
+      if (c->Clock.Ok) {
+        std::string_view from = in->Conn(c->Clock.In), to = in->Conn(c->Clock.Out);
+        if (!from.empty() && !to.empty()) f.ClockEdges.emplace_back(from, to);
+      }
       for (const auto& [pin, value] : c->Ties) {
         std::string_view net = in->Conn(pin);
         if (!net.empty()) f.Ties.try_emplace(net, value);
       }
+      continue;
+    }
+    const verilog::Module* sub = Design.Module(in->Cell);
+    if (sub == nullptr) continue;
+    for (const verilog::PinConn& pc : in->Pins) {
+      if (!pc.Net.empty() && !isInputOf(*sub, pc.Pin)) f.ClockNets.push_back(pc.Net);
     }
   }
-  if (ties) f.TiesBuilt = true;
+}
+
+void Planner::fillLoads(LoadTable& t, const verilog::Module& m, bool full) {
+  t.owner_ = this;
+  t.module_ = &m;
+  t.full_ = full;
+  t.slots_ = PlanVector<LoadTable::Slot>(PlanAlloc<LoadTable::Slot>(Scratch));
+  t.mask_ = 0;
+  t.nets_ = 0;
+  t.begin_ = PlanVector<uint32_t>(PlanAlloc<uint32_t>(Scratch));
+  t.loads_ = PlanVector<Load>(PlanAlloc<Load>(Scratch));
+  // Outside a full table, a cheap look at a net's length and first byte
+  // passes over most pins before any hashing.
+  uint64_t lengths = 0;
+  uint64_t firsts[4] = {0, 0, 0, 0};
+  moduleFacts& mf = facts(m);
+  if (!full) {
+    for (std::string_view net : mf.ClockNets) t.add(net);
+    // Follow the clock cells from the gate outputs until nothing new turns
+    // up. Cells come in instance order, so chains written in order settle
+    // in a pass or two; after a few passes whatever is left is taken as it
+    // is, which only makes the table cover more than it must.
+    std::vector<char> done(mf.ClockEdges.size(), 0);
+    bool grew = true;
+    for (int pass = 0; grew && pass < 8; ++pass) {
+      grew = false;
+      for (size_t e = 0; e < mf.ClockEdges.size(); ++e) {
+        if (done[e] || t.find(mf.ClockEdges[e].first) < 0) continue;
+        done[e] = 1;
+        size_t before = t.begin_.size();
+        t.add(mf.ClockEdges[e].second);
+        grew = grew || t.begin_.size() > before;
+      }
+    }
+    if (grew) {
+      for (size_t e = 0; e < mf.ClockEdges.size(); ++e) {
+        if (!done[e]) t.add(mf.ClockEdges[e].second);
+      }
+    }
+    mf.ClockEdges = PlanVector<std::pair<std::string_view, std::string_view>>(mf.ClockEdges.get_allocator());
+    for (const LoadTable::Slot& sl : t.slots_) {
+      if (sl.Ptr == nullptr) continue;
+      lengths |= uint64_t{1} << std::min<size_t>(sl.Len, 63);
+      unsigned char c = static_cast<unsigned char>(sl.Ptr[0]);
+      firsts[c / 64] |= uint64_t{1} << (c % 64);
+    }
+  }
+  PlanVector<Load> loads{PlanAlloc<Load>(Scratch)};
+  PlanVector<uint32_t> pos{PlanAlloc<uint32_t>(Scratch)};  // the net id of each load, then its place
+  for (const verilog::Inst* in : m.Insts) {
+    // The cell is looked up only once a pin is on a net of the table.
+    const cellFacts* c = nullptr;
+    const verilog::Module* sub = nullptr;
+    bool known = false;
+    for (uint32_t i = 0; i < in->Pins.size(); ++i) {
+      const verilog::PinConn& pc = in->Pins[i];
+      std::string_view net = pc.Net;
+      if (pc.Pin.empty() || net.empty()) continue;
+      int64_t id = -1;
+      if (!full) {
+        unsigned char f = static_cast<unsigned char>(net[0]);
+        if ((lengths >> std::min<size_t>(net.size(), 63) & 1) == 0 || (firsts[f / 64] >> (f % 64) & 1) == 0) continue;
+        id = t.find(net);
+        if (id < 0) continue;
+      }
+      if (!known) {
+        known = true;
+        c = cell(in->Cell);
+        if (c == nullptr) sub = Design.Module(in->Cell);
+      }
+      if (c != nullptr) {
+        const liberty::Pin* lp = c->Cell->Pin(pc.Pin);
+        if (lp == nullptr || !isInputDir(lp->Direction)) continue;
+      } else if (sub == nullptr || !isInputOf(*sub, pc.Pin)) {
+        continue;
+      }
+      if (full) id = t.add(net);
+      ++t.begin_[id];
+      loads.push_back(Load{.Inst = in, .Pin = i});
+      pos.push_back(static_cast<uint32_t>(id));
+    }
+  }
   // Counting sort by net, in place: begin_ turns from counts into offsets,
   // each load gets its place in the order it was met, and the cycles of
   // that permutation are walked once.
@@ -130,9 +210,9 @@ void Planner::buildLoads(moduleFacts& f) {
     sum += n;
   }
   t.begin_.push_back(sum);
-  std::vector<uint32_t> next(t.begin_.begin(), t.begin_.end() - 1);
+  PlanVector<uint32_t> next(t.begin_.begin(), t.begin_.end() - 1, PlanAlloc<uint32_t>(Scratch));
   for (uint32_t& p : pos) p = next[p]++;
-  std::vector<uint32_t>().swap(next);
+  next = PlanVector<uint32_t>(PlanAlloc<uint32_t>(Scratch));
   for (size_t k = 0; k < pos.size(); ++k) {
     while (pos[k] != k) {
       uint32_t to = pos[k];
@@ -143,30 +223,17 @@ void Planner::buildLoads(moduleFacts& f) {
   t.loads_ = std::move(loads);
 }
 
-void Planner::buildTies(moduleFacts& f) {
-  for (const verilog::Inst* in : f.Module->Insts) {
-    const cellFacts* c = cell(in->Cell);
-    if (c == nullptr) continue;
-    for (const auto& [pin, value] : c->Ties) {
-      std::string_view net = in->Conn(pin);
-      if (!net.empty()) f.Ties.try_emplace(net, value);
-    }
-  }
-  f.TiesBuilt = true;
-}
-
 const LoadTable& Planner::inputLoads(const verilog::Module& m) {
   moduleFacts& f = facts(m);
   if (!f.LoadsBuilt) {
-    buildLoads(f);
+    fillLoads(f.Loads, m, false);
     f.LoadsBuilt = true;
   }
   return f.Loads;
 }
 
 std::optional<int> Planner::tieOf(const verilog::Module& m, std::string_view net) {
-  moduleFacts& f = facts(m);
-  if (!f.TiesBuilt) buildTies(f);
+  const moduleFacts& f = facts(m);
   auto it = f.Ties.find(net);
   if (it == f.Ties.end()) return std::nullopt;
   return it->second;
@@ -313,7 +380,60 @@ Result<Group> makeGroup(Planner& p, const verilog::Module& m, const verilog::Ins
 
 namespace {
 
-// treeWalk is the state of one gate's clock tree.
+// ptrSet is a set of instances: open addressing on the pointer value.
+class ptrSet {
+ public:
+  // insert reports whether in was not in the set yet.
+  bool insert(const verilog::Inst* in) {
+    if ((n_ + 1) * 2 > slots_.size()) grow();
+    size_t i = slot(in);
+    if (slots_[i] == in) return false;
+    slots_[i] = in;
+    ++n_;
+    return true;
+  }
+  bool contains(const verilog::Inst* in) const { return !slots_.empty() && slots_[slot(in)] == in; }
+
+ private:
+  size_t slot(const verilog::Inst* in) const {
+    size_t mask = slots_.size() - 1;
+    size_t i = (reinterpret_cast<uintptr_t>(in) * 0x9E3779B97F4A7C15ull >> 20) & mask;
+    while (slots_[i] != nullptr && slots_[i] != in) i = (i + 1) & mask;
+    return i;
+  }
+  void grow() {
+    std::vector<const verilog::Inst*> old(slots_.empty() ? 64 : slots_.size() * 2, nullptr);
+    old.swap(slots_);
+    for (const verilog::Inst* in : old) {
+      if (in != nullptr) slots_[slot(in)] = in;
+    }
+  }
+  std::vector<const verilog::Inst*> slots_;
+  size_t n_ = 0;
+};
+
+// What one load of the clock tree is, decided once per load.
+enum class loadKind : uint8_t {
+  kBuffer,     // a clock buffer on its input: the walk passes through it
+  kBlocked,    // a clock cell that does not pass the clock unchanged
+  kFlopClock,  // a register on its clock pin
+  kFlopOther,  // a register on another pin
+  kIgnore,     // an ignored cell such as an antenna diode
+  kModule,     // a pin of a sub-module instance
+  kOther,      // anything else
+};
+
+struct node {
+  Load l;
+  const cellFacts* c = nullptr;  // null for a sub-module instance
+  int32_t out = -1;              // kBuffer: the tree index of its output net, -1 when open
+  loadKind kind = loadKind::kOther;
+  int8_t kept = -1;   // kFlopClock: -1 not asked yet, 0 converts, 1 keeps the gate
+  uint32_t why = 0;   // kept: index into treeWalk::reasons
+};
+
+// treeWalk is the clock tree of one gate: its nets in breadth-first order
+// from the gated clock, and every load on them with what it is.
 struct treeWalk {
   Planner& p;
   const verilog::Module& m;
@@ -322,36 +442,57 @@ struct treeWalk {
   const cellFacts& gate;
   Group& g;
 
-  std::vector<std::string_view> order{};  // tree nets, breadth first from Gated
-  // Clock buffers passed, with their output net (may be empty).
-  std::unordered_map<const verilog::Inst*, std::string_view> cellOut{};
-  // Registers that must stay on the gated clock, with the reason.
-  std::unordered_map<const verilog::Inst*, std::string> kept{};
-  std::unordered_set<const verilog::Inst*> notKept{};
-  std::unordered_set<std::string_view> escaping{};  // nets that lead to a kept leg
+  std::vector<std::string_view> order{};  // tree nets; order[0] is Gated
+  std::vector<uint32_t> first{};          // nodes of net k: [first[k], first[k + 1])
+  std::vector<node> nodes{};
+  std::vector<std::string> reasons{};     // why kept registers stay on the gate
+  std::vector<char> escaping{};           // per net: a kept leg lies behind it
 
-  // each calls f on every load of net except the driver's pins.
-  template <class F>
-  void each(std::string_view net, F f) const {
-    for (const Load& l : loads.Of(net)) {
-      if (l.Inst != &driver) f(l);
+  std::span<node> of(size_t k) { return std::span<node>(nodes.data() + first[k], first[k + 1] - first[k]); }
+
+  void walk() {
+    std::unordered_map<std::string_view, int32_t, NameHash> index;
+    index.emplace(g.Gated, 0);
+    order.push_back(g.Gated);
+    for (size_t k = 0; k < order.size(); ++k) {
+      first.push_back(static_cast<uint32_t>(nodes.size()));
+      for (const Load& l : loads.Of(order[k])) {
+        if (l.Inst == &driver) continue;
+        node n{.l = l, .c = p.cell(l.Inst->Cell)};
+        const cellFacts* c = n.c;
+        std::string_view pin = l.pin();
+        if (c != nullptr && c->Clock.Ok && pin == c->Clock.In) {
+          std::string_view out = l.Inst->Conn(c->Clock.Out);
+          if (c->Pass != clockPass::kBuffer && !out.empty()) {
+            n.kind = loadKind::kBlocked;
+          } else {
+            n.kind = loadKind::kBuffer;
+            if (!out.empty()) {
+              auto [it, fresh] = index.emplace(out, static_cast<int32_t>(order.size()));
+              if (fresh) order.push_back(out);
+              n.out = it->second;
+            }
+          }
+        } else if (c != nullptr && c->Flop) {
+          n.kind = pin == c->ClockPin ? loadKind::kFlopClock : loadKind::kFlopOther;
+        } else if (c != nullptr && c->Ignore) {
+          n.kind = loadKind::kIgnore;
+        } else if (c == nullptr) {
+          n.kind = loadKind::kModule;
+        }
+        nodes.push_back(n);
+      }
     }
+    first.push_back(static_cast<uint32_t>(nodes.size()));
   }
 
-  // blocked: a clock cell on its input pin that the walk does not pass
-  // because it does not buffer the clock.
-  static bool blocked(const Load& l, const cellFacts* c) {
-    return c != nullptr && c->Clock.Ok && c->Pass != clockPass::kBuffer && c->Pass != clockPass::kNone &&
-           l.pin() == c->Clock.In && !l.Inst->Conn(c->Clock.Out).empty();
-  }
-
-  // keptReason tells why a register on its clock pin cannot follow the
-  // others onto the ungated clock: it captures on the wrong edge for the
-  // gate's latch, or its scan select could load scan data while the gate
-  // is closed. Null when it can.
-  const std::string* keptReason(const verilog::Inst* in, const cellFacts& c) {
-    if (auto it = kept.find(in); it != kept.end()) return &it->second;
-    if (notKept.contains(in)) return nullptr;
+  // kept tells whether a register on its clock pin cannot follow the others
+  // onto the ungated clock: it captures on the wrong edge for the gate's
+  // latch, or its scan select could load scan data while the gate is closed.
+  bool kept(node& n) {
+    if (n.kept >= 0) return n.kept == 1;
+    const verilog::Inst* in = n.l.Inst;
+    const cellFacts& c = *n.c;
     std::string why;
     const std::string& phase = gate.Phase;
     if ((phase == "L" && c.NegEdge) || (phase == "H" && !c.NegEdge)) {
@@ -366,81 +507,67 @@ struct treeWalk {
                      c.Scan.Pin, c.Scan.Pin, g.TestNet.empty() ? std::string("(unconnected)") : g.TestNet);
       }
     }
-    if (why.empty()) {
-      notKept.insert(in);
-      return nullptr;
+    n.kept = why.empty() ? 0 : 1;
+    if (n.kept == 1) {
+      n.why = static_cast<uint32_t>(reasons.size());
+      reasons.push_back(std::move(why));
     }
-    return &kept.emplace(in, std::move(why)).first->second;
+    return n.kept == 1;
   }
 
-  // escapeOf describes the first way net leaves what the conversion can
+  // escapeOf describes the first way net k leaves what the conversion can
   // rewire: a port, a sub-module pin or an assignment.
-  std::string escapeOf(std::string_view net) {
+  std::string escapeOf(size_t k) {
+    std::string_view net = order[k];
     if (m.IsPort(net)) return Format("output port %s", net);
-    std::string out;
-    each(net, [&](const Load& l) {
-      if (!out.empty() || p.cell(l.Inst->Cell) != nullptr) return;
-      out = Format("%s.%s (%s)", l.Inst->Name, l.pin(), l.Inst->Cell);
-    });
-    if (out.empty() && p.usedByAssign(m, net)) out = "assign statement";
-    return out;
-  }
-
-  void walk() {
-    std::unordered_set<std::string_view> visited;
-    visited.insert(g.Gated);
-    order.push_back(g.Gated);
-    for (size_t k = 0; k < order.size(); ++k) {
-      std::string_view net = order[k];
-      each(net, [&](const Load& l) {
-        const cellFacts* c = p.cell(l.Inst->Cell);
-        if (c == nullptr || !c->Clock.Ok || l.pin() != c->Clock.In || blocked(l, c)) return;
-        std::string_view out = l.Inst->Conn(c->Clock.Out);
-        cellOut.emplace(l.Inst, out);
-        if (!out.empty() && visited.insert(out).second) order.push_back(out);
-      });
+    for (const node& n : of(k)) {
+      if (n.kind == loadKind::kModule) return Format("%s.%s (%s)", n.l.Inst->Name, n.l.pin(), n.l.Inst->Cell);
     }
+    if (p.usedByAssign(m, net)) return "assign statement";
+    return "";
   }
 
   // findEscapes lists the kept legs of the tree in tree order and marks
   // every net from which a kept leg is reached through clock buffers.
   void findEscapes(bool bypass) {
     std::vector<std::string> found;
-    std::vector<std::string_view> marked;
-    std::unordered_map<std::string_view, std::vector<std::string_view>> up;  // buffer output -> input net
-    for (std::string_view net : order) {
+    std::vector<uint32_t> marked;
+    std::vector<std::pair<uint32_t, uint32_t>> up;  // (buffer output net, its input net)
+    for (size_t k = 0; k < order.size(); ++k) {
       bool leaves = false;
-      std::string d = escapeOf(net);
+      std::string d = escapeOf(k);
       if (!d.empty()) {
-        found.push_back(Format("%s on %s", d, net));
+        found.push_back(Format("%s on %s", d, order[k]));
         leaves = true;
       }
-      each(net, [&](const Load& l) {
-        const cellFacts* c = p.cell(l.Inst->Cell);
-        if (blocked(l, c)) {
-          found.push_back(Format(c->Pass == clockPass::kInverts ? "%s (%s) inverts the gated clock"
-                                                                : "%s (%s) does not pass the gated clock unchanged",
-                                 l.Inst->Name, l.Inst->Cell));
+      for (node& n : of(k)) {
+        if (n.kind == loadKind::kBlocked) {
+          found.push_back(Format(n.c->Pass == clockPass::kInverts ? "%s (%s) inverts the gated clock"
+                                                                  : "%s (%s) does not pass the gated clock unchanged",
+                                 n.l.Inst->Name, n.l.Inst->Cell));
           leaves = true;
-        } else if (c != nullptr && c->Flop && l.pin() == c->ClockPin && keptReason(l.Inst, *c) != nullptr) {
+        } else if (n.kind == loadKind::kFlopClock && kept(n)) {
           leaves = true;
-        } else if (auto it = cellOut.find(l.Inst); it != cellOut.end() && !it->second.empty()) {
-          up[it->second].push_back(net);
+        } else if (n.kind == loadKind::kBuffer && n.out >= 0) {
+          up.emplace_back(static_cast<uint32_t>(n.out), static_cast<uint32_t>(k));
         }
-      });
-      if (leaves) marked.push_back(net);
+      }
+      if (leaves) marked.push_back(static_cast<uint32_t>(k));
     }
-    std::unordered_set<std::string> seen;
+    std::unordered_set<std::string_view, NameHash> seen;
     for (std::string& e : found) {
-      if (seen.insert(e).second) g.Escapes.push_back(std::move(e));
+      if (seen.insert(e).second) g.Escapes.push_back(e);
     }
     if (!bypass && !g.Escapes.empty()) g.KeepGate = true;
     // A buffer must stay on the gated clock when anything behind it does.
-    for (size_t k = 0; k < marked.size(); ++k) {
-      if (!escaping.insert(marked[k]).second) continue;
-      if (auto it = up.find(marked[k]); it != up.end()) {
-        for (std::string_view from : it->second) marked.push_back(from);
-      }
+    std::sort(up.begin(), up.end());
+    escaping.assign(order.size(), 0);
+    for (size_t i = 0; i < marked.size(); ++i) {
+      uint32_t k = marked[i];
+      if (escaping[k]) continue;
+      escaping[k] = 1;
+      auto it = std::lower_bound(up.begin(), up.end(), std::make_pair(k, uint32_t{0}));
+      for (; it != up.end() && it->first == k; ++it) marked.push_back(it->second);
     }
   }
 };
@@ -452,6 +579,10 @@ Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::
   const cellFacts* gf = p.cell(gate.Name);
   if (gf == nullptr || !gf->Roles) return Errorf("cell %s is not a usable clock gate", gate.Name);
   const LoadTable& loads = p.inputLoads(m);
+  if (g.Flops.empty() && !g.Flops.get_allocator().Arena) g.Flops = PlanVector<Flop>(PlanAlloc<Flop>(p.Arena));
+  if (g.ClockPins.empty() && !g.ClockPins.get_allocator().Arena) {
+    g.ClockPins = PlanVector<Rewire>(PlanAlloc<Rewire>(p.Arena));
+  }
 
   // The test pin.
   if (!gf->TestPin.empty()) g.TestNet = driver.Conn(gf->TestPin);
@@ -478,74 +609,70 @@ Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::
   t.findEscapes(bypass);
 
   // Classify every load reached through the clock buffers that move.
+  g.ClockPins.reserve(t.nodes.size());
   std::vector<std::string> problems;
   std::vector<const verilog::Inst*> regs;
-  std::unordered_set<const verilog::Inst*> regSet;
-  std::unordered_set<const verilog::Inst*> moved;
-  std::unordered_set<const verilog::Inst*> reported;
-  std::unordered_set<std::string_view> visited;
-  std::vector<std::string_view> queue;
-  visited.insert(g.Gated);
-  queue.push_back(g.Gated);
-  for (size_t k = 0; k < queue.size(); ++k) {
-    std::string_view net = queue[k];
-    for (const Load& l : loads.Of(net)) {
-      if (l.Inst == &driver) continue;
-      const verilog::Inst* in = l.Inst;
-      std::string_view pin = l.pin();
-      const cellFacts* c = p.cell(in->Cell);
-      if (auto it = t.cellOut.find(in); it != t.cellOut.end()) {
-        std::string_view out = it->second;
-        if (!bypass && !out.empty() && t.escaping.contains(out)) continue;
-        if (!bypass && moved.insert(in).second) {
-          g.ClockPins.push_back(Rewire{.Inst = in->Name.str(), .Pin = std::string(pin), .OldNet = std::string(net)});
-        }
-        if (!out.empty() && visited.insert(out).second) queue.push_back(out);
-        continue;
-      }
-      if (treeWalk::blocked(l, c)) continue;
-      if (c != nullptr && c->Flop) {
-        if (pin != c->ClockPin) {
+  ptrSet regSet, moved, reported;
+  std::vector<char> visited(t.order.size(), 0);
+  std::vector<uint32_t> queue{0};
+  visited[0] = 1;
+  for (size_t q = 0; q < queue.size(); ++q) {
+    uint32_t k = queue[q];
+    std::string_view net = t.order[k];
+    for (node& n : t.of(k)) {
+      const verilog::Inst* in = n.l.Inst;
+      std::string_view pin = n.l.pin();
+      switch (n.kind) {
+        case loadKind::kBuffer:
+          if (!bypass && n.out >= 0 && t.escaping[n.out]) break;
+          if (!bypass && moved.insert(in)) {
+            g.ClockPins.push_back(Rewire{.Inst = in->Name.str(), .Pin = std::string(pin), .OldNet = std::string(net)});
+          }
+          if (n.out >= 0 && !visited[n.out]) {
+            visited[n.out] = 1;
+            queue.push_back(static_cast<uint32_t>(n.out));
+          }
+          break;
+        case loadKind::kBlocked:
+          break;
+        case loadKind::kFlopClock:
+          if (regSet.contains(in)) break;
+          if (t.kept(n)) {
+            if (reported.insert(in)) g.Escapes.push_back(t.reasons[n.why]);
+            g.KeepGate = true;
+            break;
+          }
+          regSet.insert(in);
+          regs.push_back(in);
+          if (!bypass) {
+            g.ClockPins.push_back(Rewire{.Inst = in->Name.str(), .Pin = std::string(pin), .OldNet = std::string(net)});
+          }
+          break;
+        case loadKind::kFlopOther:
           problems.push_back(Format("%s.%s is not the clock pin of %s", in->Name, pin, in->Cell));
-          continue;
-        }
-        if (regSet.contains(in)) continue;
-        if (const std::string* why = t.keptReason(in, *c)) {
-          if (reported.insert(in).second) g.Escapes.push_back(*why);
-          g.KeepGate = true;
-          continue;
-        }
-        regSet.insert(in);
-        regs.push_back(in);
-        if (!bypass) {
-          g.ClockPins.push_back(Rewire{.Inst = in->Name.str(), .Pin = std::string(pin), .OldNet = std::string(net)});
-        }
-        continue;
+          break;
+        case loadKind::kIgnore:
+          if (!bypass && k == 0) g.Diodes.push_back(in->Name.str());
+          break;
+        case loadKind::kModule:
+          if (bypass) {
+            return Errorf("the gated clock %s feeds hierarchical instance %s.%s; cannot un-gate it for the sub-block",
+                          net, in->Name, pin);
+          }
+          break;
+        case loadKind::kOther:
+          problems.push_back(Format("%s (%s).%s loads the gated clock %s but is not a register or clock buffer",
+                                    in->Name, in->Cell, pin, net));
+          break;
       }
-      if (c != nullptr && c->Ignore) {
-        if (!bypass && net == g.Gated) g.Diodes.push_back(in->Name.str());
-        continue;
-      }
-      if (c == nullptr) {
-        if (!bypass) continue;
-        return Errorf("the gated clock %s feeds hierarchical instance %s.%s; cannot un-gate it for the sub-block", net,
-                      in->Name, pin);
-      }
-      problems.push_back(
-          Format("%s (%s).%s loads the gated clock %s but is not a register or clock buffer", in->Name, in->Cell, pin, net));
     }
   }
   // Registers that keep the gate behind a buffer that stays were not reached
   // above; they are legs of the gate all the same.
-  for (std::string_view net : t.order) {
-    t.each(net, [&](const Load& l) {
-      const cellFacts* c = p.cell(l.Inst->Cell);
-      if (c == nullptr || !c->Flop || l.pin() != c->ClockPin) return;
-      const std::string* why = t.keptReason(l.Inst, *c);
-      if (why == nullptr || !reported.insert(l.Inst).second) return;
-      g.Escapes.push_back(*why);
-      g.KeepGate = true;
-    });
+  for (node& n : t.nodes) {
+    if (n.kind != loadKind::kFlopClock || !t.kept(n) || !reported.insert(n.l.Inst)) continue;
+    g.Escapes.push_back(t.reasons[n.why]);
+    g.KeepGate = true;
   }
   if (!problems.empty()) return Fail(tarsil::text::Join(problems, "; "));
 
@@ -573,36 +700,35 @@ Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::
 
   std::sort(regs.begin(), regs.end(),
             [](const verilog::Inst* a, const verilog::Inst* b) { return a->Name.view() < b->Name.view(); });
-  std::unordered_map<std::string_view, size_t> clockPinOfInst;
+  std::unordered_map<std::string_view, size_t, NameHash> clockPinOfInst;
   g.Flops.reserve(regs.size());
   for (const verilog::Inst* in : regs) {
     const cellFacts& c = *p.cell(in->Cell);
-    Result<DataOut> pins = c.Data;
     std::shared_ptr<DecPlan> dec;
-    if (!pins) {
-      if (!p.Cfg.DecomposeFlops) return Errorf("%s: %v", in->Name, pins.error());
+    DataOut split;
+    const DataOut* pins = c.Data ? &*c.Data : nullptr;
+    if (pins == nullptr) {
+      if (!p.Cfg.DecomposeFlops) return Errorf("%s: %v", in->Name, c.Data.error());
       Result<Split> s = planDecompose(p, m, *in, *c.Cell, used);
       if (!s) return Errorf("%s: %v", in->Name, s.error());
       dec = std::move(s->Dec);
-      pins = std::move(s->Pins);
+      split = std::move(s->Pins);
+      pins = &split;
     }
-    std::string qNet = dec ? dec->QNet : std::string(in->Conn(pins->Q));
-    std::string dPin = dec ? dec->DPin : pins->D;
-    std::string dNet = dec ? dec->GateOutNet : std::string(in->Conn(pins->D));
+    std::string_view qNet = dec ? std::string_view(dec->QNet) : in->Conn(pins->Q);
+    std::string_view dNet = dec ? std::string_view(dec->GateOutNet) : in->Conn(pins->D);
     if (qNet.empty() || dNet.empty()) return Errorf("%s: D or Q is unconnected", in->Name);
     if (!plainNet(qNet) || (!dec && !plainNet(dNet))) {
       return Errorf("%s: cannot build a feedback mux (D=%q Q=%q)", in->Name, dNet, qNet);
     }
     if (dec && !plainNet(dec->GateOutNet)) return Errorf("%s: cannot build a feedback mux (gate inputs)", in->Name);
-    Flop f;
-    f.Inst = in->Name.str();
-    f.Cell = in->Cell.str();
-    f.DPin = std::move(dPin);
+    Flop& f = g.Flops.emplace_back();
+    f.Inst = in->Name.view();
+    f.Cell = in->Cell.view();
+    f.DPin = dec ? dec->DPin : pins->D;
     f.QPin = pins->Q;
     f.ClockPin = c.ClockPin;
-    f.DNet = std::move(dNet);
-    f.QNet = std::move(qNet);
-    f.Dec = dec;
+    f.DNet = dNet;
     f.NewNet = unique(used, prefixed("ECO_D_", in->Name));
     f.NewInst = unique(used, prefixed("ECO_MUX_", in->Name));
     if (pins->QInvert) {
@@ -614,10 +740,11 @@ Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::
         g.InvOut = inv->Out;
       }
       f.QInvert = true;
-      f.QSrc = std::move(f.QNet);
-      f.QNet.clear();
+      f.QSrc = qNet;
       f.QInvNet = unique(used, prefixed("ECO_Q_", in->Name));
       f.InvInst = unique(used, prefixed("ECO_INV_", in->Name));
+    } else {
+      f.QNet = qNet;
     }
     if (dec && !bypass) {
       if (clockPinOfInst.empty()) {
@@ -629,11 +756,18 @@ Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::
         g.ClockPins[k].Inst = dec->DffInst;
       }
     }
-    g.Flops.push_back(std::move(f));
+    f.Dec = std::move(dec);
   }
 
-  std::stable_sort(g.ClockPins.begin(), g.ClockPins.end(),
-                   [](const Rewire& a, const Rewire& b) { return a.Inst < b.Inst; });
+  // Sort through an index, so that each entry moves once.
+  std::vector<uint32_t> idx(g.ClockPins.size());
+  for (uint32_t i = 0; i < idx.size(); ++i) idx[i] = i;
+  std::stable_sort(idx.begin(), idx.end(),
+                   [&g](uint32_t a, uint32_t b) { return g.ClockPins[a].Inst < g.ClockPins[b].Inst; });
+  PlanVector<Rewire> sorted(g.ClockPins.get_allocator());
+  sorted.reserve(idx.size());
+  for (uint32_t i : idx) sorted.push_back(std::move(g.ClockPins[i]));
+  g.ClockPins = std::move(sorted);
   std::sort(g.Diodes.begin(), g.Diodes.end());
   return {};
 }

@@ -9,11 +9,13 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -24,6 +26,62 @@
 #include "tarsil/text/error.h"
 
 namespace transform {
+
+// planArena lends memory for the plan's long record lists from 4 MB blocks
+// that the kernel may back with huge pages: a plan of a million registers
+// otherwise spends most of its time in page faults. A block goes back to
+// the system when nothing in it is alive any more.
+class planArena {
+ public:
+  planArena() = default;
+  planArena(const planArena&) = delete;
+  planArena& operator=(const planArena&) = delete;
+  ~planArena();
+
+  void* allocate(size_t bytes, size_t align);
+  void deallocate(void* p);
+
+ private:
+  struct block;
+  block* cur_ = nullptr;
+};
+
+// PlanAlloc is the allocator of the plan's lists: from Arena when it has
+// one, else from the ordinary heap (lists made outside Build).
+template <class T>
+struct PlanAlloc {
+  using value_type = T;
+  using propagate_on_container_copy_assignment = std::true_type;
+  using propagate_on_container_move_assignment = std::true_type;
+  using propagate_on_container_swap = std::true_type;
+
+  std::shared_ptr<planArena> Arena;
+
+  PlanAlloc() = default;
+  explicit PlanAlloc(std::shared_ptr<planArena> a) : Arena(std::move(a)) {}
+  template <class U>
+  PlanAlloc(const PlanAlloc<U>& o) : Arena(o.Arena) {}
+
+  T* allocate(size_t n) {
+    if (!Arena) return std::allocator<T>().allocate(n);
+    return static_cast<T*>(Arena->allocate(n * sizeof(T), alignof(T)));
+  }
+  void deallocate(T* p, size_t n) {
+    if (!Arena) {
+      std::allocator<T>().deallocate(p, n);
+    } else {
+      Arena->deallocate(p);
+    }
+  }
+  template <class U>
+  friend bool operator==(const PlanAlloc& a, const PlanAlloc<U>& b) {
+    return a.Arena == b.Arena;
+  }
+};
+
+// PlanVector is a list of the plan that may hold millions of records.
+template <class T>
+using PlanVector = std::vector<T, PlanAlloc<T>>;
 
 // DecPlan splits a register whose next state is a two-input AND or OR into
 // a plain flop and a gate that computes the old next state; the group's mux
@@ -105,8 +163,8 @@ struct Group {
   std::string BufIn;
   std::string BufOut;
   std::string BufInst;  // "ECO_BYPASS_" name
-  std::vector<transform::Flop> Flops;  // by instance name, byte order
-  std::vector<Rewire> ClockPins;       // moved to Root; by instance name, byte order
+  PlanVector<transform::Flop> Flops;  // by instance name, byte order
+  PlanVector<Rewire> ClockPins;       // moved to Root; by instance name, byte order
   std::vector<std::string> Diodes;     // ignored loads on Gated, deleted with the gate
   bool KeepGate = false;               // partial: some legs keep the gate
   std::vector<std::string> Escapes;    // one description per leg that keeps the gate
@@ -125,7 +183,7 @@ struct Group {
 
 // Plan is the result of Build.
 struct Plan {
-  std::vector<Group> Groups;          // one per gate to convert, in planning order
+  PlanVector<Group> Groups;           // one per gate to convert, in planning order
   std::vector<std::string> Skipped;   // one line per gate or wrapper left alone
   std::vector<std::string> Notes;     // one line per group the selection dropped
   std::vector<std::string> Warnings;  // one line per pattern that matched nothing
@@ -149,20 +207,66 @@ tarsil::text::Status Build(const verilog::Design& design, const liberty::DB& db,
 // ---- Names ----
 
 // NameSet is the set of names taken in one module: its live instances, its
-// ports and declared names (read from the module's own indexes), and the
-// names the plan has created there. An escaped name and the plain spelling
-// of its body are the same identifier and are both looked at.
-struct NameSet {
-  const verilog::Module* Module = nullptr;
-  std::unordered_set<std::string, liberty::StringHash, std::equal_to<>> Added;
-  std::vector<const std::string*> Order;  // the entries of Added, in order of creation
+// ports and declared names, and the names the plan has created there. An
+// escaped name and the plain spelling of its body are the same identifier
+// and are both looked at. The module is read when the set is made; it must
+// outlive the set and not change meanwhile.
+class NameSet {
+ public:
+  NameSet() = default;
+  // arena, when given, holds the set's tables.
+  explicit NameSet(const verilog::Module* m, std::shared_ptr<planArena> arena = nullptr);
 
   // Has reports whether name (or its other spelling) is taken.
   bool Has(std::string_view name) const;
   // Add takes name.
-  void Add(std::string name);
-  // Rollback forgets the names added after Order had size mark.
+  void Add(std::string_view name);
+  // TryAdd takes name when it is free and reports whether it was.
+  bool TryAdd(std::string_view name);
+  // Mark is a point to roll back to; Rollback forgets the names added since.
+  size_t Mark() const { return log_.size(); }
   void Rollback(size_t mark);
+
+ private:
+  // A created name is a fixed prefix ("ECO_MUX_", ...), maybe behind a
+  // backslash, and a rest (mostly an instance name). The names of one rest
+  // share one entry, a bit per prefix and escape, so that the names made
+  // for one register are found in one place.
+  struct entry {
+    uint32_t Start = 0;  // the rest, in arena_
+    uint32_t Len = 0;
+    uint32_t Bits = 0;
+    uint32_t Hash = 0;  // upper bits of the rest's hash
+  };
+  // split finds name's prefix: its bit (0 when it has none) and its rest.
+  static uint32_t split(std::string_view name, std::string_view& rest);
+  int64_t find(std::string_view rest, uint64_t hash) const;
+  bool hasPrefixed(std::string_view name, uint32_t bit, std::string_view rest, int64_t id) const;
+  void addPrefixed(std::string_view rest, uint32_t bit, uint64_t hash, int64_t id);
+  void addOther(std::string_view name);
+  bool hasOther(std::string_view name) const;
+  bool inModule(std::string_view name) const;
+  void grow();
+
+  const verilog::Module* module_ = nullptr;
+  bool escapes_ = false;  // the module holds escaped names
+  // The module's names that begin with "ECO_" or "\ECO_", the only ones a
+  // created name can meet; other names are looked up in the module.
+  std::unordered_set<std::string_view, liberty::StringHash> eco_;
+  std::string arena_;
+  PlanVector<entry> entries_;
+  PlanVector<uint32_t> slots_;  // open addressing: entry index + 1, 0 empty
+  // Added names without a known prefix.
+  std::unordered_set<std::string, liberty::StringHash, std::equal_to<>> other_;
+  bool otherEscapes_ = false;  // one of them is escaped
+  // What each Add did, for Rollback: (entry, bit), or (index into
+  // otherLog_, 0).
+  struct change {
+    uint32_t Entry = 0;
+    uint32_t Bit = 0;
+  };
+  PlanVector<change> log_;
+  std::vector<std::string> otherLog_;
 };
 
 // prefixed forms a new name from a prefix and a netlist name; a name made
@@ -171,7 +275,7 @@ std::string prefixed(std::string_view prefix, std::string_view name);
 
 // unique returns base, or base + "_1", "_2", ... (inside the escape for an
 // escaped base), the first that used does not hold, and adds it to used.
-std::string unique(NameSet& used, std::string_view base);
+std::string unique(NameSet& used, std::string base);
 
 // ---- Hierarchy ----
 

@@ -6,6 +6,7 @@
 // module, facts per library cell) and the conversion of one clock gate.
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <span>
@@ -25,6 +26,36 @@
 
 namespace transform {
 
+class Planner;
+
+// nameHash is a quick hash of a netlist or library name, read eight bytes at
+// a time; names are short and hashed millions of times.
+inline uint64_t nameHash(std::string_view s) {
+  uint64_t h = 0x9E3779B97F4A7C15ull ^ (s.size() * 0xFF51AFD7ED558CCDull);
+  const char* p = s.data();
+  size_t n = s.size();
+  for (; n >= 8; p += 8, n -= 8) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    h = (h ^ w) * 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 29;
+  }
+  if (n > 0) {
+    uint64_t w = 0;
+    for (size_t i = 0; i < n; ++i) w |= uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
+    h = (h ^ w) * 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 29;
+  }
+  h *= 0x94D049BB133111EBull;
+  return h ^ (h >> 32);
+}
+
+// NameHash hashes names with nameHash, also for lookups by string_view.
+struct NameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const noexcept { return nameHash(s); }
+};
+
 // Load is one input pin of an instance: Pin indexes Inst->Pins.
 struct Load {
   const verilog::Inst* Inst = nullptr;
@@ -34,6 +65,10 @@ struct Load {
 };
 
 // LoadTable maps a net to its loads, in instance order and then pin order.
+// It is first built for the nets a clock can travel on in its module (the
+// outputs of clock gates, every pin of a sub-module instance that is not one
+// of its inputs, and what clock cells drive from those); the first question
+// about any other net makes it index every net of the module.
 class LoadTable {
  public:
   // Of returns the loads of net (empty when none).
@@ -44,7 +79,7 @@ class LoadTable {
   // Slot is one net of the open-addressing index; Ptr is null when empty.
   struct Slot {
     const char* Ptr = nullptr;
-    size_t Len = 0;
+    uint32_t Len = 0;
     uint32_t Id = 0;
   };
   // find returns net's id, or -1; add returns it, giving a new net the
@@ -53,11 +88,14 @@ class LoadTable {
   uint32_t add(std::string_view net);
   void grow();
 
-  std::vector<Slot> slots_;
+  Planner* owner_ = nullptr;
+  const verilog::Module* module_ = nullptr;
+  bool full_ = false;  // every net of the module is indexed
+  PlanVector<Slot> slots_;
   size_t mask_ = 0;
   size_t nets_ = 0;
-  std::vector<uint32_t> begin_;  // per id, its first load; one more entry at the end
-  std::vector<Load> loads_;
+  PlanVector<uint32_t> begin_;  // per id, its first load; one more entry at the end
+  PlanVector<Load> loads_;
 };
 
 // clockPass says how a clock cell passes the clock on.
@@ -90,18 +128,23 @@ struct cellFacts {
   std::string Phase;    // gateLatchPhase
 };
 
-// moduleFacts is what planning reads about one module, built on first use.
+// moduleFacts is what planning reads about one module. One pass over its
+// instances, when the module is first asked about, finds its clock gates,
+// tie-cell outputs and clock nets; the rest is built on first use.
 struct moduleFacts {
   const verilog::Module* Module = nullptr;
+  std::vector<const verilog::Inst*> Gates;  // clock-gate instances, in order
+  std::unordered_map<std::string_view, int, NameHash> Ties;  // net -> value of its first tie-cell output
+  // The first load table covers ClockNets (the outputs of clock gates and
+  // the non-input pins of sub-module instances) and every net reached from
+  // them through the clock cells of ClockEdges (input net, output net).
+  PlanVector<std::string_view> ClockNets;
+  PlanVector<std::pair<std::string_view, std::string_view>> ClockEdges;
   bool LoadsBuilt = false;
   LoadTable Loads;
-  bool TiesBuilt = false;
-  std::unordered_map<std::string_view, int> Ties;  // net -> value of its first tie-cell output
-  bool InputsBuilt = false;
-  std::unordered_set<std::string_view> Inputs;  // names of input and inout declarations
   bool AssignsBuilt = false;
-  std::unordered_set<std::string_view> AssignNames;  // identifiers used by assignments
-  NameSet Names;
+  std::unordered_set<std::string_view, NameHash> AssignNames;  // identifiers used by assignments
+  std::unique_ptr<NameSet> Names;
 };
 
 // Planner holds the tables of one planning run. design and db must outlive
@@ -115,9 +158,14 @@ class Planner {
   const Config& Cfg;
   // The instantiation table (a design's parents), built with the planner.
   Instantiations Parents;
+  // Where the plan's long lists live, and the planner's own large tables.
+  std::shared_ptr<planArena> Arena = std::make_shared<planArena>();
+  std::shared_ptr<planArena> Scratch = std::make_shared<planArena>();
 
   // cell returns the facts of the library cell named name, or null.
   const cellFacts* cell(std::string_view name);
+  // gates returns m's clock-gate instances in instance order.
+  const std::vector<const verilog::Inst*>& gates(const verilog::Module& m);
   // inputLoads returns m's load table.
   const LoadTable& inputLoads(const verilog::Module& m);
   // names returns m's name set; names created in it stay for the run.
@@ -141,17 +189,30 @@ class Planner {
   std::unordered_map<std::string, std::optional<int>> ConstMemo;
 
  private:
+  friend class LoadTable;
   moduleFacts& facts(const verilog::Module& m);
-  void buildLoads(moduleFacts& f);
-  void buildTies(moduleFacts& f);
+  void scan(moduleFacts& f);
+  // fillLoads builds t for module m: for every net when full, else for
+  // the clock nets of m.
+  void fillLoads(LoadTable& t, const verilog::Module& m, bool full);
 
   std::unordered_map<const verilog::Module*, std::unique_ptr<moduleFacts>> modules_;
-  // Library cells by name; null for a name the database does not hold.
-  std::unordered_map<std::string, std::unique_ptr<cellFacts>, liberty::StringHash, std::equal_to<>> cells_;
+  // Library cells by name (Facts null for a name the database does not
+  // hold), in an open-addressing table: it is asked once per instance.
+  struct cellSlot {
+    uint64_t Hash = 0;
+    std::string Name;
+    std::unique_ptr<cellFacts> Facts;
+    bool Used = false;
+  };
+  std::vector<cellSlot> cells_;
+  size_t cellCount_ = 0;
   std::unordered_map<const liberty::Cell*, tarsil::text::Result<muxCand>> mux_;
   std::unordered_map<std::string, tarsil::text::Result<PickedGate>> gates_;
   std::unordered_map<const liberty::Cell*, tarsil::text::Result<Picked>> inv_;
   std::unordered_map<const liberty::Cell*, BaseFlop> base_;
+  // Per module, the names of its input and inout declarations.
+  std::unordered_map<const verilog::Module*, std::unordered_set<std::string_view, NameHash>> inputs_;
 };
 
 // ---- Conversion of one gate ----

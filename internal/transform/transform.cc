@@ -1,4 +1,8 @@
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstring>
+#include <new>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -37,39 +41,285 @@ bool plainIdent(std::string_view s) {
   return true;
 }
 
-bool takenIn(const NameSet& s, std::string_view name) {
-  if (s.Added.find(name) != s.Added.end()) return true;
-  return s.Module != nullptr && (s.Module->Inst(name) != nullptr || s.Module->HasNet(name));
+// ecoName: the names the plan creates all begin like this.
+bool ecoName(std::string_view s) { return s.starts_with("ECO_") || s.starts_with("\\ECO_"); }
+
+
+}  // namespace
+
+// ---- Plan memory
+
+namespace {
+
+constexpr size_t kBlock = size_t{4} << 20;
+
+// Sanitizer builds keep the lists on the heap, where overflows are caught.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kArena = false;
+#else
+constexpr bool kArena = true;
+#endif
+
+// mapAligned maps bytes (a multiple of kBlock) at a kBlock boundary.
+void* mapAligned(size_t bytes) {
+  size_t span = bytes + kBlock;
+  void* raw = ::mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (raw == MAP_FAILED) throw std::bad_alloc();
+  uintptr_t start = reinterpret_cast<uintptr_t>(raw);
+  uintptr_t base = (start + kBlock - 1) & ~(kBlock - 1);
+  if (base > start) ::munmap(raw, base - start);
+  uintptr_t end = start + span;
+  if (end > base + bytes) ::munmap(reinterpret_cast<void*>(base + bytes), end - (base + bytes));
+#ifdef MADV_HUGEPAGE
+  ::madvise(reinterpret_cast<void*>(base), bytes, MADV_HUGEPAGE);
+#endif
+  return reinterpret_cast<void*>(base);
 }
 
 }  // namespace
 
+// A block starts with its header; a list too long for a block gets a block
+// of its own, so every allocation finds its header by masking its address.
+struct planArena::block {
+  size_t Size = 0;  // bytes mapped
+  size_t Used = 0;  // bytes handed out, header included
+  size_t Live = 0;  // allocations not yet given back
+};
+
+namespace {
+constexpr size_t kHeader = 64;
+}  // namespace
+
+planArena::~planArena() {
+  if (cur_ != nullptr) ::munmap(cur_, cur_->Size);
+}
+
+void* planArena::allocate(size_t bytes, size_t align) {
+  if (!kArena) return ::operator new(bytes);
+  if (align > kHeader) align = kHeader;
+  if (bytes + kHeader > kBlock / 2) {
+    size_t size = (bytes + kHeader + kBlock - 1) & ~(kBlock - 1);
+    auto* b = new (mapAligned(size)) block{.Size = size, .Used = size, .Live = 1};
+    return reinterpret_cast<char*>(b) + kHeader;
+  }
+  size_t at = cur_ == nullptr ? 0 : (cur_->Used + align - 1) & ~(align - 1);
+  if (cur_ != nullptr && at + bytes > cur_->Size && cur_->Live == 0) at = kHeader;
+  if (cur_ == nullptr || at + bytes > cur_->Size) {
+    // The old block goes when its last allocation does.
+    cur_ = new (mapAligned(kBlock)) block{.Size = kBlock, .Used = kHeader, .Live = 0};
+    at = kHeader;
+  }
+  cur_->Used = at + bytes;
+  ++cur_->Live;
+  return reinterpret_cast<char*>(cur_) + at;
+}
+
+void planArena::deallocate(void* p) {
+  if (!kArena) {
+    ::operator delete(p);
+    return;
+  }
+  auto* b = reinterpret_cast<block*>(reinterpret_cast<uintptr_t>(p) & ~(kBlock - 1));
+  if (--b->Live > 0) return;
+  if (b == cur_) {
+    b->Used = kHeader;
+  } else {
+    ::munmap(b, b->Size);
+  }
+}
+
 // ---- Names
 
-bool NameSet::Has(std::string_view name) const {
-  if (takenIn(*this, name)) return true;
+NameSet::NameSet(const verilog::Module* m, std::shared_ptr<planArena> arena)
+    : module_(m), entries_(PlanAlloc<entry>(arena)), slots_(PlanAlloc<uint32_t>(arena)), log_(PlanAlloc<change>(arena)) {
+  if (m == nullptr) return;
+  auto look = [this](std::string_view n) {
+    if (n.empty()) return;
+    if (n[0] == '\\') escapes_ = true;
+    if (ecoName(n)) eco_.insert(n);
+  };
+  for (const verilog::Inst* in : m->Insts) look(in->Name);
+  for (const verilog::Decl& d : m->Decls) {
+    for (const verilog::Str& n : d.Names) look(n);
+  }
+  for (const verilog::Str& n : m->Ports) look(n);
+}
+
+bool NameSet::inModule(std::string_view name) const {
+  if (module_ == nullptr) return false;
+  // Bit-selects play no part: a plain created name has no brackets, and an
+  // escaped one is never split into a base and a select.
+  if (ecoName(name)) return !eco_.empty() && eco_.contains(name);
+  return module_->Inst(name) != nullptr || module_->HasNet(name);
+}
+
+namespace {
+
+// The prefixes of the names the plan creates; none begins another.
+constexpr std::string_view kPrefixes[] = {"ECO_MUX_", "ECO_D_",   "ECO_Q_",   "ECO_INV_", "ECO_OR_",     "ECO_SEL_",
+                                          "ECO_DFF_", "ECO_AND2_", "ECO_OR2_", "ECO_A_",   "ECO_BYPASS_"};
+constexpr uint32_t kPrefixCount = sizeof(kPrefixes) / sizeof(kPrefixes[0]);
+
+// identRest: the rest keeps a prefixed name a simple identifier.
+bool identRest(std::string_view rest) {
+  for (char ch : rest) {
+    unsigned char c = static_cast<unsigned char>(ch);
+    if (!isLetter(c) && !isDigit(c) && c != '_' && c != '$') return false;
+  }
+  return true;
+}
+
+// otherSpelling turns the bit of a prefixed name into that of its other
+// spelling: escaped and plain names of one prefix share a bit pair.
+uint32_t otherSpelling(uint32_t bit) { return (bit & 0x55555555u) != 0 ? bit << 1 : bit >> 1; }
+
+}  // namespace
+
+uint32_t NameSet::split(std::string_view name, std::string_view& rest) {
+  bool esc = !name.empty() && name[0] == '\\';
+  std::string_view body = esc ? name.substr(1) : name;
+  if (body.size() < 6 || std::memcmp(body.data(), "ECO_", 4) != 0) return 0;
+  for (uint32_t k = 0; k < kPrefixCount; ++k) {
+    std::string_view p = kPrefixes[k];
+    // The fifth byte tells most prefixes apart before any comparison.
+    if (body[4] != p[4] || body.size() < p.size() || std::memcmp(body.data() + 5, p.data() + 5, p.size() - 5) != 0) {
+      continue;
+    }
+    rest = body.substr(p.size());
+    return uint32_t{1} << (2 * k + (esc ? 1 : 0));
+  }
+  return 0;
+}
+
+int64_t NameSet::find(std::string_view rest, uint64_t hash) const {
+  if (slots_.empty()) return -1;
+  size_t mask = slots_.size() - 1;
+  uint32_t tag = static_cast<uint32_t>(hash >> 32);
+  for (size_t i = hash & mask; slots_[i] != 0; i = (i + 1) & mask) {
+    const entry& e = entries_[slots_[i] - 1];
+    if (e.Hash == tag && std::string_view(arena_).substr(e.Start, e.Len) == rest) return slots_[i] - 1;
+  }
+  return -1;
+}
+
+void NameSet::grow() {
+  size_t n = slots_.empty() ? 64 : slots_.size() * 2;
+  while (n < entries_.size() * 2) n *= 2;
+  slots_.assign(n, 0);
+  size_t mask = n - 1;
+  for (uint32_t id = 0; id < entries_.size(); ++id) {
+    const entry& e = entries_[id];
+    size_t h = nameHash(std::string_view(arena_).substr(e.Start, e.Len));
+    size_t i = h & mask;
+    while (slots_[i] != 0) i = (i + 1) & mask;
+    slots_[i] = id + 1;
+  }
+}
+
+bool NameSet::hasPrefixed(std::string_view name, uint32_t bit, std::string_view rest, int64_t id) const {
+  if (inModule(name)) return true;
+  uint32_t bits = id < 0 ? 0 : entries_[id].Bits;
+  if ((bits & bit) != 0) return true;
+  if (!identRest(rest)) return false;
+  // An escaped simple identifier is the same name as its plain spelling.
+  if ((bits & otherSpelling(bit)) != 0) return true;
+  if (module_ == nullptr || eco_.empty()) return false;
+  if (name[0] == '\\') return inModule(name.substr(1));
+  std::string escaped = "\\";
+  escaped.append(name);
+  return inModule(escaped);
+}
+
+bool NameSet::hasOther(std::string_view name) const {
+  auto taken = [this](std::string_view n) { return inModule(n) || other_.contains(n); };
+  if (taken(name)) return true;
   if (name.size() > 1 && name[0] == '\\') {
     std::string_view body = name.substr(1);
-    return plainIdent(body) && takenIn(*this, body);
+    if (!plainIdent(body)) return false;
+    std::string_view rest;
+    uint32_t bit = split(body, rest);
+    if (bit != 0) return hasPrefixed(body, bit, rest, find(rest, nameHash(rest)));
+    return taken(body);
   }
-  if (plainIdent(name)) {
+  if ((module_ == nullptr || escapes_ || otherEscapes_) && plainIdent(name)) {
     std::string escaped = "\\";
     escaped.append(name);
-    return takenIn(*this, escaped);
+    return taken(escaped);
   }
   return false;
 }
 
-void NameSet::Add(std::string name) {
-  auto [it, fresh] = Added.insert(std::move(name));
-  if (fresh) Order.push_back(&*it);
+bool NameSet::Has(std::string_view name) const {
+  std::string_view rest;
+  uint32_t bit = split(name, rest);
+  return bit != 0 ? hasPrefixed(name, bit, rest, find(rest, nameHash(rest))) : hasOther(name);
+}
+
+void NameSet::addOther(std::string_view name) {
+  if (!other_.insert(std::string(name)).second) return;
+  log_.push_back(change{.Entry = static_cast<uint32_t>(otherLog_.size()), .Bit = 0});
+  otherLog_.emplace_back(name);
+  if (!name.empty() && name[0] == '\\') otherEscapes_ = true;
+}
+
+void NameSet::addPrefixed(std::string_view rest, uint32_t bit, uint64_t hash, int64_t id) {
+  if (id < 0) {
+    if ((entries_.size() + 1) * 4 > slots_.size() * 3) grow();
+    id = static_cast<int64_t>(entries_.size());
+    entries_.push_back(entry{.Start = static_cast<uint32_t>(arena_.size()),
+                             .Len = static_cast<uint32_t>(rest.size()),
+                             .Bits = 0,
+                             .Hash = static_cast<uint32_t>(hash >> 32)});
+    arena_.append(rest);
+    size_t mask = slots_.size() - 1;
+    size_t i = hash & mask;
+    while (slots_[i] != 0) i = (i + 1) & mask;
+    slots_[i] = static_cast<uint32_t>(id + 1);
+  }
+  entry& e = entries_[id];
+  if ((e.Bits & bit) != 0) return;
+  e.Bits |= bit;
+  log_.push_back(change{.Entry = static_cast<uint32_t>(id), .Bit = bit});
+}
+
+void NameSet::Add(std::string_view name) {
+  std::string_view rest;
+  uint32_t bit = split(name, rest);
+  if (bit == 0) {
+    addOther(name);
+    return;
+  }
+  uint64_t h = nameHash(rest);
+  addPrefixed(rest, bit, h, find(rest, h));
+}
+
+bool NameSet::TryAdd(std::string_view name) {
+  std::string_view rest;
+  uint32_t bit = split(name, rest);
+  if (bit == 0) {
+    if (hasOther(name)) return false;
+    addOther(name);
+    return true;
+  }
+  uint64_t h = nameHash(rest);
+  int64_t id = find(rest, h);
+  if (hasPrefixed(name, bit, rest, id)) return false;
+  addPrefixed(rest, bit, h, id);
+  return true;
 }
 
 void NameSet::Rollback(size_t mark) {
-  while (Order.size() > mark) {
-    const std::string* name = Order.back();
-    Order.pop_back();
-    Added.erase(*name);
+  // Entries stay in the index with their bits cleared; a rest that comes
+  // back finds its entry again.
+  while (log_.size() > mark) {
+    change& c = log_.back();
+    if (c.Bit != 0) {
+      entries_[c.Entry].Bits &= ~c.Bit;
+    } else {
+      other_.erase(otherLog_.back());
+      otherLog_.pop_back();
+    }
+    log_.pop_back();
   }
 }
 
@@ -85,15 +335,15 @@ std::string prefixed(std::string_view prefix, std::string_view name) {
   return out;
 }
 
-std::string unique(NameSet& used, std::string_view base) {
-  std::string cand(base);
-  for (int i = 1; used.Has(cand); ++i) {
+std::string unique(NameSet& used, std::string base) {
+  if (used.TryAdd(base)) return base;
+  std::string cand;
+  for (int i = 1;; ++i) {
     cand.assign(base);
     cand.push_back('_');
     cand.append(std::to_string(i));
+    if (used.TryAdd(cand)) return cand;
   }
-  used.Add(cand);
-  return cand;
 }
 
 // ---- Groups and hierarchy
@@ -112,11 +362,26 @@ const std::vector<Ref>& Instantiations::Of(std::string_view name) const {
 
 Instantiations instantiations(const verilog::Design& design) {
   Instantiations t;
+  // Most instances are of library cells: a look at the length and first
+  // byte of the cell name passes over them before any hashing.
+  uint64_t lengths = 0;
+  uint64_t firsts[4] = {0, 0, 0, 0};
+  for (const auto& mp : design.Modules) {
+    std::string_view n = mp->Name;
+    if (n.empty()) continue;
+    lengths |= uint64_t{1} << std::min<size_t>(n.size(), 63);
+    unsigned char c = static_cast<unsigned char>(n[0]);
+    firsts[c / 64] |= uint64_t{1} << (c % 64);
+  }
   for (const auto& mp : design.Modules) {
     const verilog::Module* m = mp.get();
     std::vector<const verilog::Inst*>& kids = t.Children[m];
     for (const verilog::Inst* in : m->Insts) {
-      if (design.Module(in->Cell) == nullptr) continue;
+      std::string_view cell = in->Cell;
+      if (cell.empty()) continue;
+      unsigned char c = static_cast<unsigned char>(cell[0]);
+      if ((lengths >> std::min<size_t>(cell.size(), 63) & 1) == 0 || (firsts[c / 64] >> (c % 64) & 1) == 0) continue;
+      if (design.Module(cell) == nullptr) continue;
       auto it = t.ByCell.find(in->Cell.view());
       if (it == t.ByCell.end()) it = t.ByCell.emplace(in->Cell.str(), std::vector<Ref>{}).first;
       it->second.push_back(Ref{.Parent = m, .Inst = in});
@@ -232,13 +497,34 @@ cellFacts makeFacts(const liberty::Cell& c, const Config& cfg) {
 }  // namespace
 
 const cellFacts* Planner::cell(std::string_view name) {
-  auto it = cells_.find(name);
-  if (it != cells_.end()) return it->second.get();
-  std::unique_ptr<cellFacts> f;
-  if (const liberty::Cell* c = DB.Cell(name)) f = std::make_unique<cellFacts>(makeFacts(*c, Cfg));
-  const cellFacts* out = f.get();
-  cells_.emplace(std::string(name), std::move(f));
-  return out;
+  uint64_t h = nameHash(name);
+  if (!cells_.empty()) {
+    size_t mask = cells_.size() - 1;
+    for (size_t i = h & mask; cells_[i].Used; i = (i + 1) & mask) {
+      if (cells_[i].Hash == h && cells_[i].Name == name) return cells_[i].Facts.get();
+    }
+  }
+  if ((cellCount_ + 1) * 2 > cells_.size()) {
+    std::vector<cellSlot> old(cells_.empty() ? 64 : cells_.size() * 2);
+    old.swap(cells_);
+    size_t mask = cells_.size() - 1;
+    for (cellSlot& s : old) {
+      if (!s.Used) continue;
+      size_t i = s.Hash & mask;
+      while (cells_[i].Used) i = (i + 1) & mask;
+      cells_[i] = std::move(s);
+    }
+  }
+  size_t mask = cells_.size() - 1;
+  size_t i = h & mask;
+  while (cells_[i].Used) i = (i + 1) & mask;
+  cellSlot& s = cells_[i];
+  s.Used = true;
+  s.Hash = h;
+  s.Name = name;
+  if (const liberty::Cell* c = DB.Cell(name)) s.Facts = std::make_unique<cellFacts>(makeFacts(*c, Cfg));
+  ++cellCount_;
+  return s.Facts.get();
 }
 
 moduleFacts& Planner::facts(const verilog::Module& m) {
@@ -246,12 +532,21 @@ moduleFacts& Planner::facts(const verilog::Module& m) {
   if (!f) {
     f = std::make_unique<moduleFacts>();
     f->Module = &m;
-    f->Names.Module = &m;
+    f->ClockNets = PlanVector<std::string_view>(PlanAlloc<std::string_view>(Scratch));
+    f->ClockEdges = PlanVector<std::pair<std::string_view, std::string_view>>(
+        PlanAlloc<std::pair<std::string_view, std::string_view>>(Scratch));
+    scan(*f);
   }
   return *f;
 }
 
-NameSet& Planner::names(const verilog::Module& m) { return facts(m).Names; }
+const std::vector<const verilog::Inst*>& Planner::gates(const verilog::Module& m) { return facts(m).Gates; }
+
+NameSet& Planner::names(const verilog::Module& m) {
+  moduleFacts& f = facts(m);
+  if (!f.Names) f.Names = std::make_unique<NameSet>(&m, Scratch);
+  return *f.Names;
+}
 
 const Result<muxCand>& Planner::mux(const liberty::Cell& gate) {
   auto it = mux_.find(&gate);
@@ -286,7 +581,7 @@ Result<Group> planDirect(Planner& p, const verilog::Module& m, const verilog::In
   if (!f->Roles) return std::unexpected(f->Roles.error());
   const GateRoles& roles = *f->Roles;
   NameSet& names = p.names(m);
-  size_t mark = names.Order.size();
+  size_t mark = names.Mark();
   Result<Group> g = makeGroup(p, m, icg, *f->Cell, icg.Conn(roles.Clock), icg.Conn(roles.Enable), icg.Conn(roles.Out));
   if (!g) {
     // A gate left alone keeps no names, so the names of the gates that are
@@ -318,16 +613,15 @@ Status Build(const verilog::Design& design, const liberty::DB& db, const Config&
   if (top.empty() && !design.Modules.empty()) top = design.Modules[0]->Name.str();
 
   Planner p(design, db, cfg);
+  plan.Groups = PlanVector<Group>(PlanAlloc<Group>(p.Arena));
   PathTable paths = instancePaths(design, top, p.Parents);
 
-  std::vector<const verilog::Inst*> gates;
+  size_t total = 0;
+  for (const auto& mp : design.Modules) total += p.gates(*mp).size();
+  plan.Groups.reserve(total);
   for (const auto& mp : design.Modules) {
     const verilog::Module& m = *mp;
-    gates.clear();
-    for (const verilog::Inst* in : m.Insts) {
-      const cellFacts* f = p.cell(in->Cell);
-      if (f != nullptr && f->ICG) gates.push_back(in);
-    }
+    const std::vector<const verilog::Inst*>& gates = p.gates(m);
     if (gates.empty()) continue;
     const std::vector<Ref>& refs = p.Parents.Of(m.Name);
     if (m.Name == top || refs.empty()) {

@@ -486,6 +486,59 @@ endmodule
             "is not a register or clock buffer\n");
 }
 
+TEST(Build, ClockBufferChainsInAnyOrder) {
+  // Ten buffers in a row, written last to first: the register at the end
+  // of the chain is reached all the same, and every buffer moves.
+  std::string text = "module top (clk, en, d, q);\n input clk, en, d;\n output q;\n wire g;\n";
+  for (int i = 1; i <= 10; ++i) text += Format(" wire b%d;\n", i);
+  text += " ICG_X1 u_cg (.CK(clk), .E(en), .GCK(g));\n";
+  for (int i = 10; i >= 1; --i) {
+    text += Format(" CLKBUF_X1 u_b%d (.A(%s), .Z(b%d));\n", i, i == 1 ? std::string("g") : Format("b%d", i - 1), i);
+  }
+  text += " DFF_X1 r (.D(d), .CK(b10), .Q(q));\nendmodule\n";
+  Outcome o = run(text);
+  ASSERT_EQ(o.err, "");
+  const Group& g = o.plan.Groups[0];
+  ASSERT_EQ(g.Flops.size(), 1u);
+  EXPECT_FALSE(g.KeepGate);
+  std::vector<std::string> pins;
+  for (const Rewire& r : g.ClockPins) pins.push_back(r.Inst + "." + r.Pin + "<" + r.OldNet);
+  EXPECT_EQ(Join(pins, " "),
+            "r.CK<b10 u_b1.A<g u_b10.A<b9 u_b2.A<b1 u_b3.A<b2 u_b4.A<b3 u_b5.A<b4 u_b6.A<b5 u_b7.A<b6 u_b8.A<b7 "
+            "u_b9.A<b8");
+}
+
+TEST(LoadTable, AnswersForEveryNet) {
+  // The table first covers the clock nets only; asking about a data net
+  // indexes the whole module.
+  auto d = verilog::ParseSource("t.v", R"(
+module top (clk, en, d, q1, q2);
+  input clk, en, d;
+  output q1, q2;
+  wire g, x;
+  ICG_X1 u_cg (.CK(clk), .E(en), .GCK(g));
+  DFF_X1 r1 (.D(d), .CK(g), .Q(q1));
+  AND2_X1 u_and (.A1(d), .A2(q1), .ZN(x));
+  DFF_X1 r2 (.D(x), .CK(g), .Q(q2));
+endmodule
+)");
+  ASSERT_TRUE(d) << d.error().Msg;
+  Config cfg = DefaultConfig();
+  Planner p(*d, testDB(), cfg);
+  const verilog::Module& m = *d->Modules[0];
+  const LoadTable& t = p.inputLoads(m);
+  auto names = [&](std::string_view net) {
+    std::vector<std::string> out;
+    for (const Load& l : t.Of(net)) out.push_back(l.Inst->Name.str() + "." + std::string(l.pin()));
+    return Join(out, " ");
+  };
+  EXPECT_EQ(names("g"), "r1.CK r2.CK");
+  EXPECT_EQ(names("d"), "r1.D u_and.A1");
+  EXPECT_EQ(names("q1"), "u_and.A2");
+  EXPECT_EQ(names("q2"), "");
+  EXPECT_EQ(names("g"), "r1.CK r2.CK");
+}
+
 // ---- Registers kept on the gate
 
 TEST(Build, FallingEdgeRegisterBehindLatchPosedgeGate) {
@@ -898,7 +951,7 @@ TEST(Unique, AppendsTheFirstFreeNumber) {
   EXPECT_EQ(unique(used, "B"), "B_3");
   EXPECT_EQ(unique(used, "C"), "C");
   EXPECT_EQ(unique(used, "C"), "C_1");
-  size_t mark = used.Order.size();
+  size_t mark = used.Mark();
   EXPECT_EQ(unique(used, "D"), "D");
   used.Rollback(mark);
   EXPECT_EQ(unique(used, "D"), "D");
@@ -907,6 +960,23 @@ TEST(Unique, AppendsTheFirstFreeNumber) {
   EXPECT_EQ(unique(used, "\\E"), "\\E_1");
   used.Add("\\F");
   EXPECT_EQ(unique(used, "F"), "F_1");
+  // The same for the names the plan makes, which are kept by their prefix.
+  EXPECT_EQ(unique(used, "ECO_D_a"), "ECO_D_a");
+  EXPECT_EQ(unique(used, "ECO_D_a"), "ECO_D_a_1");
+  EXPECT_EQ(unique(used, "ECO_D_a_1"), "ECO_D_a_1_1");
+  EXPECT_EQ(unique(used, "\\ECO_D_a"), "\\ECO_D_a_2");
+  EXPECT_EQ(unique(used, "ECO_MUX_a"), "ECO_MUX_a");
+  EXPECT_EQ(unique(used, "\\ECO_D_b[0]"), "\\ECO_D_b[0]");
+  EXPECT_EQ(unique(used, "ECO_D_b[0]"), "ECO_D_b[0]");
+  mark = used.Mark();
+  EXPECT_EQ(unique(used, "ECO_Q_a"), "ECO_Q_a");
+  EXPECT_EQ(unique(used, "ECO_FOO"), "ECO_FOO");
+  used.Rollback(mark);
+  EXPECT_FALSE(used.Has("ECO_Q_a"));
+  EXPECT_FALSE(used.Has("\\ECO_Q_a"));
+  EXPECT_FALSE(used.Has("ECO_FOO"));
+  EXPECT_TRUE(used.Has("ECO_MUX_a"));
+  EXPECT_TRUE(used.Has("\\ECO_MUX_a"));
 }
 
 TEST(Prefixed, KeepsTheEscapeInFront) {
