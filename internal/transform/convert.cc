@@ -62,7 +62,9 @@ std::span<const Load> LoadTable::Of(std::string_view net) const {
   if (id < 0 && !full_ && owner_ != nullptr) {
     // Asked about a net outside the clock nets: index the whole module once.
     // The table is never const itself, only seen through const references.
+    // Spans handed out before stay valid: the old loads are kept.
     LoadTable& self = const_cast<LoadTable&>(*this);
+    self.retired_ = std::move(self.loads_);
     owner_->fillLoads(self, *module_, true);
     id = find(net);
   }

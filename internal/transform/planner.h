@@ -71,7 +71,8 @@ struct Load {
 // about any other net makes it index every net of the module.
 class LoadTable {
  public:
-  // Of returns the loads of net (empty when none).
+  // Of returns the loads of net (empty when none). The span stays valid as
+  // long as the table.
   std::span<const Load> Of(std::string_view net) const;
 
  private:
@@ -96,6 +97,7 @@ class LoadTable {
   size_t nets_ = 0;
   PlanVector<uint32_t> begin_;  // per id, its first load; one more entry at the end
   PlanVector<Load> loads_;
+  PlanVector<Load> retired_;  // the loads of the first table, once it is replaced
 };
 
 // clockPass says how a clock cell passes the clock on.

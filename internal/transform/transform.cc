@@ -44,12 +44,7 @@ bool plainIdent(std::string_view s) {
 // ecoName: the names the plan creates all begin like this.
 bool ecoName(std::string_view s) { return s.starts_with("ECO_") || s.starts_with("\\ECO_"); }
 
-
-}  // namespace
-
 // ---- Plan memory
-
-namespace {
 
 constexpr size_t kBlock = size_t{4} << 20;
 
@@ -76,6 +71,8 @@ void* mapAligned(size_t bytes) {
   return reinterpret_cast<void*>(base);
 }
 
+constexpr size_t kHeader = 64;
+
 }  // namespace
 
 // A block starts with its header; a list too long for a block gets a block
@@ -85,10 +82,6 @@ struct planArena::block {
   size_t Used = 0;  // bytes handed out, header included
   size_t Live = 0;  // allocations not yet given back
 };
-
-namespace {
-constexpr size_t kHeader = 64;
-}  // namespace
 
 planArena::~planArena() {
   if (cur_ != nullptr) ::munmap(cur_, cur_->Size);
