@@ -6,7 +6,9 @@
 // a quarter with a live test pin that needs an OR select, a quarter with the
 // test pin on a tie-low cell, every fifth register with only QN), an AND2 in
 // front of every register and inverters to fill up. It then times parsing
-// the file and planning the conversion, and reports both and their ratio.
+// the file and planning the conversion, and reports both (wall clock and
+// CPU time, the best of the runs), their ratio, the page faults and heap of
+// each step, and the peak memory.
 //
 // Usage: plan_bench [-gates N] [-regs N] [-insts N] [-lib PATH] [-runs N] [-keep]
 
