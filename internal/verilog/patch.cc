@@ -317,14 +317,22 @@ tarsil::text::Status moduleEdits(std::string_view src, const Module& om, const M
   return {};
 }
 
-// ordered sorts edits by start, then end (stably), checks that they neither
-// overlap nor leave the source, and counts them.
-Result<PatchStats> ordered(std::string_view src, std::vector<edit>& edits) {
-  PatchStats st;
-  auto less = [](const edit& a, const edit& b) { return a.start != b.start ? a.start < b.start : a.end < b.end; };
-  if (!std::is_sorted(edits.begin(), edits.end(), less)) std::stable_sort(edits.begin(), edits.end(), less);
+// ordered returns the order in which to apply edits: by start, then end,
+// stably (so equal edits keep theirs), after checking that they neither
+// overlap nor leave the source; it counts them into st. Sorting positions
+// rather than the edits moves no text.
+Result<std::vector<uint32_t>> ordered(std::string_view src, const std::vector<edit>& edits, PatchStats& st) {
+  std::vector<uint32_t> order(edits.size());
+  for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+  auto less = [&](uint32_t a, uint32_t b) {
+    const edit& x = edits[a];
+    const edit& y = edits[b];
+    return x.start != y.start ? x.start < y.start : x.end < y.end;
+  };
+  if (!std::is_sorted(order.begin(), order.end(), less)) std::stable_sort(order.begin(), order.end(), less);
   size_t prev = 0;
-  for (const edit& e : edits) {
+  for (uint32_t i : order) {
+    const edit& e = edits[i];
     if (e.start < prev || e.end < e.start || e.end > src.size()) {
       return Errorf("overlapping or out of range edit at %d", e.start);
     }
@@ -333,14 +341,15 @@ Result<PatchStats> ordered(std::string_view src, std::vector<edit>& edits) {
     st.Removed += static_cast<int>(std::count(src.begin() + e.start, src.begin() + e.end, '\n'));
     prev = e.end;
   }
-  return st;
+  return order;
 }
 
-// emit writes src with the ordered edits applied.
+// emit writes src with the edits applied in the given order.
 template <class Sink>
-void emit(std::string_view src, const std::vector<edit>& edits, Sink& sink) {
+void emit(std::string_view src, const std::vector<edit>& edits, const std::vector<uint32_t>& order, Sink& sink) {
   size_t prev = 0;
-  for (const edit& e : edits) {
+  for (uint32_t i : order) {
+    const edit& e = edits[i];
     sink(src.substr(prev, e.start - prev));
     sink(e.text);
     prev = e.end;
@@ -376,13 +385,12 @@ Result<std::vector<edit>> patchEdits(const Design& orig, const Design& work) {
 }
 
 Result<patched> applyEdits(std::string_view src, std::vector<edit> edits) {
-  auto st = ordered(src, edits);
-  if (!st) return std::unexpected(st.error());
   patched p;
-  p.Stats = std::move(*st);
+  auto order = ordered(src, edits, p.Stats);
+  if (!order) return std::unexpected(order.error());
   p.Text.reserve(src.size());
   auto sink = [&](std::string_view s) { p.Text.append(s); };
-  emit(src, edits, sink);
+  emit(src, edits, *order, sink);
   return p;
 }
 
@@ -394,16 +402,17 @@ Result<PatchStats> WritePatched(const std::string& path, const Design& orig, con
     reason = edits.error().Msg;
   } else {
     std::string_view src = orig.Text();
-    auto st = ordered(src, *edits);
-    if (!st) {
-      reason = st.error().Msg;
+    PatchStats st;
+    auto order = ordered(src, *edits, st);
+    if (!order) {
+      reason = order.error().Msg;
     } else {
       auto w = tarsil::text::Writer::Create(path, 0666);
       if (!w) return std::unexpected(w.error());
       auto sink = [&](std::string_view s) { w->Write(s); };
-      emit(src, *edits, sink);
+      emit(src, *edits, *order, sink);
       if (auto closed = w->Close(); !closed) return std::unexpected(closed.error());
-      return std::move(*st);
+      return st;
     }
   }
   if (auto st = WriteFile(path, work, header); !st) return std::unexpected(st.error());
