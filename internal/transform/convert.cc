@@ -104,10 +104,7 @@ void Planner::scan(moduleFacts& f) {
           if (!net.empty()) f.ClockNets.push_back(net);
         }
       }
-      if (c->Clock.Ok) {
-        std::string_view from = in->Conn(c->Clock.In), to = in->Conn(c->Clock.Out);
-        if (!from.empty() && !to.empty()) f.ClockEdges.emplace_back(from, to);
-      }
+      if (c->Clock.Ok) f.ClockCells.emplace_back(in, c);
       for (const auto& [pin, value] : c->Ties) {
         std::string_view net = in->Conn(pin);
         if (!net.empty()) f.Ties.try_emplace(net, value);
@@ -142,24 +139,33 @@ void Planner::fillLoads(LoadTable& t, const verilog::Module& m, bool full) {
     // up. Cells come in instance order, so chains written in order settle
     // in a pass or two; after a few passes whatever is left is taken as it
     // is, which only makes the table cover more than it must.
-    std::vector<char> done(mf.ClockEdges.size(), 0);
+    auto& cells = mf.ClockCells;
+    std::vector<char> done(cells.size(), 0);
     bool grew = true;
     for (int pass = 0; grew && pass < 8; ++pass) {
       grew = false;
-      for (size_t e = 0; e < mf.ClockEdges.size(); ++e) {
-        if (done[e] || t.find(mf.ClockEdges[e].first) < 0) continue;
+      for (size_t e = 0; e < cells.size(); ++e) {
+        if (done[e]) continue;
+        const auto [in, c] = cells[e];
+        std::string_view from = in->Conn(c->Clock.In), to = in->Conn(c->Clock.Out);
+        if (from.empty() || to.empty()) {
+          done[e] = 1;
+          continue;
+        }
+        if (t.find(from) < 0) continue;
         done[e] = 1;
         size_t before = t.begin_.size();
-        t.add(mf.ClockEdges[e].second);
+        t.add(to);
         grew = grew || t.begin_.size() > before;
       }
     }
     if (grew) {
-      for (size_t e = 0; e < mf.ClockEdges.size(); ++e) {
-        if (!done[e]) t.add(mf.ClockEdges[e].second);
+      for (size_t e = 0; e < cells.size(); ++e) {
+        std::string_view to = cells[e].first->Conn(cells[e].second->Clock.Out);
+        if (!done[e] && !to.empty()) t.add(to);
       }
     }
-    mf.ClockEdges = PlanVector<std::pair<std::string_view, std::string_view>>(mf.ClockEdges.get_allocator());
+    cells = PlanVector<std::pair<const verilog::Inst*, const cellFacts*>>(cells.get_allocator());
     for (const LoadTable::Slot& sl : t.slots_) {
       if (sl.Ptr == nullptr) continue;
       lengths |= uint64_t{1} << std::min<size_t>(sl.Len, 63);

@@ -224,8 +224,10 @@ class NameSet {
   // TryAdd takes name when it is free and reports whether it was.
   bool TryAdd(std::string_view name);
   // Mark is a point to roll back to; Rollback forgets the names added since.
+  // Commit keeps them for good: no later Rollback goes back past mark.
   size_t Mark() const { return log_.size(); }
   void Rollback(size_t mark);
+  void Commit(size_t mark);
 
  private:
   // A created name is a fixed prefix ("ECO_MUX_", ...), maybe behind a

@@ -139,9 +139,9 @@ struct moduleFacts {
   std::unordered_map<std::string_view, int, NameHash> Ties;  // net -> value of its first tie-cell output
   // The first load table covers ClockNets (the outputs of clock gates and
   // the non-input pins of sub-module instances) and every net reached from
-  // them through the clock cells of ClockEdges (input net, output net).
+  // them through the clock cells of ClockCells.
   PlanVector<std::string_view> ClockNets;
-  PlanVector<std::pair<std::string_view, std::string_view>> ClockEdges;
+  PlanVector<std::pair<const verilog::Inst*, const cellFacts*>> ClockCells;
   bool LoadsBuilt = false;
   LoadTable Loads;
   bool AssignsBuilt = false;

@@ -301,6 +301,14 @@ bool NameSet::TryAdd(std::string_view name) {
   return true;
 }
 
+void NameSet::Commit(size_t mark) {
+  if (mark >= log_.size()) return;
+  size_t others = 0;
+  for (size_t k = mark; k < log_.size(); ++k) others += log_[k].Bit == 0 ? 1 : 0;
+  log_.resize(mark);
+  otherLog_.resize(otherLog_.size() - others);
+}
+
 void NameSet::Rollback(size_t mark) {
   // Entries stay in the index with their bits cleared; a rest that comes
   // back finds its entry again.
@@ -526,8 +534,8 @@ moduleFacts& Planner::facts(const verilog::Module& m) {
     f = std::make_unique<moduleFacts>();
     f->Module = &m;
     f->ClockNets = PlanVector<std::string_view>(PlanAlloc<std::string_view>(Scratch));
-    f->ClockEdges = PlanVector<std::pair<std::string_view, std::string_view>>(
-        PlanAlloc<std::pair<std::string_view, std::string_view>>(Scratch));
+    f->ClockCells = PlanVector<std::pair<const verilog::Inst*, const cellFacts*>>(
+        PlanAlloc<std::pair<const verilog::Inst*, const cellFacts*>>(Scratch));
     scan(*f);
   }
   return *f;
@@ -582,6 +590,7 @@ Result<Group> planDirect(Planner& p, const verilog::Module& m, const verilog::In
     names.Rollback(mark);
     return g;
   }
+  names.Commit(mark);
   g->Wrapper = icg.Name.str();
   g->WrapperCell = icg.Cell.str();
   g->IcgInst = icg.Name.str();

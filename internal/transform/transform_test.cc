@@ -977,6 +977,16 @@ TEST(Unique, AppendsTheFirstFreeNumber) {
   EXPECT_FALSE(used.Has("ECO_FOO"));
   EXPECT_TRUE(used.Has("ECO_MUX_a"));
   EXPECT_TRUE(used.Has("\\ECO_MUX_a"));
+  // Committed names survive a later rollback to an older mark.
+  size_t before = used.Mark();
+  EXPECT_EQ(unique(used, "ECO_INV_a"), "ECO_INV_a");
+  EXPECT_EQ(unique(used, "G"), "G");
+  used.Commit(before);
+  EXPECT_EQ(unique(used, "H"), "H");
+  used.Rollback(before);
+  EXPECT_TRUE(used.Has("ECO_INV_a"));
+  EXPECT_TRUE(used.Has("G"));
+  EXPECT_FALSE(used.Has("H"));
 }
 
 TEST(Prefixed, KeepsTheEscapeInFront) {
