@@ -97,6 +97,7 @@ static_assert(sizeof(netRec) == 16);
 // netIndex maps each net text of a module to its record: open addressing
 // with linear probing and a tag byte a slot, in memory that large netlists
 // get as huge pages. Records are never removed; their counts go to zero.
+// Texts too long to pack (a huge concatenation) live in a map of their own.
 class netIndex {
  public:
   netIndex() = default;
@@ -111,6 +112,10 @@ class netIndex {
   }
 
   netRec* find(std::string_view key) const {
+    if (key.size() >= PackedName::kMax) {
+      auto it = long_.find(std::string(key));
+      return it == long_.end() ? nullptr : &it->second;
+    }
     if (size_ == 0) return nullptr;
     size_t h = verilog::detail::hashName(key);
     uint8_t tag = tagOf(h);
@@ -124,6 +129,7 @@ class netIndex {
   // stable(key) must give bytes that live as long as the index.
   template <class Stable>
   netRec* get(std::string_view key, Stable stable) {
+    if (key.size() >= PackedName::kMax) return &long_[std::string(key)];
     if ((size_ + 1) * 5 > cap_ * 4) rehash(cap_ == 0 ? 16 : cap_ * 2);
     size_t h = verilog::detail::hashName(key);
     uint8_t tag = tagOf(h);
@@ -139,12 +145,13 @@ class netIndex {
     return &slots_[i];
   }
 
-  // forEach calls f on every record, in no particular order.
+  // forEach calls f on every text and its record, in no particular order.
   template <class F>
   void forEach(F f) const {
     for (size_t i = 0; i < cap_; ++i) {
-      if (tags_[i] != 0) f(slots_[i]);
+      if (tags_[i] != 0) f(slots_[i].Name.view(), slots_[i]);
     }
+    for (const auto& [key, r] : long_) f(std::string_view(key), r);
   }
 
  private:
@@ -180,6 +187,7 @@ class netIndex {
   uint8_t* tags_ = nullptr;
   size_t size_ = 0;
   size_t cap_ = 0;
+  mutable std::unordered_map<std::string, netRec> long_;
 };
 
 // connRef names one connection: an instance and a position in its Pins.
@@ -207,7 +215,7 @@ struct modState {
   bool AssignTextBuilt = false;
   // Connections by net text, built on the first deleteNet that is refused
   // (to name the first connection); kept current from then on.
-  std::unique_ptr<std::unordered_map<std::string_view, std::vector<connRef>>> Lists;
+  std::unique_ptr<std::unordered_map<std::string, std::vector<connRef>>> Lists;
   // Order of the instances the applier added after Lists was built.
   std::unordered_map<const verilog::Inst*, uint32_t> AddedSeq;
 };
@@ -333,7 +341,7 @@ struct Applier::impl {
       if (!outNames.contains(p.view()) || !seen.insert(p.view()).second) continue;
       netRec* r = s->Nets.get(p.view(), [&](std::string_view k) { return stable(k); });
       r->OutPort = 1;
-      s->OutPorts.push_back(outPort{r->Name.view(), false});
+      s->OutPorts.push_back(outPort{p.view(), false});
     }
     if (!s->OutPorts.empty()) {
       for (const verilog::Assign& a : m.Assigns) {
@@ -358,7 +366,7 @@ struct Applier::impl {
     netRec* r = s.Nets.get(c.Net.view(), [&](std::string_view k) { return stable(k); });
     ++r->Count;
     if (r->OutPort && drives(in, c.Pin)) ++r->Drivers;
-    if (s.Lists) (*s.Lists)[r->Name.view()].push_back(connRef{&in, i});
+    if (s.Lists) (*s.Lists)[std::string(c.Net.view())].push_back(connRef{&in, i});
   }
 
   // dropConn uncounts connection i of in before its net text goes.
@@ -395,18 +403,17 @@ struct Applier::impl {
   // order, whose net text is net.
   std::optional<connRef> firstConn(modState& s, std::string_view net) {
     if (!s.Lists) {
-      s.Lists = std::make_unique<std::unordered_map<std::string_view, std::vector<connRef>>>();
+      s.Lists = std::make_unique<std::unordered_map<std::string, std::vector<connRef>>>();
       for (verilog::Inst* in : s.M->Insts) {
         if (in->Synthesized || in->Stmt < 0) s.AddedSeq.emplace(in, NextSeq++);
         for (uint32_t i = 0; i < in->Pins.size(); ++i) {
           const verilog::PinConn& c = in->Pins[i];
           if (c.Net.empty()) continue;
-          const netRec* r = s.Nets.find(c.Net.view());
-          if (r != nullptr) (*s.Lists)[r->Name.view()].push_back(connRef{in, i});
+          (*s.Lists)[std::string(c.Net.view())].push_back(connRef{in, i});
         }
       }
     }
-    auto it = s.Lists->find(net);
+    auto it = s.Lists->find(std::string(net));
     if (it == s.Lists->end()) return std::nullopt;
     std::optional<connRef> best;
     std::pair<uint64_t, uint64_t> bestKey{};
@@ -590,8 +597,8 @@ struct Applier::impl {
   // a plain net name that the module does not declare.
   bool anyUndeclared(const modState& s) const {
     bool any = false;
-    s.Nets.forEach([&](const netRec& r) {
-      if (!any && r.Count > 0 && verilog::SimpleNet(r.Name.view()) && !s.M->HasNet(r.Name.view())) any = true;
+    s.Nets.forEach([&](std::string_view name, const netRec& r) {
+      if (!any && r.Count > 0 && verilog::SimpleNet(name) && !s.M->HasNet(name)) any = true;
     });
     return any;
   }

@@ -273,6 +273,25 @@ attachTerm u2 A n1
             std::vector<std::string>{"deleteInst top/u2 leaves net \"n2\" undriven (2 remaining load(s))"});
 }
 
+// A connection text too long to pack (a huge concatenation) is still
+// counted: deleting its driver reports both loads.
+TEST(ApplyTest, HugeConnectionText) {
+  std::string cat = "{";
+  std::string decl = "  wire ";
+  for (int i = 0; i < 12000; ++i) {
+    cat += Format("%sw%d", i ? "," : "", i);
+    decl += Format("%sw%d", i ? ", " : "", i);
+  }
+  cat += "}";
+  std::string text = "module top (a);\n  input a;\n" + decl + ";\n  BUF_X1 d (.A(a), .Z(" + cat + "));\n  BUF_X1 x (.A(" +
+                     cat + "));\n  BUF_X1 y (.A(" + cat + "));\nendmodule\n";
+  ASSERT_GT(cat.size(), size_t{65535});
+  run got = applyScript(text, "deleteInst d");
+  ASSERT_TRUE(got.r.has_value()) << got.r.error().Msg;
+  ASSERT_EQ(got.r->Warnings.size(), 1u);
+  EXPECT_EQ(got.r->Warnings[0], Format("deleteInst top/d leaves net %q undriven (2 remaining load(s))", cat));
+}
+
 TEST(ApplyTest, VerilogName) {
   struct Case {
     std::string in, want, wantErr;
