@@ -482,6 +482,10 @@ struct Applier::impl {
   Status detach(verilog::Module& m, modState& s, const Op& op) {
     verilog::Inst* in = findInst(m, op.Inst);
     if (in == nullptr) return Errorf("instance %q not found in module %s", op.Inst, m.Name);
+    // An empty name would pick a positional connection, and a positional
+    // slot left empty is no slot at all when the netlist is read back: the
+    // connections after it would move to other pins.
+    if (op.Term.empty()) return Fail("empty term name");
     uint32_t i = pinIndex(*in, op.Term);
     if (i == in->Pins.size()) return Errorf("instance %s has no pin %q", op.Inst, op.Term);
     std::string_view cur = in->Pins[i].Net.view();

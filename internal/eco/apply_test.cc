@@ -54,6 +54,7 @@ module top (clk, din, dout, bus, q2, q3);
   DFF_X1 r1 (.D(n2), .CK(clk), .Q(dout));
   sub s1 (.a(n1), .y());
   sub s2 (.a(n2), .y(q3));
+  BUF_X1 p1 (din, );
 endmodule
 )";
 
@@ -122,6 +123,8 @@ TEST(ApplyTest, CheckFailures) {
       {"attachTerm over another net", "attachTerm u1 A spare",
        "line 1: attachTerm: pin A of u1 is already connected to \"din\" (detach it first)"},
       {"detachTerm of a missing instance", "detachTerm nope A", "line 1: detachTerm: instance \"nope\" not found in module top"},
+      {"detachTerm of an empty pin name, which would pick a positional connection", "detachTerm p1 {}",
+       "line 1: detachTerm: empty term name"},
       {"detachTerm of an unlisted pin", "detachTerm u1 B", "line 1: detachTerm: instance u1 has no pin \"B\""},
       {"detachTerm of an empty pin", "detachTerm s1 y", "line 1: detachTerm: pin y of s1 is already unconnected"},
       {"detachTerm twice", "detachTerm u1 A\ndetachTerm u1 A", "line 2: detachTerm: pin A of u1 is already unconnected"},
