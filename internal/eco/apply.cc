@@ -467,6 +467,11 @@ struct Applier::impl {
     std::string_view old = in->Conn(op.Term);
     if (old == *net) return Errorf("pin %s of %s is already connected to %q", op.Term, op.Inst, op.Net);
     if (!old.empty()) return Errorf("pin %s of %s is already connected to %q (detach it first)", op.Term, op.Inst, old);
+    // Verilog does not mix connections by position and by name.
+    if (pinIndex(*in, op.Term) == in->Pins.size() &&
+        std::any_of(in->Pins.begin(), in->Pins.end(), [](const verilog::PinConn& c) { return c.Pin.empty(); })) {
+      return Errorf("pin %s of %s cannot be added: the instance connects its pins by position", op.Term, op.Inst);
+    }
     in->SetConn(op.Term, *net);
     addConn(s, *in, pinIndex(*in, op.Term));
     return {};

@@ -122,6 +122,8 @@ TEST(ApplyTest, CheckFailures) {
        "line 1: attachTerm: pin A of u1 is already connected to \"din\""},
       {"attachTerm over another net", "attachTerm u1 A spare",
        "line 1: attachTerm: pin A of u1 is already connected to \"din\" (detach it first)"},
+      {"attachTerm of a named pin to an instance connected by position", "attachTerm p1 Z n1",
+       "line 1: attachTerm: pin Z of p1 cannot be added: the instance connects its pins by position"},
       {"detachTerm of a missing instance", "detachTerm nope A", "line 1: detachTerm: instance \"nope\" not found in module top"},
       {"detachTerm of an empty pin name, which would pick a positional connection", "detachTerm p1 {}",
        "line 1: detachTerm: empty term name"},
