@@ -147,6 +147,13 @@ library (plan_test) {
     pin (SE) { direction : input; clock_gate_test_pin : true; }
     pin (GCK) { direction : output; clock_gate_out_pin : true; state_function : "(IQ & CK)"; }
   }
+  cell (NFICG_X1) {
+    cell_footprint : ICG; area : 3.7;
+    clock_gating_integrated_cell : latch_posedge;
+    pin (CK) { direction : input; clock : true; clock_gate_clock_pin : true; }
+    pin (E) { direction : input; clock_gate_enable_pin : true; }
+    pin (GCK) { direction : output; clock_gate_out_pin : true; }
+  }
   cell (BADICG_X1) {
     cell_footprint : ICG; area : 3.7;
     clock_gating_integrated_cell : latch_posedge;
@@ -558,6 +565,30 @@ endmodule
 )");
   ASSERT_EQ(o.err, "");
   EXPECT_EQ(dump(o.plan.Groups[0]), R"(group top/u_cg cell=ICG_X1 icg=ICG_X1 wrapper=u_cg inner=top/u_cg
+  clock=clk enable=en gated=g test= select=en top=top
+  mux=MUX2_X1 A/B/S/Z
+  flop r1 (DFF_X1) D=D Q=Q CK=CK d=d q=q1 new=ECO_D_r1/ECO_MUX_r1
+  clockpin r1.CK from g
+  keep gate
+  escape register rn, which captures on the falling edge while the gate latches the enable during CK=L
+)");
+}
+
+TEST(Build, FallingEdgeRegisterBehindGateKnownOnlyByItsFlavour) {
+  // A gate without function or state table still latches its enable before
+  // the rising edge when its flavour says latch_posedge.
+  Outcome o = run(R"(
+module top (clk, en, d, q1, q2);
+  input clk, en, d;
+  output q1, q2;
+  wire g;
+  NFICG_X1 u_cg (.CK(clk), .E(en), .GCK(g));
+  DFF_X1 r1 (.D(d), .CK(g), .Q(q1));
+  DFFN_X1 rn (.D(d), .CKN(g), .Q(q2));
+endmodule
+)");
+  ASSERT_EQ(o.err, "");
+  EXPECT_EQ(dump(o.plan.Groups[0]), R"(group top/u_cg cell=NFICG_X1 icg=NFICG_X1 wrapper=u_cg inner=top/u_cg
   clock=clk enable=en gated=g test= select=en top=top
   mux=MUX2_X1 A/B/S/Z
   flop r1 (DFF_X1) D=D Q=Q CK=CK d=d q=q1 new=ECO_D_r1/ECO_MUX_r1
