@@ -367,7 +367,8 @@ bool plainNet(std::string_view text) {
 // ---- One gate
 
 Result<Group> makeGroup(Planner& p, const verilog::Module& m, const verilog::Inst& driver, const liberty::Cell& gate,
-                        std::string_view root, std::string_view enable, std::string_view gated) {
+                        std::string_view root, std::string_view enable, std::string_view gated,
+                        const std::string* test) {
   if (enable.empty() || gated.empty()) return Errorf("ICG %s has an unconnected enable/output pin", driver.Name);
   if (root.empty()) return Errorf("ICG %s has an unconnected clock pin", driver.Name);
   Group g;
@@ -376,7 +377,7 @@ Result<Group> makeGroup(Planner& p, const verilog::Module& m, const verilog::Ins
   g.Root = root;
   g.Enable = enable;
   g.Gated = gated;
-  if (Status st = fillGroup(p, g, m, driver, gate, false); !st) return std::unexpected(st.error());
+  if (Status st = fillGroup(p, g, m, driver, gate, false, test); !st) return std::unexpected(st.error());
   if (!g.Flops.empty() || g.Escapes.empty()) return g;
   std::vector<std::string_view> distinct;
   std::unordered_set<std::string_view> seen;
@@ -583,7 +584,7 @@ struct treeWalk {
 }  // namespace
 
 Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::Inst& driver,
-                 const liberty::Cell& gate, bool bypass) {
+                 const liberty::Cell& gate, bool bypass, const std::string* test) {
   const cellFacts* gf = p.cell(gate.Name);
   if (gf == nullptr || !gf->Roles) return Errorf("cell %s is not a usable clock gate", gate.Name);
   const LoadTable& loads = p.inputLoads(m);
@@ -593,7 +594,11 @@ Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::
   }
 
   // The test pin.
-  if (!gf->TestPin.empty()) g.TestNet = driver.Conn(gf->TestPin);
+  if (test != nullptr) {
+    g.TestNet = *test;
+  } else if (!gf->TestPin.empty()) {
+    g.TestNet = driver.Conn(gf->TestPin);
+  }
   g.SelectNet = g.Enable;
   if (!g.TestNet.empty()) {
     std::optional<int> v = constOfNet(p, m, g.TestNet, 0);

@@ -197,12 +197,27 @@ struct Plan {
   // WriteReport writes the plan summary; verbose adds each group's nets and
   // registers and the lists of skipped and deselected gates.
   void WriteReport(std::ostream& w, bool verbose) const;
+  // selectGroups keeps the groups that at least one pattern selects, in
+  // order; each dropped group adds a line to Notes and each pattern that
+  // selected nothing a line to Warnings.
+  void selectGroups(const std::vector<std::string>& patterns);
 };
 
 // Build plans the conversion of every clock gate of design. plan is reset
 // and filled in every case, also when an error is returned: "no integrated
 // clock gate could be transformed" when no group was made.
 tarsil::text::Status Build(const verilog::Design& design, const liberty::DB& db, const Config& cfg, Plan& plan);
+
+// ---- Selection ----
+
+// groupMatches reports whether pattern selects g: equal to, or glob-matching,
+// its instance, Parent/instance, Parent, gated net, cells or paths (also
+// behind Top); a pattern with "/" also selects by the tail of a path.
+bool groupMatches(const Group& g, std::string_view pattern);
+
+// pathTailMatch reports whether the "/"-separated components of pattern
+// glob-match the last components of path, one for one.
+bool pathTailMatch(std::string_view pattern, std::string_view path);
 
 // ---- Names ----
 

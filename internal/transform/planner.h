@@ -230,17 +230,20 @@ tarsil::text::Result<Group> planWrapper(Planner& p, const verilog::Module& w,
 
 // makeGroup checks the gate's nets and fills a group for driver (the gate
 // or the instance standing for it) in m. A group without registers and
-// without escapes is returned: its gate drives only ignored loads.
+// without escapes is returned: its gate drives only ignored loads. test,
+// when given, is the net in m that the gate's test pin sees (see fillGroup).
 tarsil::text::Result<Group> makeGroup(Planner& p, const verilog::Module& m, const verilog::Inst& driver,
                                       const liberty::Cell& gate, std::string_view root, std::string_view enable,
-                                      std::string_view gated);
+                                      std::string_view gated, const std::string* test = nullptr);
 
 // fillGroup classifies the loads of g.Gated and fills g with the clock-pin
 // moves, the kept legs, the select, the mux and one Flop per register.
 // With bypass the registers keep their clock net. Names it creates in m
-// stay taken even when it fails; the caller rolls them back.
+// stay taken even when it fails; the caller rolls them back. The test net
+// is driver's pin named like the gate's test pin, or test when given (a
+// gate inside a wrapper, whose test net was traced out to m).
 tarsil::text::Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::Inst& driver,
-                               const liberty::Cell& gate, bool bypass);
+                               const liberty::Cell& gate, bool bypass, const std::string* test = nullptr);
 
 // constOfNet returns 0 or 1 when net in m is a literal constant, a tie-cell
 // output, or (up to depth 3) a port that every instantiation ties alike.

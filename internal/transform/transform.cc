@@ -598,19 +598,10 @@ Result<Group> planDirect(Planner& p, const verilog::Module& m, const verilog::In
   return g;
 }
 
-Result<Group> planWrapper(Planner&, const verilog::Module&, const std::vector<const verilog::Inst*>&,
-                          const std::vector<Ref>&) {
-  return Fail("wrapper modules are not supported yet");
-}
-
 Status Build(const verilog::Design& design, const liberty::DB& db, const Config& cfg, Plan& plan) {
   plan = Plan{};
   plan.Source = design.Path;
   plan.Libs = db.Files;
-  if (!cfg.Select.empty()) {
-    plan.Selection = cfg.Select;
-    return Fail("selecting clock gates by pattern (-icg, -icg-file) is not supported yet");
-  }
   std::string top = cfg.Top;
   if (top.empty() && !design.Modules.empty()) top = design.Modules[0]->Name.str();
 
@@ -652,6 +643,13 @@ Status Build(const verilog::Design& design, const liberty::DB& db, const Config&
   for (Group& g : plan.Groups) {
     g.Paths = groupPaths(paths, g);
     g.Top = top;
+  }
+  if (!cfg.Select.empty()) {
+    plan.Selection = cfg.Select;
+    plan.selectGroups(cfg.Select);
+    if (plan.Groups.empty()) {
+      return Errorf("none of the %d selected clock gate(s) exists in %s", cfg.Select.size(), design.Path);
+    }
   }
   return {};
 }

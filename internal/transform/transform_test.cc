@@ -869,9 +869,12 @@ module cgw (ck, e, gck);
   ICG_X1 u_cg (.CK(ck), .E(e), .GCK(gck));
 endmodule
 )";
+  // Instantiated once below the top, cgw goes as a whole (its cases are in
+  // wrapper_test.cc).
   Outcome o = run(net);
-  EXPECT_EQ(o.err, "no integrated clock gate could be transformed");
-  EXPECT_EQ(Join(o.plan.Skipped, "\n"), "u_mid/u_w: wrapper modules are not supported yet");
+  ASSERT_EQ(o.err, "");
+  ASSERT_EQ(o.plan.Groups.size(), 1u);
+  EXPECT_EQ(o.plan.Groups[0].pinPath(), "u_mid/u_w");
 
   // Named as the top, the wrapper is converted in place.
   Config cfg = DefaultConfig();
@@ -879,24 +882,6 @@ endmodule
   o = run(net, cfg);
   EXPECT_EQ(o.err, "no integrated clock gate could be transformed");
   EXPECT_EQ(Join(o.plan.Skipped, "\n"), "cgw/u_cg: the gated clock only drives output port gck on gck; gate left untouched");
-}
-
-TEST(Build, SelectionIsRefusedForNow) {
-  Config cfg = DefaultConfig();
-  cfg.Select = {"u_cg"};
-  Outcome o = run(R"(
-module top (clk, en, d, q);
-  input clk, en, d;
-  output q;
-  wire g;
-  ICG_X1 u_cg (.CK(clk), .E(en), .GCK(g));
-  DFF_X1 r (.D(d), .CK(g), .Q(q));
-endmodule
-)",
-                  cfg);
-  EXPECT_EQ(o.err, "selecting clock gates by pattern (-icg, -icg-file) is not supported yet");
-  EXPECT_TRUE(o.plan.Groups.empty());
-  EXPECT_EQ(Join(o.plan.Selection, " "), "u_cg");
 }
 
 // ---- Names
