@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "internal/liberty/db.h"
 #include "internal/transform/config.h"
@@ -130,14 +131,14 @@ struct Outcome {
   std::string err;
 };
 
-Outcome run(const std::string& netlist) {
+Outcome run(const std::string& netlist, Config cfg = DefaultConfig()) {
   Outcome o;
   auto d = verilog::ParseSource("t.v", netlist);
   if (!d) {
     ADD_FAILURE() << d.error().Msg;
     return o;
   }
-  auto st = Build(*d, testDB(), DefaultConfig(), o.plan);
+  auto st = Build(*d, testDB(), cfg, o.plan);
   if (!st) o.err = st.error().Msg;
   return o;
 }
@@ -578,6 +579,43 @@ endmodule
   EXPECT_EQ(g.OrInst, "ECO_OR_u_b");
   ASSERT_EQ(g.Flops.size(), 1u);
   EXPECT_EQ(g.Flops[0].NewInst, "ECO_MUX_s");
+}
+
+// Selection of a wrapper group by its hierarchical path u_mid/u_w, with and
+// without the top in front, and by a path tail.
+TEST(Wrapper, SelectedByPath) {
+  const std::string net = netlist(R"(
+module cgw (ck, e, gck);
+  input ck, e;
+  output gck;
+  ICGT_X1 u_cg (.CK(ck), .E(e), .GCK(gck));
+endmodule
+)");
+  struct tc {
+    std::vector<std::string> patterns;
+    std::string err, warnings;
+  };
+  const tc cases[] = {
+      {{"u_mid/u_w"}, "", ""},
+      {{"top/u_mid/u_w"}, "", ""},
+      {{"*/u_w"}, "", ""},
+      {{"mid/u_?"}, "", ""},
+      {{"top/*/u_w", "u_cg"}, "", "selection \"u_cg\" matched no clock gate"},
+      {{"top/u_w", "u_mid/u_w[", "cgw/u_cg"}, "none of the 3 selected clock gate(s) exists in t.v",
+       "selection \"top/u_w\" matched no clock gate\nselection \"u_mid/u_w[\" matched no clock gate\n"
+       "selection \"cgw/u_cg\" matched no clock gate"},
+  };
+  for (const tc& c : cases) {
+    SCOPED_TRACE(Join(c.patterns, " "));
+    Config cfg = DefaultConfig();
+    cfg.Select = c.patterns;
+    Outcome o = run(net, cfg);
+    EXPECT_EQ(o.err, c.err);
+    EXPECT_EQ(Join(o.plan.Warnings, "\n"), c.warnings);
+    EXPECT_EQ(Join(o.plan.Selection, " "), Join(c.patterns, " "));
+    EXPECT_EQ(o.plan.Groups.size(), c.err.empty() ? 1u : 0u);
+    EXPECT_EQ(Join(o.plan.Notes, "\n"), c.err.empty() ? "" : "not selected: u_mid/u_w (gated clock g)");
+  }
 }
 
 }  // namespace
