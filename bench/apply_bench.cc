@@ -7,9 +7,10 @@
 // on a tie cell, every fifth register with only QN), an AND2 in front of
 // every register and inverters to fill up. The planner writes the ECO
 // script that gen would write for it. Then it times parsing the netlist and
-// the apply command on the parsed design (reading, checking and applying the
-// script, cloning, pruning, and writing the minimal patch), and reports both
-// and their ratio. Each run parses afresh; the best run counts.
+// the apply command on the parsed design (reading, splitting, parsing and
+// applying the script, cloning, validating, pruning, and writing the minimal
+// patch or, with -full, the whole file), and reports both and their ratio.
+// Each run parses afresh; the best run counts.
 //
 // Usage: apply_bench [-gates N] [-regs N] [-insts N] [-lib PATH] [-runs N] [-full] [-keep]
 
@@ -202,8 +203,9 @@ int main(int argc, char** argv) {
   }
   std::printf("output       : %s, %.1f MB\n", out.c_str(), static_cast<double>(fileSize(out)) / 1e6);
   std::printf("parse        : %.3f s (best of %d)\n", bestParse, runs);
-  std::printf("apply        : %.3f s (best of %d; script check + clone + apply + prune + %s write)\n", bestApply, runs,
-              full ? "whole-file" : "patch");
+  std::printf("apply        : %.3f s (best of %d; read, split, parse and apply the script, clone, validate, prune, "
+              "%s write)\n",
+              bestApply, runs, full ? "whole-file" : "patch");
   std::printf("apply/parse  : %.2f\n", bestApply / bestParse);
   std::printf("peak RSS     : %.0f MB\n", peakRSSMB());
   if (!keep) {
