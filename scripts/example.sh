@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Builds kelvane and runs it on the bundled example library and netlist.
+# Builds kelvane and runs it on the bundled example library and netlist:
+# checks the library, plans the ECO (report and script), applies the script
+# to the netlist and shows the patch as a diff against the input.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -11,7 +13,10 @@ out=build/example
 mkdir -p "$out"
 
 set -x
-"$k" libcheck -lib examples/example.lib || true
+"$k" libcheck -lib examples/example.lib
 "$k" gen -lib examples/example.lib -netlist examples/example.v -out "$out/example_eco.tcl" -report -verbose \
   -gof "$out/example_lec.pl" -lec "$out/example_lec.do"
 cat "$out/example_eco.tcl"
+"$k" apply -lib examples/example.lib -netlist examples/example.v -eco "$out/example_eco.tcl" \
+  -out "$out/example_eco.v" -report
+diff -u examples/example.v "$out/example_eco.v" || true
