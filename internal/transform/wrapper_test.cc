@@ -11,6 +11,7 @@
 #include "internal/liberty/db.h"
 #include "internal/transform/config.h"
 #include "internal/transform/plan.h"
+#include "internal/transform/plan_fixture.h"
 #include "internal/verilog/parse.h"
 #include "tarsil/text/format.h"
 #include "tarsil/text/strings.h"
@@ -20,94 +21,9 @@ namespace {
 
 using tarsil::text::Format;
 using tarsil::text::Join;
+using testing::Outcome;
+using testing::run;
 
-constexpr const char* kLib = R"lib(
-library (wrapper_test) {
-  cell (BUF_X1) {
-    cell_footprint : BUF; area : 0.8;
-    pin (A) { direction : input; }
-    pin (Z) { direction : output; function : "A"; }
-  }
-  cell (CLKBUF_X1) {
-    cell_footprint : CLKBUF; area : 0.8;
-    pin (A) { direction : input; }
-    pin (Z) { direction : output; function : "A"; }
-  }
-  cell (CLKINV_X1) {
-    cell_footprint : CLKINV; area : 0.4;
-    pin (A) { direction : input; }
-    pin (ZN) { direction : output; function : "!A"; }
-  }
-  cell (INV_X1) {
-    cell_footprint : INV; area : 0.5;
-    pin (A) { direction : input; }
-    pin (ZN) { direction : output; function : "!A"; }
-  }
-  cell (ANTENNA_X1) {
-    cell_footprint : ANTENNA; area : 0.2;
-    pin (A) { direction : input; }
-  }
-  cell (AND2_X1) {
-    cell_footprint : AND2; area : 1.0;
-    pin (A1) { direction : input; }
-    pin (A2) { direction : input; }
-    pin (ZN) { direction : output; function : "(A1 & A2)"; }
-  }
-  cell (OR2_X1) {
-    cell_footprint : OR2; area : 1.0;
-    pin (A1) { direction : input; }
-    pin (A2) { direction : input; }
-    pin (ZN) { direction : output; function : "(A1 | A2)"; }
-  }
-  cell (MUX2_X1) {
-    cell_footprint : MUX2; area : 1.9;
-    pin (A) { direction : input; }
-    pin (B) { direction : input; }
-    pin (S) { direction : input; }
-    pin (Z) { direction : output; function : "((S & B) | (A & !S))"; }
-  }
-  cell (DFF_X1) {
-    cell_footprint : DFF; area : 4.5;
-    ff (IQ, IQN) { next_state : "D"; clocked_on : "CK"; }
-    pin (D) { direction : input; }
-    pin (CK) { direction : input; clock : true; }
-    pin (Q) { direction : output; function : "IQ"; }
-  }
-  cell (ICGT_X1) {
-    cell_footprint : ICGT; area : 4.0;
-    clock_gating_integrated_cell : latch_posedge_precontrol;
-    statetable ("CK E SE", "IQ") {
-      table : "L L L : - : L, L L H : - : H, L H L : - : H, L H H : - : H, H - - : - : N";
-    }
-    pin (IQ) { direction : internal; internal_node : IQ; }
-    pin (CK) { direction : input; clock : true; clock_gate_clock_pin : true; }
-    pin (E) { direction : input; clock_gate_enable_pin : true; }
-    pin (SE) { direction : input; clock_gate_test_pin : true; }
-    pin (GCK) { direction : output; clock_gate_out_pin : true; state_function : "(IQ & CK)"; }
-  }
-  cell (TIELO_X1) {
-    cell_footprint : TIELO; area : 0.5;
-    pin (ZN) { direction : output; function : "0"; }
-  }
-  cell (TIEHI_X1) {
-    cell_footprint : TIEHI; area : 0.5;
-    pin (Z) { direction : output; function : "1"; }
-  }
-}
-)lib";
-
-const liberty::DB& testDB() {
-  static liberty::DB* db = [] {
-    std::string path = ::testing::TempDir() + "/kelvane_wrapper_test.lib";
-    std::ofstream(path) << kLib;
-    auto* d = new liberty::DB(liberty::NewDB());
-    auto st = d->Load(path);
-    if (!st) ADD_FAILURE() << st.error().Msg;
-    std::filesystem::remove(path);
-    return d;
-  }();
-  return *db;
-}
 
 // dump lists the fields a wrapper group sets, one item a line.
 std::string dump(const Group& g) {
@@ -126,22 +42,6 @@ std::string dump(const Group& g) {
   return s;
 }
 
-struct Outcome {
-  Plan plan;
-  std::string err;
-};
-
-Outcome run(const std::string& netlist, Config cfg = DefaultConfig()) {
-  Outcome o;
-  auto d = verilog::ParseSource("t.v", netlist);
-  if (!d) {
-    ADD_FAILURE() << d.error().Msg;
-    return o;
-  }
-  auto st = Build(*d, testDB(), cfg, o.plan);
-  if (!st) o.err = st.error().Msg;
-  return o;
-}
 
 // The parent: one wrapper instance u_w of cgw below u_mid, two registers on
 // its gated clock. CONN is replaced by the wrapper's connections.
