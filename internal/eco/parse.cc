@@ -46,14 +46,15 @@ bool ignored(std::string_view lowerName) {
 // lowerInto lower-cases w into buf. Names are almost always ASCII, which
 // takes no allocation; anything else goes through Unicode case mapping.
 std::string_view lowerInto(std::string& buf, std::string_view w) {
-  buf.clear();
-  for (char ch : w) {
-    auto c = static_cast<unsigned char>(ch);
+  buf.resize(w.size());
+  char* out = buf.data();
+  for (size_t i = 0; i < w.size(); ++i) {
+    auto c = static_cast<unsigned char>(w[i]);
     if (c >= 0x80) {
       buf = tarsil::text::ToLower(w);
       return buf;
     }
-    buf.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : ch);
+    out[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : static_cast<char>(c);
   }
   return buf;
 }
