@@ -322,9 +322,29 @@ struct Applier::impl {
 
   // ---- the index
 
+  // Scripts run almost every command in one module: the last module looked
+  // up and its state are remembered, which saves two lookups an operation.
+  std::string LastModName;
+  verilog::Module* LastMod = nullptr;
+  modState* LastState = nullptr;
+
+  verilog::Module* module(std::string_view name) {
+    if (LastMod != nullptr && LastModName == name) return LastMod;
+    verilog::Module* m = D.Module(name);
+    if (m != nullptr) {
+      LastModName.assign(name);
+      LastMod = m;
+    }
+    return m;
+  }
+
   modState& state(verilog::Module& m) {
+    if (LastState != nullptr && LastState->M == &m) return *LastState;
     auto it = States.find(&m);
-    if (it != States.end()) return *it->second;
+    if (it != States.end()) {
+      LastState = it->second.get();
+      return *LastState;
+    }
     auto s = std::make_unique<modState>();
     s->M = &m;
     size_t conns = 0;
@@ -357,7 +377,8 @@ struct Applier::impl {
       const netRec* r = s->Nets.find(op.Name);
       op.UndrivenBefore = !r->Assigned && r->Drivers == 0;
     }
-    return *States.emplace(&m, std::move(s)).first->second;
+    LastState = States.emplace(&m, std::move(s)).first->second.get();
+    return *LastState;
   }
 
   // addConn counts connection i of in, whose net text is set.
@@ -561,7 +582,7 @@ struct Applier::impl {
   Status step(const Op& op) {
     if (op.Kind == KindIgnore) return {};
     std::string_view modName = op.Module.empty() ? std::string_view(Default) : std::string_view(op.Module);
-    verilog::Module* m = D.Module(modName);
+    verilog::Module* m = module(modName);
     if (m == nullptr) return Errorf("line %d: module %q not found in %s", op.Line, modName, D.Path);
     modState& s = state(*m);
     Status st;
