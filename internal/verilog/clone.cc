@@ -98,8 +98,6 @@ class Cloner {
     nm->Assigns = m.Assigns;
 
     std::vector<Inst*> byIndex(m.instStore_.size(), nullptr);
-    nm->instIndex_.reserve(m.Insts.size());
-    decltype(nm->instIndex_)::Inserter index(nm->instIndex_);
     for (size_t i = 0; i < m.instStore_.size(); ++i) {
       const Inst* old = &m.instStore_[i];
       if (!old->Live()) continue;
@@ -112,10 +110,11 @@ class Cloner {
       in->Pins = nm->pins_->take(static_cast<uint32_t>(old->Pins.size()));
       for (const PinConn& c : old->Pins) in->Pins.push_back(c);
       byIndex[i] = in;
-      index.add(in);
       nm->Insts.push_back(in);
     }
-    index.finish();
+    // The name indexes are built on first use: a copy kept only to compare
+    // against (the patch writer's original) never needs them.
+    nm->instIndexStale_ = true;
     for (const Stmt& s : m.Stmts) {
       Stmt& ns = nm->Stmts.emplace_back();
       ns.Cell = s.Cell;
@@ -131,7 +130,6 @@ class Cloner {
         ns.Insts.push_back(mapped);
       }
     }
-    nm->rebuildSet();
     return nm;
   }
 

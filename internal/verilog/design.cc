@@ -87,7 +87,17 @@ Module::~Module() = default;
 
 verilog::Inst* Module::newInst() { return &instStore_.emplace_back(); }
 
+void Module::buildInstIndex() const {
+  instIndex_.clear();
+  instIndex_.reserve(Insts.size());
+  decltype(instIndex_)::Inserter ins(instIndex_);
+  for (verilog::Inst* in : Insts) ins.add(in);
+  ins.finish();
+  instIndexStale_ = false;
+}
+
 verilog::Inst* Module::Inst(std::string_view name) const {
+  if (instIndexStale_) buildInstIndex();
   verilog::Inst* const* p = instIndex_.find(name);
   return p == nullptr ? nullptr : *p;
 }
@@ -162,6 +172,7 @@ bool Module::HasNet(std::string_view name) const {
 }
 
 Result<verilog::Inst*> Module::AddInst(verilog::Inst in) {
+  if (instIndexStale_) buildInstIndex();
   if (instIndex_.find(in.Name) != nullptr) {
     return Errorf("instance %q already exists in module %s", in.Name, Name);
   }

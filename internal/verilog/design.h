@@ -526,12 +526,15 @@ struct Module {
   bool netSetHas(std::string_view name) const;
   void buildPortSet() const;
   void buildDeclIndex();
+  void buildInstIndex() const;
   void indexDeclName(std::string_view name, uint32_t slot);
 
   // Every instance record ever made here, in creation order; Insts views it.
   Chunked<verilog::Inst> instStore_;
   std::unique_ptr<PinArena> pins_;
-  detail::NameTable<verilog::Inst*, InstKey> instIndex_;
+  mutable detail::NameTable<verilog::Inst*, InstKey> instIndex_;
+  // instIndex_ is to be built from Insts before its next use (set by Clone).
+  mutable bool instIndexStale_ = false;
   // The net set: views of the port and declared names, and copies of names
   // too long to pack.
   mutable detail::NameTable<detail::PackedName, detail::PackedNameKey> netSet_;
