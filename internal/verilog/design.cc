@@ -166,9 +166,10 @@ void Module::rebuildSet() {
 
 bool Module::HasNet(std::string_view name) const {
   if (!netSetBuilt_) const_cast<Module*>(this)->rebuildSet();
-  if (netSetHas(name)) return true;
+  // The base first: bus bits are the common case, and their base names are
+  // few and hot, whereas the whole text would be probed in vain.
   auto [base, ok] = bitBase(name);
-  return ok && netSetHas(base);
+  return (ok && netSetHas(base)) || netSetHas(name);
 }
 
 Result<verilog::Inst*> Module::AddInst(verilog::Inst in) {
