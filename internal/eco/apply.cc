@@ -251,12 +251,14 @@ struct Applier::impl {
     if (Default.empty() && !d.Modules.empty()) Default = std::string(d.Modules.front()->Name);
   }
 
-  std::string_view stable(std::string_view s) {
+  // inSource reports whether s (not empty) lies in the design's source text.
+  bool inSource(std::string_view s) const {
     std::string_view src = D.Text();
-    if (!src.empty() && s.data() >= src.data() && s.data() + s.size() <= src.data() + src.size() &&
-        PackedName::fits(s)) {
-      return s;
-    }
+    return !s.empty() && !src.empty() && s.data() >= src.data() && s.data() + s.size() <= src.data() + src.size();
+  }
+
+  std::string_view stable(std::string_view s) {
+    if (inSource(s) && PackedName::fits(s)) return s;
     return Keys.keep(s);
   }
 
@@ -381,10 +383,11 @@ struct Applier::impl {
     return *LastState;
   }
 
-  // addConn counts connection i of in, whose net text is set.
-  void addConn(modState& s, verilog::Inst& in, uint32_t i) {
+  // addConn counts connection i of in, whose net text is set; r is the
+  // text's record when the caller has it already.
+  void addConn(modState& s, verilog::Inst& in, uint32_t i, netRec* r = nullptr) {
     const verilog::PinConn& c = in.Pins[i];
-    netRec* r = s.Nets.get(c.Net.view(), [&](std::string_view k) { return stable(k); });
+    if (r == nullptr) r = s.Nets.get(c.Net.view(), [&](std::string_view k) { return stable(k); });
     ++r->Count;
     if (r->OutPort && drives(in, c.Pin)) ++r->Drivers;
     if (s.Lists) (*s.Lists)[std::string(c.Net.view())].push_back(connRef{&in, i});
@@ -493,8 +496,13 @@ struct Applier::impl {
         std::any_of(in->Pins.begin(), in->Pins.end(), [](const verilog::PinConn& c) { return c.Pin.empty(); })) {
       return Errorf("pin %s of %s cannot be added: the instance connects its pins by position", op.Term, op.Inst);
     }
-    in->SetConn(op.Term, *net);
-    addConn(s, *in, pinIndex(*in, op.Term));
+    // The index keeps a text that occurs in the source as a view of it: the
+    // connection can then borrow those bytes, as parsed ones do, instead of
+    // owning a copy.
+    netRec* r = s.Nets.get(*net, [&](std::string_view k) { return stable(k); });
+    std::string_view kept = net->size() < PackedName::kMax ? r->Name.view() : std::string_view();
+    in->SetConnStr(op.Term, inSource(kept) ? verilog::Str::View(kept) : verilog::Str(*net));
+    addConn(s, *in, pinIndex(*in, op.Term), r);
     return {};
   }
 
