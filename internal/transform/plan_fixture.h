@@ -9,6 +9,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "internal/liberty/db.h"
 #include "internal/transform/config.h"
 #include "internal/transform/plan.h"
@@ -172,7 +174,8 @@ library (plan_test) {
 // testDB is the test library, loaded once.
 inline const liberty::DB& testDB() {
   static liberty::DB* db = [] {
-    std::string path = ::testing::TempDir() + "/kelvane_plan_fixture.lib";
+    // One file per process: ctest runs the tests of this program in parallel.
+    std::string path = ::testing::TempDir() + "/kelvane_plan_fixture_" + std::to_string(::getpid()) + ".lib";
     std::ofstream(path) << kLib;
     auto* d = new liberty::DB(liberty::NewDB());
     auto st = d->Load(path);
