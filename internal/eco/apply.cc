@@ -88,9 +88,10 @@ class arena {
 struct netRec {
   PackedName Name;
   uint32_t Count = 0;          // live connections whose net text is Name
-  uint32_t Drivers : 30 = 0;   // of those, the ones on output pins (for ports)
+  uint32_t Drivers : 29 = 0;   // of those, the ones on output pins (for ports)
   uint32_t OutPort : 1 = 0;    // Name is an output or inout port
   uint32_t Assigned : 1 = 0;   // an assignment drives the port Name
+  uint32_t Bits : 1 = 0;       // some indexed text is a bit or part of Name
 };
 static_assert(sizeof(netRec) == 16);
 
@@ -218,6 +219,12 @@ struct modState {
   std::unique_ptr<std::unordered_map<std::string, std::vector<connRef>>> Lists;
   // Order of the instances the applier added after Lists was built.
   std::unordered_map<const verilog::Inst*, uint32_t> AddedSeq;
+  // For the final check for undeclared nets: the plain texts that the
+  // module did not declare when they were indexed, the names deleteNet
+  // took out, and whether a text too long to classify was indexed.
+  std::vector<std::string_view> Undeclared;
+  std::vector<std::string> Removed;
+  bool Unclassified = false;
 };
 
 }  // namespace
@@ -361,7 +368,7 @@ struct Applier::impl {
     std::unordered_set<std::string_view> seen;
     for (const verilog::Str& p : m.Ports) {
       if (!outNames.contains(p.view()) || !seen.insert(p.view()).second) continue;
-      netRec* r = s->Nets.get(p.view(), [&](std::string_view k) { return stable(k); });
+      netRec* r = rec(*s, p.view());
       r->OutPort = 1;
       s->OutPorts.push_back(outPort{p.view(), false});
     }
@@ -383,11 +390,27 @@ struct Applier::impl {
     return *LastState;
   }
 
+  // rec returns the record of a net text, adding one when there is none. A
+  // new text is classified once, so that the final check for undeclared
+  // nets need not look at every text again: a plain name that the module
+  // does not declare is listed, and a bit or part marks its base's record.
+  netRec* rec(modState& s, std::string_view text) {
+    if (text.size() >= PackedName::kMax) {
+      s.Unclassified = true;
+      return s.Nets.get(text, [&](std::string_view k) { return stable(k); });
+    }
+    if (netRec* r = s.Nets.find(text)) return r;
+    if (auto [base, ok] = verilog::bitBase(text); ok) rec(s, base)->Bits = 1;
+    netRec* r = s.Nets.get(text, [&](std::string_view k) { return stable(k); });
+    if (verilog::SimpleNet(text) && !s.M->HasNet(text)) s.Undeclared.push_back(r->Name.view());
+    return r;
+  }
+
   // addConn counts connection i of in, whose net text is set; r is the
   // text's record when the caller has it already.
   void addConn(modState& s, verilog::Inst& in, uint32_t i, netRec* r = nullptr) {
     const verilog::PinConn& c = in.Pins[i];
-    if (r == nullptr) r = s.Nets.get(c.Net.view(), [&](std::string_view k) { return stable(k); });
+    if (r == nullptr) r = rec(s, c.Net.view());
     ++r->Count;
     if (r->OutPort && drives(in, c.Pin)) ++r->Drivers;
     if (s.Lists) (*s.Lists)[std::string(c.Net.view())].push_back(connRef{&in, i});
@@ -499,7 +522,7 @@ struct Applier::impl {
     // The index keeps a text that occurs in the source as a view of it: the
     // connection can then borrow those bytes, as parsed ones do, instead of
     // owning a copy.
-    netRec* r = s.Nets.get(*net, [&](std::string_view k) { return stable(k); });
+    netRec* r = rec(s, *net);
     std::string_view kept = net->size() < PackedName::kMax ? r->Name.view() : std::string_view();
     in->SetConnStr(op.Term, inSource(kept) ? verilog::Str::View(kept) : verilog::Str(*net));
     addConn(s, *in, pinIndex(*in, op.Term), r);
@@ -581,6 +604,7 @@ struct Applier::impl {
       }
     }
     if (used) return Errorf("net %q is still used by an assign statement", op.Net);
+    s.Removed.push_back(net);
     m.RemoveNet(net);
     return {};
   }
@@ -632,8 +656,24 @@ struct Applier::impl {
   }
 
   // anyUndeclared reports whether some connection of an indexed module uses
-  // a plain net name that the module does not declare.
+  // a plain net name that the module does not declare. Whether a text is
+  // declared depends on the text and its base name only, and operations
+  // only ever add declarations, except deleteNet: so only the texts listed
+  // when indexed need a look, unless a deleted name is still connected or
+  // is the base of an indexed text.
   bool anyUndeclared(const modState& s) const {
+    bool full = s.Unclassified;
+    for (const std::string& x : s.Removed) {
+      const netRec* r = s.Nets.find(x);
+      full = full || (r != nullptr && (r->Bits || r->Count > 0));
+    }
+    if (!full) {
+      for (std::string_view t : s.Undeclared) {
+        const netRec* r = s.Nets.find(t);
+        if (r != nullptr && r->Count > 0 && !s.M->HasNet(t)) return true;
+      }
+      return false;
+    }
     bool any = false;
     s.Nets.forEach([&](std::string_view name, const netRec& r) {
       if (!any && r.Count > 0 && verilog::SimpleNet(name) && !s.M->HasNet(name)) any = true;

@@ -234,6 +234,16 @@ TEST(ApplyTest, Validation) {
       {"an attached undeclared net is found once its bus is deleted",
        "module top (o);\n  output o;\n  wire [1:0] w;\n  BUF_X1 b (.A(w[1]), .Z(o));\nendmodule\n", "deleteNet w",
        "top", {"top/b.A references undeclared net \"w[1]\""}},
+      {"an undeclared net stays reported after operations on its module",
+       "module top (o);\n  output o;\n  BUF_X1 b (.A(ghost), .Z(o));\nendmodule\n", "addNet n9", "top",
+       {"top/b.A references undeclared net \"ghost\""}},
+      {"an undeclared net that addNet declares is no longer reported",
+       "module top (o);\n  output o;\n  BUF_X1 b (.A(ghost), .Z(o));\nendmodule\n", "addNet ghost", "top", {}},
+      {"an undeclared net detached from its last pin is no longer reported",
+       "module top (o);\n  output o;\n  BUF_X1 b (.A(ghost), .Z(o));\nendmodule\n", "detachTerm b A", "top", {}},
+      {"a part of a deleted bus is reported, a deleted net nothing uses is not",
+       "module top (o);\n  output o;\n  wire [1:0] w;\n  wire v;\n  BUF_X1 b (.A(w[1:0]), .Z(o));\nendmodule\n",
+       "deleteNet v\ndeleteNet w", "top", {"top/b.A references undeclared net \"w[1:0]\""}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
