@@ -54,7 +54,14 @@ Result<bool> Scanner::Next(Command& cmd) {
       }
       if (i >= n || s[i] == '\n' || s[i] == ';') break;
 
-      if (nwords == cmd.Words.size()) cmd.Words.emplace_back();
+      if (nwords == cmd.Words.size()) {
+        if (spare_.empty()) {
+          cmd.Words.emplace_back();
+        } else {
+          cmd.Words.push_back(std::move(spare_.back()));
+          spare_.pop_back();
+        }
+      }
       std::string& word = cmd.Words[nwords++];
       word.clear();
       if (s[i] == '"') {
@@ -131,7 +138,10 @@ Result<bool> Scanner::Next(Command& cmd) {
       }
     }
     if (nwords > 0) {
-      cmd.Words.resize(nwords);
+      while (cmd.Words.size() > nwords) {
+        spare_.push_back(std::move(cmd.Words.back()));
+        cmd.Words.pop_back();
+      }
       cmd.Raw.assign(tarsil::text::TrimSpace(s.substr(start, i - start)));
       return true;
     }

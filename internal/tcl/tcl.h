@@ -37,6 +37,9 @@ class Scanner {
   std::string_view s_;
   size_t i_ = 0;
   int line_ = 1;
+  // Words a shorter command gave back, kept with their storage for the next
+  // longer one: scripts alternate between commands of different lengths.
+  std::vector<std::string> spare_;
 };
 
 // Quote returns word as it is to be written into a script: bare when it is
