@@ -207,7 +207,6 @@ tarsil::text::Status moduleEdits(std::string_view src, const Module& om, const M
 
   size_t firstUse = wm.BodyEnd;
   std::vector<char> removed(om.Stmts.size(), 0);
-  std::string text;
   auto compare = [&](const Inst& oi, const Inst* wi) -> tarsil::text::Status {
     if (wi == nullptr) {
       if (oi.Stmt >= 0 && static_cast<size_t>(oi.Stmt) < removed.size()) removed[oi.Stmt] = 1;
@@ -223,9 +222,10 @@ tarsil::text::Status moduleEdits(std::string_view src, const Module& om, const M
       if (oc.Pin != wc.Pin.view()) return Errorf("instance %s has a different pin order", oi.Name);
       if (oc.Net == wc.Net.view()) continue;
       if (oc.Span.IsZero()) return Errorf("instance %s pin %s has no source span", oi.Name, oc.Pin);
-      text.clear();
-      w.net(text, wc.Net);
-      out.push_back(edit{oc.Span.Start, oc.Span.End, text});
+      edit& e = out.emplace_back();
+      e.start = oc.Span.Start;
+      e.end = oc.Span.End;
+      w.net(e.text, wc.Net);
     }
     return {};
   };
