@@ -1,5 +1,7 @@
 #include "internal/tcl/tcl.h"
 
+#include <array>
+#include <cstring>
 #include <utility>
 
 #include "tarsil/text/format.h"
@@ -13,6 +15,14 @@ using tarsil::text::Result;
 namespace {
 
 bool isWordEnd(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ';'; }
+
+// kBareStop marks the bytes that stop the plain run of a bare word: its
+// ends and the backslash.
+constexpr auto kBareStop = [] {
+  std::array<bool, 256> t{};
+  for (unsigned char c : {' ', '\t', '\r', '\n', ';', '\\'}) t[c] = true;
+  return t;
+}();
 
 }  // namespace
 
@@ -28,7 +38,8 @@ Result<bool> Scanner::Next(Command& cmd) {
     }
     if (i >= n) return false;
     if (s[i] == '#') {
-      while (i < n && s[i] != '\n') i++;
+      const void* nl = std::memchr(s.data() + i, '\n', n - i);
+      i = nl == nullptr ? n : static_cast<size_t>(static_cast<const char*>(nl) - s.data());
       continue;
     }
 
@@ -117,6 +128,7 @@ Result<bool> Scanner::Next(Command& cmd) {
         while (i < n && !isWordEnd(s[i])) {
           if (s[i] != '\\') {
             i++;
+            while (i < n && !kBareStop[static_cast<unsigned char>(s[i])]) i++;
             continue;
           }
           word.append(s.substr(run, i - run));
