@@ -29,14 +29,20 @@ constexpr auto kBareStop = [] {
 Result<bool> Scanner::Next(Command& cmd) {
   const std::string_view s = s_;
   const size_t n = s.size();
-  size_t& i = i_;
-  int& line = line_;
+  // Locals, written back on every return: kept in the scanner itself, every
+  // step would be stored to memory, as the words written may alias it.
+  size_t i = i_;
+  int line = line_;
   for (;;) {
     while (i < n && (isWordEnd(s[i]))) {
       if (s[i] == '\n') line++;
       i++;
     }
-    if (i >= n) return false;
+    if (i >= n) {
+      i_ = i;
+      line_ = line;
+      return false;
+    }
     if (s[i] == '#') {
       const void* nl = std::memchr(s.data() + i, '\n', n - i);
       i = nl == nullptr ? n : static_cast<size_t>(static_cast<const char*>(nl) - s.data());
@@ -49,7 +55,8 @@ Result<bool> Scanner::Next(Command& cmd) {
     // fail leaves the scanner at the end, so that a caller that goes on
     // reading gets no commands from a script it was told is broken.
     auto fail = [&](const char* msg) {
-      i = n;
+      i_ = n;
+      line_ = line;
       return Errorf(msg, cmd.Line);
     };
     for (;;) {
@@ -155,6 +162,8 @@ Result<bool> Scanner::Next(Command& cmd) {
         cmd.Words.pop_back();
       }
       cmd.Raw.assign(tarsil::text::TrimSpace(s.substr(start, i - start)));
+      i_ = i;
+      line_ = line;
       return true;
     }
   }
