@@ -24,7 +24,9 @@ using Values = std::unordered_map<std::string, int, NameHash, std::equal_to<>>;
 
 // kMaxNesting bounds how deeply Parse lets parentheses and "!", "~" and "'"
 // operators nest; deeper text fails with "expression nested too deeply".
-inline constexpr int kMaxNesting = 1000;
+// Each level of parentheses costs several parser frames, which are large in
+// sanitizer builds; real library functions nest a handful of levels.
+inline constexpr int kMaxNesting = 256;
 
 // Expr is one node of a Liberty Boolean function; the root owns the tree.
 // Op is 0 for a leaf, else '!' (one kid), '&', '|' or '^' (two kids, left
