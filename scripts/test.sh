@@ -16,4 +16,4 @@ run() {
 echo "== Release build and tests"
 run build/release -DCMAKE_BUILD_TYPE=Release
 echo "== ASan + UBSan build and tests"
-run build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVANE_SANITIZE=ON -DKELVANE_BENCH=OFF
+run build/asan -DCMAKE_BUILD_TYPE=Debug -DKELVANE_SANITIZE=ON -DKELVANE_BENCH=OFF
