@@ -399,10 +399,23 @@ struct Applier::impl {
       s.Unclassified = true;
       return s.Nets.get(text, [&](std::string_view k) { return stable(k); });
     }
-    if (netRec* r = s.Nets.find(text)) return r;
-    if (auto [base, ok] = verilog::bitBase(text); ok) rec(s, base)->Bits = 1;
-    netRec* r = s.Nets.get(text, [&](std::string_view k) { return stable(k); });
-    if (verilog::SimpleNet(text) && !s.M->HasNet(text)) s.Undeclared.push_back(r->Name.view());
+    bool fresh = false;
+    netRec* r = s.Nets.get(text, [&](std::string_view k) {
+      fresh = true;
+      return stable(k);
+    });
+    if (!fresh) return r;
+    std::string_view kept = r->Name.view();
+    if (verilog::SimpleNet(kept) && !s.M->HasNet(kept)) s.Undeclared.push_back(kept);
+    if (auto [base, ok] = verilog::bitBase(kept); ok) {
+      if (netRec* b = s.Nets.find(base)) {
+        b->Bits = 1;
+      } else {
+        // Adding the base may move the records.
+        rec(s, base)->Bits = 1;
+        r = s.Nets.find(kept);
+      }
+    }
     return r;
   }
 
