@@ -31,84 +31,15 @@
 #include "internal/verilog/parse.h"
 #include "tarsil/text/file.h"
 
+#include "bench/bench_util.h"
+
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
-
-double peakRSSMB() {
-  rusage ru{};
-  getrusage(RUSAGE_SELF, &ru);
-  return static_cast<double>(ru.ru_maxrss) / 1024.0;
-}
-
-void appendf(std::string& out, const char* fmt, auto... args) {
-  char buf[256];
-  int n = std::snprintf(buf, sizeof buf, fmt, args...);
-  out.append(buf, static_cast<size_t>(n));
-}
+using namespace bench;
 
 long fileSize(const std::string& path) {
   std::ifstream f(path, std::ios::binary | std::ios::ate);
   return static_cast<long>(f.tellg());
-}
-
-// netlist writes the benchmark design.
-std::string netlist(long gates, long regs, long insts) {
-  long nregs = gates * regs;
-  std::string s;
-  s.reserve(static_cast<size_t>(insts) * 64);
-  s += "// apply_bench: generated flat netlist\n";
-  s += "module top (clk, scan_en, en, q);\n";
-  s += "  input clk, scan_en;\n";
-  appendf(s, "  input [%ld:0] en;\n", gates - 1);
-  appendf(s, "  output [%ld:0] q;\n", nregs - 1);
-  appendf(s, "  wire [%ld:0] d;\n", nregs - 1);
-  appendf(s, "  wire [%ld:0] gck;\n", gates - 1);
-  appendf(s, "  wire [%ld:0] gb;\n", 2 * gates - 1);
-  s += "  wire tie0;\n";
-  long count = 0;
-  s += "  EX_TIELO_X1 u_tie (.ZN(tie0));\n";
-  ++count;
-  for (long k = 0; k < gates; ++k) {
-    if (k % 4 == 0) {
-      appendf(s, "  EX_ICGT_X1 cg_%ld (.CK(clk), .E(en[%ld]), .SE(scan_en), .GCK(gck[%ld]));\n", k, k, k);
-    } else if (k % 4 == 1) {
-      appendf(s, "  EX_ICGT_X1 cg_%ld (.CK(clk), .E(en[%ld]), .SE(tie0), .GCK(gck[%ld]));\n", k, k, k);
-    } else {
-      appendf(s, "  EX_ICG_X1 cg_%ld (.CK(clk), .E(en[%ld]), .GCK(gck[%ld]));\n", k, k, k);
-    }
-    ++count;
-    bool buffered = k % 3 == 0;
-    if (buffered) {
-      appendf(s, "  EX_CLKBUF_X1 cb_%ld_0 (.A(gck[%ld]), .Z(gb[%ld]));\n", k, k, 2 * k);
-      appendf(s, "  EX_CLKBUF_X1 cb_%ld_1 (.A(gck[%ld]), .Z(gb[%ld]));\n", k, k, 2 * k + 1);
-      count += 2;
-    }
-    for (long j = 0; j < regs; ++j) {
-      long r = k * regs + j;
-      char ck[64];
-      if (buffered) {
-        std::snprintf(ck, sizeof ck, "gb[%ld]", 2 * k + (j < regs / 2 ? 0 : 1));
-      } else {
-        std::snprintf(ck, sizeof ck, "gck[%ld]", k);
-      }
-      if (r % 5 == 0) {
-        appendf(s, "  EX_DFFQN_X1 r_%ld (.D(d[%ld]), .CK(%s), .QN(q[%ld]));\n", r, r, ck, r);
-      } else {
-        appendf(s, "  EX_DFF_X1 r_%ld (.D(d[%ld]), .CK(%s), .Q(q[%ld]), .QN());\n", r, r, ck, r);
-      }
-      appendf(s, "  EX_AND2_X1 a_%ld (.A1(q[%ld]), .A2(en[%ld]), .ZN(d[%ld]));\n", r, (r + 1) % nregs, k, r);
-      count += 2;
-    }
-  }
-  appendf(s, "  wire [%ld:0] f;\n", std::max(0L, insts - count));
-  for (long i = 0; count < insts; ++i, ++count) {
-    appendf(s, "  EX_INV_X1 f_%ld (.A(q[%ld]), .ZN(f[%ld]));\n", i, i % nregs, i);
-  }
-  s += "endmodule\n";
-  return s;
 }
 
 }  // namespace
@@ -154,7 +85,7 @@ int main(int argc, char** argv) {
   std::string base = "/tmp/kelvane_apply_bench_" + std::to_string(getpid());
   std::string path = base + ".v", script = base + ".tcl", out = base + "_out.v";
   {
-    std::string text = netlist(gates, regs, insts);
+    std::string text = gatedNetlist(gates, regs, insts, "apply_bench");
     if (auto st = tarsil::text::WriteFile(path, text, 0644); !st) {
       std::fprintf(stderr, "error: %s\n", st.error().Msg.c_str());
       return 1;

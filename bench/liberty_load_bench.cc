@@ -26,29 +26,11 @@
 #include "internal/liberty/db.h"
 #include "tarsil/text/file.h"
 
+#include "bench/bench_util.h"
+
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
-
-// peakRSSMB is the process's resident-memory high-water mark in MB.
-double peakRSSMB() {
-  rusage ru{};
-  getrusage(RUSAGE_SELF, &ru);
-  return static_cast<double>(ru.ru_maxrss) / 1024.0;
-}
-
-// A small deterministic generator, so that every run writes the same file.
-struct rng {
-  uint64_t s = 0x9E3779B97F4A7C15ull;
-  uint64_t next() {
-    s ^= s << 13;
-    s ^= s >> 7;
-    s ^= s << 17;
-    return s;
-  }
-};
+using namespace bench;
 
 std::string number(rng& r) {
   char buf[32];
@@ -209,45 +191,6 @@ void writeCell(sink& w, int id, const tables& t, rng& r) {
     w.Write("      }\n");
   }
   w.Write("    }\n  }\n");
-}
-
-bool onPath(const char* prog) {
-  const char* path = std::getenv("PATH");
-  if (path == nullptr) return false;
-  std::string p = path;
-  size_t start = 0;
-  while (start <= p.size()) {
-    size_t end = p.find(':', start);
-    if (end == std::string::npos) end = p.size();
-    std::string dir = p.substr(start, end - start);
-    if (dir.empty()) dir = ".";
-    dir.push_back('/');
-    dir.append(prog);
-    if (::access(dir.c_str(), X_OK) == 0) return true;
-    start = end + 1;
-  }
-  return false;
-}
-
-// runSta runs sta on a script, its output going to logPath, and returns the
-// wall time, or a negative number when it fails.
-double runSta(const std::string& script, const std::string& logPath) {
-  auto t0 = Clock::now();
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    int log = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (log >= 0) {
-      ::dup2(log, 1);
-      ::dup2(log, 2);
-    }
-    ::execlp("sta", "sta", "-no_init", "-no_splash", "-exit", script.c_str(), static_cast<char*>(nullptr));
-    std::_Exit(127);
-  }
-  int status = 0;
-  if (pid < 0 || ::waitpid(pid, &status, 0) < 0) return -1;
-  auto t1 = Clock::now();
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-  return seconds(t0, t1);
 }
 
 }  // namespace

@@ -27,35 +27,11 @@
 #include "internal/verilog/parse.h"
 #include "tarsil/text/file.h"
 
+#include "bench/bench_util.h"
+
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
-
-double cpuSeconds() {
-  rusage ru{};
-  getrusage(RUSAGE_SELF, &ru);
-  return static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
-         static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
-}
-
-double peakRSSMB() {
-  rusage ru{};
-  getrusage(RUSAGE_SELF, &ru);
-  return static_cast<double>(ru.ru_maxrss) / 1024.0;
-}
-
-struct rng {
-  uint64_t s = 0x9E3779B97F4A7C15ull;
-  uint64_t next() {
-    s ^= s << 13;
-    s ^= s >> 7;
-    s ^= s << 17;
-    return s;
-  }
-  uint64_t below(uint64_t n) { return next() % n; }
-};
+using namespace bench;
 
 struct sink {
   tarsil::text::Writer& w;
@@ -213,47 +189,6 @@ parseResult parseInChild(const std::string& path) {
   return res;
 }
 
-bool onPath(const char* prog) {
-  const char* p = std::getenv("PATH");
-  if (p == nullptr) return false;
-  std::string path = p;
-  size_t start = 0;
-  while (start <= path.size()) {
-    size_t end = path.find(':', start);
-    if (end == std::string::npos) end = path.size();
-    std::string dir = path.substr(start, end - start);
-    if (dir.empty()) dir = ".";
-    dir += "/";
-    dir += prog;
-    if (::access(dir.c_str(), X_OK) == 0) return true;
-    start = end + 1;
-  }
-  return false;
-}
-
-// runSta runs sta on a script and returns the wall time (negative on
-// failure); peakMB receives its peak resident memory.
-double runSta(const std::string& script, const std::string& logPath, double& peakMB) {
-  auto t0 = Clock::now();
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    int log = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (log >= 0) {
-      ::dup2(log, 1);
-      ::dup2(log, 2);
-    }
-    ::execlp("sta", "sta", "-no_init", "-no_splash", "-exit", script.c_str(), static_cast<char*>(nullptr));
-    std::_Exit(127);
-  }
-  int status = 0;
-  rusage ru{};
-  if (pid < 0 || ::wait4(pid, &status, 0, &ru) < 0) return -1;
-  auto t1 = Clock::now();
-  peakMB = static_cast<double>(ru.ru_maxrss) / 1024.0;
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-  return seconds(t0, t1);
-}
-
 std::string slurp(const std::string& path) {
   auto r = tarsil::text::ReadFile(path);
   return r ? *r : std::string();
@@ -375,8 +310,8 @@ int main(int argc, char** argv) {
       tarsil::text::WriteFile(script, "read_verilog " + path + "\n", 0644);
       tarsil::text::WriteFile(empty, "\n", 0644);
       double m0 = 0, m1 = 0;
-      double startup = runSta(empty, log, m0);
-      double t = runSta(script, log, m1);
+      double startup = runSta(empty, log, &m0);
+      double t = runSta(script, log, &m1);
       std::string said = slurp(log);
       if (t < 0 || startup < 0 || said.find("Error") != std::string::npos) {
         std::printf("sta       : failed to read the netlist:\n%s", said.substr(0, 2000).c_str());
