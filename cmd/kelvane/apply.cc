@@ -132,9 +132,11 @@ Status writeReplacing(const std::string& path, const std::function<Status(const 
 }
 
 Status runApply(verilog::Design& d, const liberty::DB& db, const std::string& top, const ApplyOptions& opts) {
-  auto script = tarsil::text::ReadFile(opts.Eco);
+  auto script = tarsil::text::MappedFile::Open(opts.Eco);
   if (!script) return std::unexpected(script.error());
-  verilog::Design orig = verilog::Clone(d);
+  // What the patch needs of the design as parsed; the design itself is
+  // then edited in place.
+  verilog::Baseline orig(d);
   // Port lists by module rather than by name: two modules of one name must
   // not be compared with each other.
   std::unordered_map<const verilog::Module*, std::string> ports;
@@ -145,7 +147,7 @@ Status runApply(verilog::Design& d, const liberty::DB& db, const std::string& to
   // but the rest of the script is still read: its splitting errors come
   // before any parsing error, and both before any error of an operation.
   eco::Applier applier(d, db, top, /*keepApplied=*/false);
-  eco::Stream stream(*script);
+  eco::Stream stream(script->view());
   eco::Op op;
   for (;;) {
     auto more = stream.Next(op);

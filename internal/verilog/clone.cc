@@ -49,31 +49,36 @@ void Module::RemoveNet(std::string_view name) {
     hiddenPorts_.clear();
   }
   std::string key(name);  // name may point into a declaration about to be freed
-  if (key.size() >= detail::PackedName::kMax) {
-    longNets_.erase(key);
-  } else {
-    netSet_.erase(key);
-  }
+  size_t known = key.size() >= detail::PackedName::kMax ? longNets_.erase(key) : netSet_.erase(key);
   if (IsPort(key)) hiddenPorts_.push_back(key);
 
-  auto dropFrom = [&](verilog::Decl& d) {
+  auto dropFrom = [&](size_t slot) {
+    verilog::Decl& d = Decls.items_[slot];
     if (d.Names.empty()) return;
+    bool dropped = false;
     for (size_t i = d.Names.size(); i-- > 0;) {
-      if (d.Names[i] == key) d.Names.erase(i);
+      if (d.Names[i] == key) {
+        d.Names.erase(i);
+        dropped = true;
+      }
     }
+    if (dropped) removals_.push_back(Removal{key, static_cast<uint32_t>(slot)});
     if (d.Names.empty()) --Decls.live_;
   };
   if (key.size() >= detail::PackedName::kMax) {
-    for (verilog::Decl& d : Decls.items_) dropFrom(d);
+    for (size_t i = 0; i < Decls.items_.size(); ++i) dropFrom(i);
     return;
   }
+  // Every declared name is in the net set: a name that was not (a bit of a
+  // bus, say) is in no declaration, and needs no declaration index.
+  if (known == 0) return;
   if (!declIndex_) buildDeclIndex();
   std::vector<uint32_t> slots;
   declIndex_->forEachMatch(key, [&](DeclRef r) { slots.push_back(r.Slot); });
   declIndex_->erase(key);
   std::sort(slots.begin(), slots.end());
   slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
-  for (uint32_t s : slots) dropFrom(Decls.items_[s]);
+  for (uint32_t s : slots) dropFrom(s);
 }
 
 Status Module::DeleteInst(std::string_view name) {

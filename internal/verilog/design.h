@@ -458,6 +458,10 @@ class DeclList {
   bool empty() const { return live_ == 0; }
   // push_back appends a declaration (one with no names is not kept).
   void push_back(Decl d);
+  // Slots counts every declaration ever appended, emptied ones included;
+  // Slot(i) is the i-th of them. A declaration keeps its slot for good.
+  size_t Slots() const { return items_.size(); }
+  const Decl& Slot(size_t i) const { return items_[i]; }
 
  private:
   friend struct Module;
@@ -510,6 +514,17 @@ struct Module {
   // Fails with "instance %q not found in module %s".
   tarsil::text::Status DeleteInst(std::string_view name);
 
+  // InstRecords holds every instance record ever made here, deleted ones
+  // included, in creation order: a record keeps its position for good.
+  const Chunked<verilog::Inst>& InstRecords() const { return instStore_; }
+  // Removal is a name that RemoveNet took out of the declaration in Slot.
+  struct Removal {
+    std::string Name;
+    uint32_t Slot;
+  };
+  // Removals lists them in the order RemoveNet made them.
+  const std::vector<Removal>& Removals() const { return removals_; }
+
  private:
   friend class parser;
   friend class Cloner;
@@ -548,6 +563,7 @@ struct Module {
   mutable detail::NameTable<detail::PackedName, detail::PackedNameKey> portSet_;
   mutable std::unordered_set<std::string> longPorts_;
   mutable size_t portSetFor_ = SIZE_MAX;  // Ports.size() when portSet_ was built
+  std::vector<Removal> removals_;
   // Declared name -> declaration slots; built by the first RemoveNet.
   std::unique_ptr<detail::NameTable<DeclRef, DeclRefKey, true>> declIndex_;
 };

@@ -137,28 +137,11 @@ byName indexModules(const Design& d) {
   return out;
 }
 
-// survivor is work's instance that is orig's instance oi: the same name,
-// and not one that the program created under that name after deleting oi.
-const Inst* survivor(const Module& wm, const Inst& oi) {
-  const Inst* wi = wm.Inst(oi.Name);
-  if (wi == nullptr || wi->Synthesized || wi->Span != oi.Span) return nullptr;
-  return wi;
-}
-
-// sameStatements reports whether work's statements are orig's, member by
-// member (work is orig edited, orig a clone taken before the edits); then
-// each member's survivor is found at the same place, without a lookup.
-bool sameStatements(const Module& om, const Module& wm) {
-  if (om.Stmts.size() != wm.Stmts.size()) return false;
-  for (size_t k = 0; k < om.Stmts.size(); ++k) {
-    const Stmt& os = om.Stmts[k];
-    const Stmt& ws = wm.Stmts[k];
-    if (os.Insts.size() != ws.Insts.size()) return false;
-    for (size_t j = 0; j < os.Insts.size(); ++j) {
-      if (os.Insts[j]->Span != ws.Insts[j]->Span) return false;
-    }
-  }
-  return true;
+// sameText compares two texts, without reading them when both view the
+// same bytes (a connection the edits left alone).
+bool sameText(const Str& a, const Str& b) {
+  std::string_view x = a.view(), y = b.view();
+  return x.size() == y.size() && (x.data() == y.data() || x == y);
 }
 
 // nameSet is a set of names that the caller keeps alive.
@@ -176,80 +159,139 @@ class nameSet {
   std::unordered_set<std::string_view> long_;
 };
 
-tarsil::text::Status moduleEdits(std::string_view src, const Module& om, const Module& wm, std::vector<edit>& out) {
-  if (joinPorts(om) != joinPorts(wm)) return Errorf("module %s has a different port list", wm.Name);
+}  // namespace
+
+Baseline::Baseline(const Design& d) : source_(d.Source) {
+  modules_.reserve(d.Modules.size());
+  for (const auto& mp : d.Modules) {
+    const Module& m = *mp;
+    module& b = modules_.emplace_back();
+    b.M = mp;
+    b.Name = m.Name.str();
+    b.Span = m.Span;
+    b.Ports = joinPorts(m);
+    b.Assigns.reserve(m.Assigns.size());
+    for (const Assign& a : m.Assigns) b.Assigns.emplace_back(a.Lhs.str(), a.Rhs.str());
+    b.DeclSlots = m.Decls.Slots();
+    b.Removals = m.Removals().size();
+    const auto& recs = m.InstRecords();
+    size_t pins = 0;
+    for (const Inst& in : recs) pins += in.Pins.size();
+    b.First.reserve(recs.size() + 1);
+    b.Pins.reserve(pins);
+    b.Nets.reserve(pins);
+    for (const Inst& in : recs) {
+      b.First.push_back(static_cast<uint32_t>(b.Pins.size()) | (in.Live() ? kLive : 0));
+      for (const PinConn& c : in.Pins) {
+        b.Pins.push_back(c.Pin);
+        b.Nets.push_back(c.Net);
+      }
+    }
+    b.First.push_back(static_cast<uint32_t>(b.Pins.size()));
+  }
+}
+
+// patcher works out the edits from a baseline; a friend of it.
+class patcher {
+ public:
+  static Result<std::vector<edit>> edits(const Baseline& orig, const Design& work);
+
+ private:
+  static tarsil::text::Status moduleEdits(std::string_view src, const Baseline::module& om, const Module& wm,
+                                          std::vector<edit>& out);
+  static std::vector<std::string_view> newNets(const Baseline::module& om, const Module& wm);
+};
+
+// newNets lists the names that wm declares and did not declare when om was
+// taken, in declaration order, each once.
+std::vector<std::string_view> patcher::newNets(const Baseline::module& om, const Module& wm) {
+  std::vector<std::string_view> out;
+  const size_t slots = wm.Decls.Slots();
+  // Declarations are only ever appended, and names only ever taken out of
+  // them. So a name of a later declaration was declared before only if it
+  // was taken out of an earlier declaration since; and names that AddNet
+  // declared are unknown to the module when declared, hence distinct.
+  std::unordered_set<std::string_view> back;
+  const auto& removals = wm.Removals();
+  for (size_t k = om.Removals; k < removals.size(); ++k) {
+    if (removals[k].Slot < om.DeclSlots) back.insert(removals[k].Name);
+  }
+  bool byAddNet = true;
+  for (size_t k = om.DeclSlots; k < slots; ++k) byAddNet = byAddNet && wm.Decls.Slot(k).Synthesized;
+  if (byAddNet) {
+    for (size_t k = om.DeclSlots; k < slots; ++k) {
+      for (const Str& n : wm.Decls.Slot(k).Names) {
+        if (!back.contains(n.view())) out.push_back(n.view());
+      }
+    }
+    return out;
+  }
+  // Declarations appended some other way may repeat any name: compare with
+  // every name declared before.
+  size_t names = back.size();
+  for (size_t k = 0; k < slots; ++k) names += wm.Decls.Slot(k).Names.size();
+  nameSet declared(names);
+  for (std::string_view n : back) declared.insert(n);
+  for (size_t k = 0; k < om.DeclSlots && k < slots; ++k) {
+    for (const Str& n : wm.Decls.Slot(k).Names) declared.insert(n.view());
+  }
+  for (size_t k = om.DeclSlots; k < slots; ++k) {
+    for (const Str& n : wm.Decls.Slot(k).Names) {
+      if (declared.insert(n.view())) out.push_back(n.view());
+    }
+  }
+  return out;
+}
+
+tarsil::text::Status patcher::moduleEdits(std::string_view src, const Baseline::module& om, const Module& wm,
+                                          std::vector<edit>& out) {
+  if (om.Ports != joinPorts(wm)) return Errorf("module %s has a different port list", wm.Name);
   if (om.Assigns.size() != wm.Assigns.size()) {
     return Errorf("module %s has a different number of assign statements", wm.Name);
   }
   for (size_t i = 0; i < om.Assigns.size(); ++i) {
-    if (om.Assigns[i].Lhs != wm.Assigns[i].Lhs.view() || om.Assigns[i].Rhs != wm.Assigns[i].Rhs.view()) {
+    if (om.Assigns[i].first != wm.Assigns[i].Lhs.view() || om.Assigns[i].second != wm.Assigns[i].Rhs.view()) {
       return Errorf("module %s changed an assign statement", wm.Name);
     }
   }
 
   // New nets first: a connection below may name one that must be escaped.
-  size_t names = 0;
-  for (const Decl& d : wm.Decls) names += d.Names.size();
-  nameSet declared(names);
-  for (const Decl& d : om.Decls) {
-    for (const Str& n : d.Names) declared.insert(n.view());
-  }
-  std::vector<std::string_view> newNets;
+  std::vector<std::string_view> nets = newNets(om, wm);
   std::unordered_set<std::string_view> escaped;
-  for (const Decl& d : wm.Decls) {
-    for (const Str& n : d.Names) {
-      if (!declared.insert(n.view())) continue;
-      newNets.push_back(n.view());
-      if (!n.starts_with('\\') && !plainIdent(n)) escaped.insert(n.view());
-    }
+  for (std::string_view n : nets) {
+    if (!n.starts_with('\\') && !plainIdent(n)) escaped.insert(n);
   }
   writer w{escaped.empty() ? nullptr : &escaped};
 
+  // The instances live when om was taken, in creation order, which for
+  // parsed ones is their order in the source. A record keeps its place, so
+  // an instance that is still live is the one om knew; one deleted and
+  // added again under its name is another record.
+  const auto& recs = wm.InstRecords();
   size_t firstUse = wm.BodyEnd;
-  std::vector<char> removed(om.Stmts.size(), 0);
-  auto compare = [&](const Inst& oi, const Inst* wi) -> tarsil::text::Status {
-    if (wi == nullptr) {
-      if (oi.Stmt >= 0 && static_cast<size_t>(oi.Stmt) < removed.size()) removed[oi.Stmt] = 1;
-      return {};
+  std::vector<char> removed(wm.Stmts.size(), 0);
+  for (size_t i = 0; i + 1 < om.First.size() && i < recs.size(); ++i) {
+    if ((om.First[i] & Baseline::kLive) == 0) continue;
+    const Inst& in = recs[i];
+    const bool inStmt = in.Stmt >= 0 && static_cast<size_t>(in.Stmt) < wm.Stmts.size();
+    if (!in.Live() || in.Synthesized) {
+      if (inStmt) removed[in.Stmt] = 1;
+      continue;
     }
-    if (oi.Pins.size() != wi->Pins.size()) return Errorf("instance %s has a different pin count", oi.Name);
-    if (oi.Stmt >= 0 && static_cast<size_t>(oi.Stmt) < om.Stmts.size()) {
-      firstUse = std::min<size_t>(firstUse, om.Stmts[oi.Stmt].Span.Start);
+    const uint32_t b = om.First[i] & ~Baseline::kLive;
+    const uint32_t e = om.First[i + 1] & ~Baseline::kLive;
+    if (e - b != in.Pins.size()) return Errorf("instance %s has a different pin count", in.Name);
+    if (inStmt) firstUse = std::min<size_t>(firstUse, wm.Stmts[in.Stmt].Span.Start);
+    for (uint32_t k = 0; k < e - b; ++k) {
+      const PinConn& c = in.Pins[k];
+      if (!sameText(om.Pins[b + k], c.Pin)) return Errorf("instance %s has a different pin order", in.Name);
+      if (sameText(om.Nets[b + k], c.Net)) continue;
+      if (c.Span.IsZero()) return Errorf("instance %s pin %s has no source span", in.Name, om.Pins[b + k].view());
+      edit& ed = out.emplace_back();
+      ed.start = c.Span.Start;
+      ed.end = c.Span.End;
+      w.net(ed.text, c.Net);
     }
-    for (size_t k = 0; k < oi.Pins.size(); ++k) {
-      const PinConn& oc = oi.Pins[k];
-      const PinConn& wc = wi->Pins[k];
-      if (oc.Pin != wc.Pin.view()) return Errorf("instance %s has a different pin order", oi.Name);
-      if (oc.Net == wc.Net.view()) continue;
-      if (oc.Span.IsZero()) return Errorf("instance %s pin %s has no source span", oi.Name, oc.Pin);
-      edit& e = out.emplace_back();
-      e.start = oc.Span.Start;
-      e.end = oc.Span.End;
-      w.net(e.text, wc.Net);
-    }
-    return {};
-  };
-  // Orig's instances in their order: the parsed ones statement by statement,
-  // then any the program had created before orig was taken.
-  const bool parallel = sameStatements(om, wm);
-  for (size_t k = 0; k < om.Stmts.size(); ++k) {
-    const Stmt& os = om.Stmts[k];
-    for (size_t j = 0; j < os.Insts.size(); ++j) {
-      const Inst* oi = os.Insts[j];
-      if (!oi->Live() || oi->Stmt != static_cast<int32_t>(k)) continue;
-      const Inst* wi;
-      if (parallel) {
-        wi = wm.Stmts[k].Insts[j];
-        if (!wi->Live() || wi->Synthesized || wi->Name != oi->Name.view()) wi = nullptr;
-      } else {
-        wi = survivor(wm, *oi);
-      }
-      if (auto st = compare(*oi, wi); !st) return st;
-    }
-  }
-  for (const Inst* oi : om.Insts) {
-    if (oi->Stmt >= 0) continue;
-    if (auto st = compare(*oi, survivor(wm, *oi)); !st) return st;
   }
 
   // Runs of removed statements that follow each other on one line go as
@@ -262,13 +304,9 @@ tarsil::text::Status moduleEdits(std::string_view src, const Module& om, const M
   };
   for (size_t si = 0; si < removed.size(); ++si) {
     if (!removed[si]) continue;
-    const Stmt& st = om.Stmts[si];
-    for (size_t j = 0; j < st.Insts.size(); ++j) {
-      const Inst* member = st.Insts[j];
-      const Inst* kept = parallel ? wm.Stmts[si].Insts[j] : survivor(wm, *member);
-      if (kept != nullptr && kept->Live() && !kept->Synthesized && kept->Name == member->Name.view()) {
-        return Errorf("statement %s partially removed", st.Cell);
-      }
+    const Stmt& st = wm.Stmts[si];
+    for (const Inst* member : st.Insts) {
+      if (member->Live() && !member->Synthesized) return Errorf("statement %s partially removed", st.Cell);
     }
     firstUse = std::min<size_t>(firstUse, st.Span.Start);
     if (inRun && st.Span.Start >= runEnd &&
@@ -285,12 +323,12 @@ tarsil::text::Status moduleEdits(std::string_view src, const Module& om, const M
 
   size_t added = 0;
   for (const Inst* in : wm.Insts) added += in->Synthesized ? 1 : 0;
-  if (newNets.empty() && added == 0) return {};
+  if (nets.empty() && added == 0) return {};
   // The block goes on lines of its own before the first statement (or
   // endmodule). When that line starts with other text (the module header,
   // the end of a block comment), the block starts a new line right there.
   std::string block;
-  block.reserve(newNets.size() * 32 + added * 96 + 32);
+  block.reserve(nets.size() * 32 + added * 96 + 32);
   size_t at = firstUse;
   if (leadClean(src, firstUse)) {
     at = lineStart(src, firstUse);
@@ -298,7 +336,7 @@ tarsil::text::Status moduleEdits(std::string_view src, const Module& om, const M
     block.push_back('\n');
   }
   block.append("   // kelvane ECO\n");
-  for (std::string_view n : newNets) {
+  for (std::string_view n : nets) {
     block.append("   wire ");
     if (escaped.contains(n)) {
       w.net(block, n);
@@ -316,6 +354,29 @@ tarsil::text::Status moduleEdits(std::string_view src, const Module& om, const M
   out.push_back(edit{static_cast<uint32_t>(at), static_cast<uint32_t>(at), std::move(block)});
   return {};
 }
+
+Result<std::vector<edit>> patcher::edits(const Baseline& orig, const Design& work) {
+  std::string_view src = orig.Text();
+  if (src.empty()) return Fail("original source text is not available");
+  std::unordered_map<std::string_view, const Baseline::module*> origBy;
+  origBy.reserve(orig.modules_.size());
+  for (const Baseline::module& om : orig.modules_) origBy[om.Name] = &om;
+  byName workBy = indexModules(work);
+  std::vector<edit> out;
+  for (const Baseline::module& om : orig.modules_) {
+    if (workBy.contains(om.Name)) continue;
+    if (om.Span.IsZero()) return Errorf("module %s has no source span", om.Name);
+    out.push_back(deletion(src, om.Span.Start, om.Span.End));
+  }
+  for (const auto& wm : work.Modules) {
+    auto it = origBy.find(wm->Name.view());
+    if (it == origBy.end() || it->second->M.get() != wm.get()) return Errorf("module %s is new", wm->Name);
+    if (auto st = moduleEdits(src, *it->second, *wm, out); !st) return std::unexpected(st.error());
+  }
+  return out;
+}
+
+namespace {
 
 // ordered returns the order in which to apply edits: by start, then end,
 // stably (so equal edits keep theirs), after checking that they neither
@@ -365,23 +426,8 @@ std::string oneLineInst(const Inst& in) {
   return out;
 }
 
-Result<std::vector<edit>> patchEdits(const Design& orig, const Design& work) {
-  std::string_view src = orig.Text();
-  if (src.empty()) return Fail("original source text is not available");
-  byName origBy = indexModules(orig);
-  byName workBy = indexModules(work);
-  std::vector<edit> out;
-  for (const auto& om : orig.Modules) {
-    if (workBy.contains(om->Name.view())) continue;
-    if (om->Span.IsZero()) return Errorf("module %s has no source span", om->Name);
-    out.push_back(deletion(src, om->Span.Start, om->Span.End));
-  }
-  for (const auto& wm : work.Modules) {
-    auto it = origBy.find(wm->Name.view());
-    if (it == origBy.end()) return Errorf("module %s is new", wm->Name);
-    if (auto st = moduleEdits(src, *it->second, *wm, out); !st) return std::unexpected(st.error());
-  }
-  return out;
+Result<std::vector<edit>> patchEdits(const Baseline& orig, const Design& work) {
+  return patcher::edits(orig, work);
 }
 
 Result<patched> applyEdits(std::string_view src, std::vector<edit> edits) {
@@ -394,7 +440,7 @@ Result<patched> applyEdits(std::string_view src, std::vector<edit> edits) {
   return p;
 }
 
-Result<PatchStats> WritePatched(const std::string& path, const Design& orig, const Design& work,
+Result<PatchStats> WritePatched(const std::string& path, const Baseline& orig, const Design& work,
                                 const std::vector<std::string>& header) {
   std::string reason;
   auto edits = patchEdits(orig, work);

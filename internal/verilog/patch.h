@@ -2,8 +2,10 @@
 #define INTERNAL_VERILOG_PATCH_H_
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "internal/verilog/design.h"
@@ -29,19 +31,57 @@ struct edit {
   std::string text;
 };
 
+// Baseline is what a patch needs to know of a design before it is edited
+// in place: its source, its modules (kept alive, so that a module dropped
+// from the design can still be deleted from the text), and per module the
+// port list, the assignments, how many declaration and instance records it
+// had, and each instance's liveness and connections. Taking it is one pass
+// over the connections, far less than a copy of the design; nothing else of
+// the design is copied, since records keep their places under every edit.
+class Baseline {
+ public:
+  Baseline() = default;
+  explicit Baseline(const Design& d);
+  Baseline(Baseline&&) = default;
+  Baseline& operator=(Baseline&&) = default;
+
+  std::string_view Text() const { return source_ ? std::string_view(*source_) : std::string_view(); }
+
+ private:
+  friend class patcher;
+  struct module {
+    std::shared_ptr<verilog::Module> M;
+    std::string Name;
+    verilog::Span Span;
+    std::string Ports;  // joined with ","
+    std::vector<std::pair<std::string, std::string>> Assigns;
+    size_t DeclSlots = 0;
+    size_t Removals = 0;
+    // Per instance record: the index of its first connection in Pins and
+    // Nets, with kLive set when the instance was live; one more entry ends
+    // the last record's connections.
+    std::vector<uint32_t> First;
+    std::vector<Str> Pins;
+    std::vector<Str> Nets;
+  };
+  static constexpr uint32_t kLive = 0x80000000u;
+  std::shared_ptr<const std::string> source_;
+  std::vector<module> modules_;
+};
+
 // WritePatched writes work to path as orig's source text with only the
-// bytes that the edits between orig (the design as parsed) and work touch
-// changed; both must share one source. When the change cannot be written
-// that way it writes work whole with WriteFile and header, and the reason is
-// the result's Fallback. Errors are those of creating or writing the file.
-tarsil::text::Result<PatchStats> WritePatched(const std::string& path, const Design& orig, const Design& work,
+// bytes that the edits since orig was taken touch changed. When the change
+// cannot be written that way it writes work whole with WriteFile and header,
+// and the reason is the result's Fallback. Errors are those of creating or
+// writing the file.
+tarsil::text::Result<PatchStats> WritePatched(const std::string& path, const Baseline& orig, const Design& work,
                                               const std::vector<std::string>& header);
 
 // patchEdits lists the edits that turn orig's source into work: new net
 // texts of changed connections, deleted statements and modules, and one
 // marked block per module holding the new nets and instances. Its error is
 // the reason why no patch can express the change.
-tarsil::text::Result<std::vector<edit>> patchEdits(const Design& orig, const Design& work);
+tarsil::text::Result<std::vector<edit>> patchEdits(const Baseline& orig, const Design& work);
 
 // patched is the result of applyEdits.
 struct patched {

@@ -40,7 +40,7 @@ std::string tempPath(const std::string& name) {
 }
 
 // patchText runs WritePatched and returns the file and the statistics.
-std::pair<std::string, PatchStats> patchText(const Design& orig, const Design& work,
+std::pair<std::string, PatchStats> patchText(const Baseline& orig, const Design& work,
                                              const std::vector<std::string>& header = {"hdr"}) {
   std::string path = tempPath("out.v");
   auto st = WritePatched(path, orig, work, header);
@@ -50,12 +50,12 @@ std::pair<std::string, PatchStats> patchText(const Design& orig, const Design& w
   return {text.value_or(""), st.value_or(PatchStats{})};
 }
 
-// edited parses src, clones it as the reference, and runs edit on the parsed
-// design, which then differs from its clone as an ECO would leave it.
+// edited parses src, takes its baseline, and runs edit on the parsed design,
+// which then differs from its baseline as an ECO would leave it.
 template <class F>
-std::pair<Design, Design> edited(const std::string& src, F edit) {
+std::pair<Baseline, Design> edited(const std::string& src, F edit) {
   Design work = mustParse(src);
-  Design orig = Clone(work);
+  Baseline orig(work);
   edit(work);
   return {std::move(orig), std::move(work)};
 }
@@ -263,16 +263,26 @@ TEST(WritePatched, Fallbacks) {
     EXPECT_EQ(text.substr(0, 30), "// first\n// second\n// third\nmo");
   }
 
-  Design noSource;
   Design other = mustParse(two);
-  auto [t1, s1] = patchText(noSource, other);
+  auto [t1, s1] = patchText(Baseline(Design()), other);
   EXPECT_EQ(s1.Fallback, "original source text is not available");
 
-  Design orig = mustParse(two);
+  // A module the baseline knew under the name of a module of the design,
+  // but another module: the design holds a module the source does not.
+  Design replaced = mustParse(two);
+  Baseline before(replaced);
+  auto fresh = std::make_shared<Module>();
+  fresh->Name = Str("top");
+  replaced.Modules[0] = fresh;
+  auto [t3, s3] = patchText(before, replaced);
+  EXPECT_EQ(s3.Fallback, "module top is new");
+
+  Design work = mustParse(two);
   auto ghost = std::make_shared<Module>();
   ghost->Name = Str("ghost");
-  orig.Modules.push_back(ghost);
-  Design work = mustParse(two);
+  work.Modules.push_back(ghost);
+  Baseline orig(work);
+  work.Modules.pop_back();
   auto [t2, s2] = patchText(orig, work);
   EXPECT_EQ(s2.Fallback, "module ghost has no source span");
 }
@@ -362,8 +372,7 @@ TEST(WritePatched, WriteErrors) {
   auto st = WritePatched(tempPath("missing/dir/out.v"), orig, work, {});
   ASSERT_FALSE(st.has_value());
   EXPECT_EQ(st.error().Msg, "open " + tempPath("missing/dir/out.v") + ": No such file or directory");
-  Design noSource;
-  auto fb = WritePatched(tempPath("missing/dir/out.v"), noSource, work, {});
+  auto fb = WritePatched(tempPath("missing/dir/out.v"), Baseline(Design()), work, {});
   ASSERT_FALSE(fb.has_value());
   EXPECT_EQ(fb.error().Msg, "open " + tempPath("missing/dir/out.v") + ": No such file or directory");
 }
@@ -594,7 +603,7 @@ TEST(WritePatched, PatchReadsLikeRewrite) {
     ++patched;
     auto edits = patchEdits(orig, work);
     ASSERT_TRUE(edits.has_value());
-    expectNarrow(src, orig, work, *edits);
+    expectNarrow(src, mustParse(src), work, *edits);
     auto again = applyEdits(src, *edits);
     ASSERT_TRUE(again.has_value());
     EXPECT_EQ(again->Text, text);

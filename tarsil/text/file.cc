@@ -68,6 +68,54 @@ Result<std::string> ReadFile(const std::string& path) {
   return data;
 }
 
+Result<MappedFile> MappedFile::Open(const std::string& path) {
+  MappedFile f;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return Fail(sysError("open", path, errno));
+  struct stat st;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+    auto len = static_cast<size_t>(st.st_size);
+    void* p = ::mmap(nullptr, len, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    if (p != MAP_FAILED) {
+      ::close(fd);
+      f.map_ = static_cast<const char*>(p);
+      f.len_ = len;
+      return f;
+    }
+  }
+  ::close(fd);
+  auto data = ReadFile(path);
+  if (!data) return std::unexpected(data.error());
+  f.owned_ = std::move(*data);
+  return f;
+}
+
+MappedFile::MappedFile(MappedFile&& other) noexcept
+    : map_(other.map_), len_(other.len_), owned_(std::move(other.owned_)) {
+  other.map_ = nullptr;
+  other.len_ = 0;
+}
+
+MappedFile& MappedFile::operator=(MappedFile&& other) noexcept {
+  if (this != &other) {
+    release();
+    map_ = other.map_;
+    len_ = other.len_;
+    owned_ = std::move(other.owned_);
+    other.map_ = nullptr;
+    other.len_ = 0;
+  }
+  return *this;
+}
+
+MappedFile::~MappedFile() { release(); }
+
+void MappedFile::release() {
+  if (map_ != nullptr) ::munmap(const_cast<char*>(map_), len_);
+  map_ = nullptr;
+  len_ = 0;
+}
+
 Result<Writer> Writer::Create(const std::string& path, mode_t perm) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, perm);
   if (fd < 0) return Fail(sysError("open", path, errno));

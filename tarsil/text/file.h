@@ -14,6 +14,33 @@ namespace tarsil::text {
 // directory", "read d: Is a directory".
 Result<std::string> ReadFile(const std::string& path);
 
+// MappedFile holds a whole file's bytes for reading: a regular file is
+// mapped into memory, which for inputs of hundreds of megabytes saves
+// zeroing a buffer and copying every byte into it; anything else (a pipe, a
+// directory, an empty file) is read with ReadFile, with its errors. The
+// bytes are those of the file while it is held: a file that another process
+// truncates meanwhile cannot be read safely, as with any mapped file.
+class MappedFile {
+ public:
+  static Result<MappedFile> Open(const std::string& path);
+
+  MappedFile() = default;
+  MappedFile(MappedFile&& other) noexcept;
+  MappedFile& operator=(MappedFile&& other) noexcept;
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+  ~MappedFile();
+
+  std::string_view view() const { return map_ != nullptr ? std::string_view(map_, len_) : std::string_view(owned_); }
+
+ private:
+  void release();
+
+  const char* map_ = nullptr;
+  size_t len_ = 0;
+  std::string owned_;
+};
+
 // Writer writes a file through a buffer. The first failure is kept and
 // reported by Close; a partly written file is left in place.
 class Writer {

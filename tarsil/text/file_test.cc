@@ -49,5 +49,29 @@ TEST(FileTest, WriteThenReadLargeWithMode) {
   std::filesystem::remove_all(dir);
 }
 
+// A mapped file gives the same bytes and errors as reading it, whatever
+// kind of file it is, and stays valid when moved.
+TEST(FileTest, MappedFileMatchesReadFile) {
+  std::string dir = tempDir();
+  std::string big(3 << 20, 'y');
+  big.back() = '\n';
+  ASSERT_TRUE(WriteFile(dir + "/big", big, 0644));
+  ASSERT_TRUE(WriteFile(dir + "/empty", "", 0644));
+  for (std::string path : {dir + "/big", dir + "/empty", std::string("/dev/null"), dir, dir + "/missing"}) {
+    SCOPED_TRACE(path);
+    auto want = ReadFile(path);
+    auto got = MappedFile::Open(path);
+    ASSERT_EQ(bool(got), bool(want));
+    if (!want) {
+      EXPECT_EQ(got.error().Msg, want.error().Msg);
+      continue;
+    }
+    MappedFile moved = std::move(*got);
+    EXPECT_EQ(moved.view(), *want);
+    EXPECT_TRUE(got->view().empty());
+  }
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace tarsil::text
