@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -146,19 +147,39 @@ Status runApply(verilog::Design& d, const liberty::DB& db, const std::string& to
   // millions of commands are never held at once. An error stops the work,
   // but the rest of the script is still read: its splitting errors come
   // before any parsing error, and both before any error of an operation.
+  //
+  // Operations are read a few ahead of the one applied, and what they will
+  // look up is prefetched: on a large module nearly every lookup misses the
+  // cache, and misses started early overlap. Reading ahead changes no
+  // outcome: an error of reading outranks any error of an operation.
   eco::Applier applier(d, db, top, /*keepApplied=*/false);
   eco::Stream stream(script->view());
-  eco::Op op;
-  for (;;) {
-    auto more = stream.Next(op);
-    if (!more) {
-      tarsil::text::Error err = more.error();
-      if (!stream.SplitFailed()) {
-        if (auto rest = stream.Drain(); !rest && stream.SplitFailed()) err = rest.error();
+  constexpr size_t kAhead = 8;
+  std::array<eco::Op, kAhead> ring;
+  size_t head = 0, queued = 0;
+  bool done = false;
+  while (!done || queued > 0) {
+    if (!done && queued < kAhead) {
+      eco::Op& op = ring[(head + queued) % kAhead];
+      auto more = stream.Next(op);
+      if (!more) {
+        tarsil::text::Error err = more.error();
+        if (!stream.SplitFailed()) {
+          if (auto rest = stream.Drain(); !rest && stream.SplitFailed()) err = rest.error();
+        }
+        return Errorf("%s: %v", opts.Eco, err);
       }
-      return Errorf("%s: %v", opts.Eco, err);
+      if (!*more) {
+        done = true;
+      } else {
+        applier.Prefetch(op);
+        ++queued;
+      }
+      continue;
     }
-    if (!*more) break;
+    const eco::Op& op = ring[head];
+    head = (head + 1) % kAhead;
+    --queued;
     if (auto st = applier.Step(op); !st) {
       if (auto rest = stream.Drain(); !rest) return Errorf("%s: %v", opts.Eco, rest.error());
       return Errorf("%s: %v", opts.Eco, st.error());

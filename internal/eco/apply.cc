@@ -126,13 +126,27 @@ class netIndex {
     }
   }
 
+  // prefetch starts loading the slot where a lookup of a key of hash h
+  // begins.
+  void prefetch(size_t h) const {
+    if (cap_ == 0) return;
+    size_t i = h & (cap_ - 1);
+    __builtin_prefetch(tags_ + i);
+    __builtin_prefetch(slots_ + i);
+  }
+
   // get returns the record of key, adding an empty one when there is none;
   // stable(key) must give bytes that live as long as the index.
   template <class Stable>
   netRec* get(std::string_view key, Stable stable) {
+    return getHashed(key, key.size() >= PackedName::kMax ? 0 : verilog::detail::hashName(key), stable);
+  }
+
+  // getHashed is get for a key whose hash the caller has computed.
+  template <class Stable>
+  netRec* getHashed(std::string_view key, size_t h, Stable stable) {
     if (key.size() >= PackedName::kMax) return &long_[std::string(key)];
     if ((size_ + 1) * 5 > cap_ * 4) rehash(cap_ == 0 ? 16 : cap_ * 2);
-    size_t h = verilog::detail::hashName(key);
     uint8_t tag = tagOf(h);
     size_t i = h & (cap_ - 1);
     for (;; i = (i + 1) & (cap_ - 1)) {
@@ -299,8 +313,22 @@ struct Applier::impl {
 
   // ---- pin directions
 
+  // Scripts add and wire many instances of a few cells in a row: the last
+  // cell looked up is remembered.
+  mutable std::string LastCellName;
+  mutable const liberty::Cell* LastCell = nullptr;
+  mutable bool HaveLastCell = false;
+
+  const liberty::Cell* cellOf(std::string_view name) const {
+    if (HaveLastCell && LastCellName == name) return LastCell;
+    LastCell = DB.Cell(name);
+    LastCellName.assign(name);
+    HaveLastCell = true;
+    return LastCell;
+  }
+
   bool libOutput(const verilog::Inst& in, std::string_view pin) const {
-    const liberty::Cell* c = DB.Cell(in.Cell);
+    const liberty::Cell* c = cellOf(in.Cell);
     if (c == nullptr) return false;
     const liberty::Pin* p = c->Pin(pin);
     return p != nullptr && isOutDir(p->Direction);
@@ -311,7 +339,7 @@ struct Applier::impl {
   // output of a netlist module used as a cell.
   bool drives(const verilog::Inst& in, std::string_view pin) {
     if (pin.empty()) return false;
-    if (const liberty::Cell* c = DB.Cell(in.Cell)) {
+    if (const liberty::Cell* c = cellOf(in.Cell)) {
       const liberty::Pin* p = c->Pin(pin);
       return p != nullptr && isOutDir(p->Direction);
     }
@@ -377,11 +405,36 @@ struct Applier::impl {
         if (netRec* r = s->Nets.find(tarsil::text::TrimSpace(a.Lhs)); r != nullptr && r->OutPort) r->Assigned = 1;
       }
     }
+    // One cache miss a connection bounds this loop on large modules: the
+    // slots of the next connections are requested while one is counted.
+    struct pending {
+      verilog::Inst* In;
+      uint32_t Pin;
+      size_t Hash;
+    };
+    constexpr size_t kAhead = 16;
+    std::array<pending, kAhead> ring;
+    size_t head = 0, queued = 0;
+    auto count = [&](const pending& p) {
+      std::string_view net = p.In->Pins[p.Pin].Net.view();
+      addConn(*s, *p.In, p.Pin, rec(*s, net, p.Hash));
+    };
     for (verilog::Inst* in : m.Insts) {
       for (uint32_t i = 0; i < in->Pins.size(); ++i) {
-        if (!in->Pins[i].Net.empty()) addConn(*s, *in, i);
+        std::string_view net = in->Pins[i].Net.view();
+        if (net.empty()) continue;
+        size_t h = net.size() >= PackedName::kMax ? 0 : verilog::detail::hashName(net);
+        s->Nets.prefetch(h);
+        if (queued == kAhead) {
+          count(ring[head]);
+          head = (head + 1) % kAhead;
+          --queued;
+        }
+        ring[(head + queued) % kAhead] = pending{in, i, h};
+        ++queued;
       }
     }
+    for (; queued > 0; --queued, head = (head + 1) % kAhead) count(ring[head]);
     for (outPort& op : s->OutPorts) {
       const netRec* r = s->Nets.find(op.Name);
       op.UndrivenBefore = !r->Assigned && r->Drivers == 0;
@@ -395,12 +448,17 @@ struct Applier::impl {
   // nets need not look at every text again: a plain name that the module
   // does not declare is listed, and a bit or part marks its base's record.
   netRec* rec(modState& s, std::string_view text) {
+    return rec(s, text, text.size() >= PackedName::kMax ? 0 : verilog::detail::hashName(text));
+  }
+
+  // rec with the text's hash computed by the caller.
+  netRec* rec(modState& s, std::string_view text, size_t hash) {
     if (text.size() >= PackedName::kMax) {
       s.Unclassified = true;
       return s.Nets.get(text, [&](std::string_view k) { return stable(k); });
     }
     bool fresh = false;
-    netRec* r = s.Nets.get(text, [&](std::string_view k) {
+    netRec* r = s.Nets.getHashed(text, hash, [&](std::string_view k) {
       fresh = true;
       return stable(k);
     });
@@ -491,7 +549,7 @@ struct Applier::impl {
   // ---- operations
 
   Status addInst(verilog::Module& m, modState& s, const Op& op) {
-    const liberty::Cell* cell = DB.Cell(op.Cell);
+    const liberty::Cell* cell = cellOf(op.Cell);
     if (cell == nullptr) return Errorf("cell %q is not in the loaded libraries", op.Cell);
     auto name = VerilogName(op.Inst);
     if (!name) return std::unexpected(name.error());
@@ -519,7 +577,7 @@ struct Applier::impl {
     verilog::Inst* in = findInst(m, op.Inst);
     if (in == nullptr) return Errorf("instance %q not found in module %s", op.Inst, m.Name);
     if (op.Term.empty()) return Fail("empty term name");
-    if (const liberty::Cell* c = DB.Cell(in->Cell); c != nullptr && c->Pin(op.Term) == nullptr) {
+    if (const liberty::Cell* c = cellOf(in->Cell); c != nullptr && c->Pin(op.Term) == nullptr) {
       return Errorf("cell %s has no pin %q (instance %s)", c->Name, op.Term, op.Inst);
     }
     auto net = resolveNet(m, op.Net);
@@ -624,6 +682,16 @@ struct Applier::impl {
 
   static Status Fail(std::string msg) { return tarsil::text::Fail(std::move(msg)); }
 
+  void prefetch(const Op& op) {
+    if (op.Kind == KindIgnore) return;
+    std::string_view modName = op.Module.empty() ? std::string_view(Default) : std::string_view(op.Module);
+    if (LastMod == nullptr || LastModName != modName) return;
+    LastMod->Prefetch(op.Inst, op.Net);
+    if (LastState != nullptr && LastState->M == LastMod && !op.Net.empty() && op.Net.size() < PackedName::kMax) {
+      LastState->Nets.prefetch(verilog::detail::hashName(op.Net));
+    }
+  }
+
   Status step(const Op& op) {
     if (op.Kind == KindIgnore) return {};
     std::string_view modName = op.Module.empty() ? std::string_view(Default) : std::string_view(op.Module);
@@ -702,7 +770,7 @@ struct Applier::impl {
       auto it = States.find(&m);
       bool checkNets = it == States.end() || anyUndeclared(*it->second);
       for (const verilog::Inst* in : m.Insts) {
-        if (DB.Cell(in->Cell) == nullptr && D.Module(in->Cell) == nullptr && !unknown.contains(in->Cell.view())) {
+        if (cellOf(in->Cell) == nullptr && D.Module(in->Cell) == nullptr && !unknown.contains(in->Cell.view())) {
           unknown.emplace(in->Cell.view());
         }
         if (!checkNets) continue;
@@ -733,6 +801,8 @@ Applier::Applier(verilog::Design& d, const liberty::DB& db, std::string_view top
 Applier::~Applier() = default;
 
 Status Applier::Step(const Op& op) { return p_->step(op); }
+
+void Applier::Prefetch(const Op& op) { p_->prefetch(op); }
 
 const std::vector<std::string>& Applier::Warnings() const { return p_->R.Warnings; }
 

@@ -57,6 +57,10 @@ class Applier {
   Applier& operator=(const Applier&) = delete;
 
   tarsil::text::Status Step(const Op& op);
+  // Prefetch starts loading what stepping op will look up first; a caller
+  // that reads operations ahead calls it some operations before Step, so
+  // that the cache misses of several operations overlap. It changes nothing.
+  void Prefetch(const Op& op);
   // Warnings are those of the operations so far.
   const std::vector<std::string>& Warnings() const;
   Report Finish();

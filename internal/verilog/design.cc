@@ -112,6 +112,14 @@ verilog::Inst* Module::Inst(std::string_view name) const {
   return p == nullptr ? nullptr : *p;
 }
 
+void Module::Prefetch(std::string_view inst, std::string_view net) const {
+  if (!inst.empty() && !instIndexStale_) instIndex_.prefetchKey(inst);
+  if (!net.empty() && netSetBuilt_) {
+    auto [base, ok] = bitBase(net);
+    netSet_.prefetchKey(ok ? base : net);
+  }
+}
+
 void Module::buildPortSet() const {
   portSet_.clear();
   longPorts_.clear();

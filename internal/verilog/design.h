@@ -514,6 +514,11 @@ struct Module {
   // Fails with "instance %q not found in module %s".
   tarsil::text::Status DeleteInst(std::string_view name);
 
+  // Prefetch starts loading what Inst(inst) and HasNet(net) will read, for
+  // callers that know their next lookups: large modules miss the cache on
+  // nearly every lookup, and misses started early overlap.
+  void Prefetch(std::string_view inst, std::string_view net) const;
+
   // InstRecords holds every instance record ever made here, deleted ones
   // included, in creation order: a record keeps its position for good.
   const Chunked<verilog::Inst>& InstRecords() const { return instStore_; }

@@ -72,6 +72,10 @@ class NameTable {
     }
   }
 
+  // prefetchKey asks for the memory that a lookup of key will read first,
+  // so that a caller who knows its next lookups can overlap their misses.
+  void prefetchKey(std::string_view key) const { prefetch(hashName(key)); }
+
   // insert adds e; without Multi it refuses (returns false) when an entry
   // with the same key is present.
   bool insert(Entry e) { return insertHashed(e, hashName(KeyOf()(e))); }
