@@ -57,33 +57,6 @@ bool altName(std::string_view s, std::string& buf) {
 
 bool isOutDir(std::string_view dir) { return dir == "output" || dir == "inout"; }
 
-// arena keeps copies of names whose bytes might not live as long as the
-// index that refers to them.
-class arena {
- public:
-  arena() = default;
-  arena(const arena&) = delete;
-  arena& operator=(const arena&) = delete;
-
-  std::string_view keep(std::string_view s) {
-    if (s.empty()) return s;
-    if (blocks_.empty() || used_ + s.size() > cap_) {
-      cap_ = std::max<size_t>(s.size(), blocks_.empty() ? 4096 : std::min<size_t>(cap_ * 2, size_t{1} << 20));
-      blocks_.push_back(std::make_unique<char[]>(cap_));
-      used_ = 0;
-    }
-    char* p = blocks_.back().get() + used_;
-    std::memcpy(p, s.data(), s.size());
-    used_ += s.size();
-    return std::string_view(p, s.size());
-  }
-
- private:
-  std::vector<std::unique_ptr<char[]>> blocks_;
-  size_t used_ = 0;
-  size_t cap_ = 0;
-};
-
 // netRec is what the index knows of one net text of a module.
 struct netRec {
   PackedName Name;
@@ -233,6 +206,11 @@ struct modState {
   std::unique_ptr<std::unordered_map<std::string, std::vector<connRef>>> Lists;
   // Order of the instances the applier added after Lists was built.
   std::unordered_map<const verilog::Inst*, uint32_t> AddedSeq;
+  // Texts of the module's store for the last cell added and for pin names
+  // of appended connections: each is kept once, not once an instance.
+  std::string LastCellName;
+  verilog::Str LastCellText;
+  std::unordered_map<std::string, verilog::Str> PinTexts;
   // For the final check for undeclared nets: the plain texts that the
   // module did not declare when they were indexed, the names deleteNet
   // took out, and whether a text too long to classify was indexed.
@@ -261,7 +239,6 @@ struct Applier::impl {
   Report R;
   std::array<int, 7> Counts{};
   std::map<const verilog::Module*, std::unique_ptr<modState>> States;
-  arena Keys;
   std::string Alt;  // scratch for altName
   // Output pin names of netlist modules used as cells, by module.
   std::unordered_map<const verilog::Module*, std::unordered_set<std::string_view>> ModuleOutputs;
@@ -278,9 +255,11 @@ struct Applier::impl {
     return !s.empty() && !src.empty() && s.data() >= src.data() && s.data() + s.size() <= src.data() + src.size();
   }
 
-  std::string_view stable(std::string_view s) {
+  // stable gives a text of module m in bytes that live as long as m: its
+  // own when they lie in the source, else a copy in m's store.
+  std::string_view stable(verilog::Module& m, std::string_view s) {
     if (inSource(s) && PackedName::fits(s)) return s;
-    return Keys.keep(s);
+    return m.Keep(s);
   }
 
   // ---- names
@@ -455,12 +434,12 @@ struct Applier::impl {
   netRec* rec(modState& s, std::string_view text, size_t hash) {
     if (text.size() >= PackedName::kMax) {
       s.Unclassified = true;
-      return s.Nets.get(text, [&](std::string_view k) { return stable(k); });
+      return s.Nets.get(text, [&](std::string_view k) { return stable(*s.M, k); });
     }
     bool fresh = false;
     netRec* r = s.Nets.getHashed(text, hash, [&](std::string_view k) {
       fresh = true;
-      return stable(k);
+      return stable(*s.M, k);
     });
     if (!fresh) return r;
     std::string_view kept = r->Name.view();
@@ -554,9 +533,13 @@ struct Applier::impl {
     auto name = VerilogName(op.Inst);
     if (!name) return std::unexpected(name.error());
     if (findInst(m, op.Inst) != nullptr) return Errorf("instance %q already exists in module %s", op.Inst, m.Name);
+    if (s.LastCellText.empty() || s.LastCellName != cell->Name) {
+      s.LastCellName.assign(cell->Name);
+      s.LastCellText = m.Text(cell->Name);
+    }
     verilog::Inst in;
-    in.Cell = verilog::Str(cell->Name);
-    in.Name = verilog::Str(*name);
+    in.Cell = s.LastCellText;
+    in.Name = m.Text(*name);
     auto added = m.AddInst(std::move(in));
     if (!added) return std::unexpected(added.error());
     if (s.Lists) s.AddedSeq.emplace(*added, NextSeq++);
@@ -590,13 +573,20 @@ struct Applier::impl {
         std::any_of(in->Pins.begin(), in->Pins.end(), [](const verilog::PinConn& c) { return c.Pin.empty(); })) {
       return Errorf("pin %s of %s cannot be added: the instance connects its pins by position", op.Term, op.Inst);
     }
-    // The index keeps a text that occurs in the source as a view of it: the
-    // connection can then borrow those bytes, as parsed ones do, instead of
-    // owning a copy.
+    // The index keeps every text in bytes that live as long as the module
+    // (the source's, or a copy in the module's store): the connection
+    // borrows them, as parsed ones do, instead of owning a copy.
     netRec* r = rec(s, *net);
-    std::string_view kept = net->size() < PackedName::kMax ? r->Name.view() : std::string_view();
-    in->SetConnStr(op.Term, inSource(kept) ? verilog::Str::View(kept) : verilog::Str(*net));
-    addConn(s, *in, pinIndex(*in, op.Term), r);
+    verilog::Str text = net->size() < PackedName::kMax ? verilog::Str::View(r->Name.view()) : verilog::Str(*net);
+    uint32_t at = pinIndex(*in, op.Term);
+    if (at < in->Pins.size()) {
+      in->Pins[at].Net = std::move(text);
+    } else {
+      auto it = s.PinTexts.find(op.Term);
+      if (it == s.PinTexts.end()) it = s.PinTexts.emplace(op.Term, m.Text(op.Term)).first;
+      in->Connect(it->second, std::move(text));
+    }
+    addConn(s, *in, at, r);
     return {};
   }
 

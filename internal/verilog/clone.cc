@@ -25,7 +25,7 @@ void Module::buildDeclIndex() {
 Status Module::AddNet(std::string_view name) {
   if (HasNet(name)) return Errorf("net %q already exists in module %s", name, Name);
   verilog::Decl d;
-  d.Names.push_back(Str(name));
+  d.Names.push_back(Text(name));
   d.Synthesized = true;
   Decls.push_back(std::move(d));
   uint32_t slot = static_cast<uint32_t>(Decls.items_.size() - 1);
@@ -95,6 +95,7 @@ class Cloner {
  public:
   static std::shared_ptr<Module> module(const Module& m) {
     auto nm = std::make_shared<Module>();
+    nm->text_ = m.text_;
     nm->Name = m.Name;
     nm->Ports = m.Ports;
     nm->Span = m.Span;

@@ -82,6 +82,16 @@ void Inst::SetConnStr(std::string_view pin, Str net) {
   Pins.push_back(PinConn{.Pin = Str(pin), .Net = std::move(net), .Span = {}});
 }
 
+void Inst::Connect(Str pin, Str net) {
+  for (PinConn& c : Pins) {
+    if (c.Pin == pin.view()) {
+      c.Net = std::move(net);
+      return;
+    }
+  }
+  Pins.push_back(PinConn{.Pin = std::move(pin), .Net = std::move(net), .Span = {}});
+}
+
 // ---- lists
 
 void DeclList::push_back(Decl d) {
@@ -110,6 +120,11 @@ verilog::Inst* Module::Inst(std::string_view name) const {
   if (instIndexStale_) buildInstIndex();
   verilog::Inst* const* p = instIndex_.find(name);
   return p == nullptr ? nullptr : *p;
+}
+
+std::string_view Module::Keep(std::string_view s) {
+  if (!text_) text_ = std::make_shared<TextStore>();
+  return text_->keep(s);
 }
 
 void Module::Prefetch(std::string_view inst, std::string_view net) const {

@@ -1,7 +1,9 @@
 #ifndef INTERNAL_VERILOG_DESIGN_H_
 #define INTERNAL_VERILOG_DESIGN_H_
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
@@ -318,6 +320,9 @@ struct Inst {
   // a view of bytes that live as long as the design (its source) stores it
   // without a copy. (A plain overload would make SetConn(pin, "") ambiguous.)
   void SetConnStr(std::string_view pin, Str net);
+  // Connect is SetConnStr with the pin name as a Str too, for callers that
+  // keep pin names in lasting bytes.
+  void Connect(Str pin, Str net);
   // Live reports whether the instance is still in its module's Insts (false
   // after DeleteInst, and before AddInst).
   bool Live() const { return live_; }
@@ -473,6 +478,34 @@ class DeclList {
 
 class PinArena;
 
+// TextStore keeps copies of texts in large blocks, for Strs that view them:
+// the names an ECO gives to new nets and instances then cost no heap block
+// each. Bytes stay put until the store goes.
+class TextStore {
+ public:
+  TextStore() = default;
+  TextStore(const TextStore&) = delete;
+  TextStore& operator=(const TextStore&) = delete;
+
+  std::string_view keep(std::string_view s) {
+    if (s.empty()) return s;
+    if (blocks_.empty() || used_ + s.size() > cap_) {
+      cap_ = std::max<size_t>(s.size(), blocks_.empty() ? 4096 : std::min<size_t>(cap_ * 2, size_t{1} << 20));
+      blocks_.push_back(std::make_unique<char[]>(cap_));
+      used_ = 0;
+    }
+    char* p = blocks_.back().get() + used_;
+    std::memcpy(p, s.data(), s.size());
+    used_ += s.size();
+    return std::string_view(p, s.size());
+  }
+
+ private:
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  size_t used_ = 0;
+  size_t cap_ = 0;
+};
+
 // Module is one module of a netlist. Edit it only through its operations
 // (and Inst::SetConn): they keep the name indexes current.
 struct Module {
@@ -513,6 +546,13 @@ struct Module {
   // DeleteInst takes the named instance out of Insts; its statement keeps it.
   // Fails with "instance %q not found in module %s".
   tarsil::text::Status DeleteInst(std::string_view name);
+
+  // Keep copies s into bytes that live as long as the module, its clones,
+  // and the other modules parsed with it; views of them may go anywhere
+  // those live.
+  std::string_view Keep(std::string_view s);
+  // Text is Keep as a Str (which owns a copy of a text too long to view).
+  Str Text(std::string_view s) { return Str::View(Keep(s)); }
 
   // Prefetch starts loading what Inst(inst) and HasNet(net) will read, for
   // callers that know their next lookups: large modules miss the cache on
@@ -569,6 +609,9 @@ struct Module {
   mutable std::unordered_set<std::string> longPorts_;
   mutable size_t portSetFor_ = SIZE_MAX;  // Ports.size() when portSet_ was built
   std::vector<Removal> removals_;
+  // Shared by the modules of one parse and by clones, so that a Str made by
+  // Text stays valid wherever copies of it go among them.
+  std::shared_ptr<TextStore> text_;
   // Declared name -> declaration slots; built by the first RemoveNet.
   std::unique_ptr<detail::NameTable<DeclRef, DeclRefKey, true>> declIndex_;
 };

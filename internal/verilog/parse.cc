@@ -291,6 +291,8 @@ class parser {
   // one pass sized to fit; a syntax error inside it first checks the
   // instances read so far, so that a duplicate name is still reported first.
   std::shared_ptr<Module> open_;
+  // One store for the texts that edits add to any of the parsed modules.
+  std::shared_ptr<TextStore> text_;
 };
 
 bool parser::indexInsts(Module& m) {
@@ -350,6 +352,8 @@ bool parser::parseModule(std::vector<std::shared_ptr<Module>>& out) {
   tok name;
   if (!expectIdent("module name", name)) return false;
   open_ = std::make_shared<Module>();
+  if (!text_) text_ = std::make_shared<TextStore>();
+  open_->text_ = text_;
   Module& m = *open_;
   m.Name = Str::View(text(name));
   if (isPunct('#')) {

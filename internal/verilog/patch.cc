@@ -137,13 +137,6 @@ byName indexModules(const Design& d) {
   return out;
 }
 
-// sameText compares two texts, without reading them when both view the
-// same bytes (a connection the edits left alone).
-bool sameText(const Str& a, const Str& b) {
-  std::string_view x = a.view(), y = b.view();
-  return x.size() == y.size() && (x.data() == y.data() || x == y);
-}
-
 // nameSet is a set of names that the caller keeps alive.
 class nameSet {
  public:
@@ -161,7 +154,31 @@ class nameSet {
 
 }  // namespace
 
+namespace {
+
+// pinPrint fingerprints the pin names of an instance in order. It reads
+// where each name lies, not its bytes: names are never rewritten, only
+// moved about with their connections.
+uint64_t pinPrint(const Inst& in) {
+  uint64_t h = 0x9E3779B97F4A7C15ull;
+  for (const PinConn& c : in.Pins) {
+    h ^= reinterpret_cast<uintptr_t>(c.Pin.data()) + (uint64_t{c.Pin.size()} << 48);
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 29;
+  }
+  return h;
+}
+
+// spanText is the source text at a connection's span.
+std::string_view spanText(std::string_view src, const PinConn& c) {
+  if (c.Span.End < c.Span.Start || c.Span.End > src.size()) return {};
+  return src.substr(c.Span.Start, c.Span.End - c.Span.Start);
+}
+
+}  // namespace
+
 Baseline::Baseline(const Design& d) : source_(d.Source) {
+  const std::string_view src = Text();
   modules_.reserve(d.Modules.size());
   for (const auto& mp : d.Modules) {
     const Module& m = *mp;
@@ -175,19 +192,24 @@ Baseline::Baseline(const Design& d) : source_(d.Source) {
     b.DeclSlots = m.Decls.Slots();
     b.Removals = m.Removals().size();
     const auto& recs = m.InstRecords();
-    size_t pins = 0;
-    for (const Inst& in : recs) pins += in.Pins.size();
     b.First.reserve(recs.size() + 1);
-    b.Pins.reserve(pins);
-    b.Nets.reserve(pins);
+    b.PinPrint.reserve(recs.size());
+    uint32_t n = 0;
     for (const Inst& in : recs) {
-      b.First.push_back(static_cast<uint32_t>(b.Pins.size()) | (in.Live() ? kLive : 0));
+      b.First.push_back(n | (in.Live() ? kLive : 0));
+      b.PinPrint.push_back(pinPrint(in));
       for (const PinConn& c : in.Pins) {
-        b.Pins.push_back(c.Pin);
-        b.Nets.push_back(c.Net);
+        if ((n & 63) == 0) b.AtSpan.push_back(0);
+        std::string_view at = spanText(src, c);
+        if (!c.Net.empty() && c.Net.data() == at.data() && c.Net.size() == at.size()) {
+          b.AtSpan.back() |= uint64_t{1} << (n & 63);
+        } else {
+          b.Other.emplace_back(n, c.Net);
+        }
+        ++n;
       }
     }
-    b.First.push_back(static_cast<uint32_t>(b.Pins.size()));
+    b.First.push_back(n);
   }
 }
 
@@ -270,6 +292,7 @@ tarsil::text::Status patcher::moduleEdits(std::string_view src, const Baseline::
   const auto& recs = wm.InstRecords();
   size_t firstUse = wm.BodyEnd;
   std::vector<char> removed(wm.Stmts.size(), 0);
+  size_t other = 0;  // the next of om.Other to look at
   for (size_t i = 0; i + 1 < om.First.size() && i < recs.size(); ++i) {
     if ((om.First[i] & Baseline::kLive) == 0) continue;
     const Inst& in = recs[i];
@@ -281,12 +304,21 @@ tarsil::text::Status patcher::moduleEdits(std::string_view src, const Baseline::
     const uint32_t b = om.First[i] & ~Baseline::kLive;
     const uint32_t e = om.First[i + 1] & ~Baseline::kLive;
     if (e - b != in.Pins.size()) return Errorf("instance %s has a different pin count", in.Name);
+    if (om.PinPrint[i] != pinPrint(in)) return Errorf("instance %s has a different pin order", in.Name);
     if (inStmt) firstUse = std::min<size_t>(firstUse, wm.Stmts[in.Stmt].Span.Start);
     for (uint32_t k = 0; k < e - b; ++k) {
       const PinConn& c = in.Pins[k];
-      if (!sameText(om.Pins[b + k], c.Pin)) return Errorf("instance %s has a different pin order", in.Name);
-      if (sameText(om.Nets[b + k], c.Net)) continue;
-      if (c.Span.IsZero()) return Errorf("instance %s pin %s has no source span", in.Name, om.Pins[b + k].view());
+      const uint32_t g = b + k;
+      std::string_view was;
+      if ((om.AtSpan[g >> 6] >> (g & 63)) & 1) {
+        was = spanText(src, c);
+      } else {
+        while (other < om.Other.size() && om.Other[other].first < g) ++other;
+        if (other < om.Other.size() && om.Other[other].first == g) was = om.Other[other].second.view();
+      }
+      std::string_view now = c.Net.view();
+      if (was.size() == now.size() && (was.data() == now.data() || was == now)) continue;
+      if (c.Span.IsZero()) return Errorf("instance %s pin %s has no source span", in.Name, c.Pin.view());
       edit& ed = out.emplace_back();
       ed.start = c.Span.Start;
       ed.end = c.Span.End;

@@ -36,8 +36,9 @@ struct edit {
 // from the design can still be deleted from the text), and per module the
 // port list, the assignments, how many declaration and instance records it
 // had, and each instance's liveness and connections. Taking it is one pass
-// over the connections, far less than a copy of the design; nothing else of
-// the design is copied, since records keep their places under every edit.
+// over the connections, far less than a copy of the design, and keeps a few
+// bytes an instance: records keep their places and connections their spans
+// under every edit.
 class Baseline {
  public:
   Baseline() = default;
@@ -57,12 +58,19 @@ class Baseline {
     std::vector<std::pair<std::string, std::string>> Assigns;
     size_t DeclSlots = 0;
     size_t Removals = 0;
-    // Per instance record: the index of its first connection in Pins and
-    // Nets, with kLive set when the instance was live; one more entry ends
+    // Per instance record: the number of connections before its first
+    // one, with kLive set when the instance was live; one more entry ends
     // the last record's connections.
     std::vector<uint32_t> First;
-    std::vector<Str> Pins;
-    std::vector<Str> Nets;
+    // Per instance record: a fingerprint of its pin names in order. Edits
+    // only ever append pins, so a record whose names read otherwise has
+    // been rearranged by hand.
+    std::vector<uint64_t> PinPrint;
+    // A parsed connection's net is nearly always the source text at its
+    // span, which the connection keeps under every edit: one bit a
+    // connection says so, and only the other nets are kept, by connection.
+    std::vector<uint64_t> AtSpan;
+    std::vector<std::pair<uint32_t, Str>> Other;
   };
   static constexpr uint32_t kLive = 0x80000000u;
   std::shared_ptr<const std::string> source_;
