@@ -153,12 +153,36 @@ class netIndex {
     tags_ = static_cast<uint8_t*>(verilog::detail::bigAlloc(cap));
     std::memset(tags_, 0, cap);
     cap_ = cap;
-    for (size_t j = 0; j < oldCap; ++j) {
-      if (oldTags[j] == 0) continue;
-      size_t i = verilog::detail::hashName(oldSlots[j].Name.view()) & (cap_ - 1);
+    // Reading each key and writing each record miss the cache: keys are
+    // requested 8 records ahead of hashing, new slots 8 ahead of placing.
+    constexpr size_t kRing = 16;
+    size_t from[kRing];
+    size_t homes[kRing];
+    size_t n = 0;
+    auto hashAt = [&](size_t t) {
+      size_t i = verilog::detail::hashName(oldSlots[from[t % kRing]].Name.view()) & (cap_ - 1);
+      homes[t % kRing] = i;
+      __builtin_prefetch(tags_ + i);
+      __builtin_prefetch(slots_ + i);
+    };
+    auto place = [&](size_t t) {
+      size_t j = from[t % kRing];
+      size_t i = homes[t % kRing];
       while (tags_[i] != 0) i = (i + 1) & (cap_ - 1);
       tags_[i] = oldTags[j];
       slots_[i] = oldSlots[j];
+    };
+    for (size_t j = 0; j < oldCap; ++j) {
+      if (oldTags[j] == 0) continue;
+      __builtin_prefetch(oldSlots[j].Name.view().data());
+      from[n % kRing] = j;
+      if (n >= 8) hashAt(n - 8);
+      if (n >= 16) place(n - 16);
+      ++n;
+    }
+    for (size_t t = n >= 16 ? n - 16 : 0; t < n; ++t) {
+      if (t + 8 >= n) hashAt(t);
+      place(t);
     }
     verilog::detail::bigFree(oldSlots, oldCap * sizeof(netRec));
     verilog::detail::bigFree(oldTags, oldCap);

@@ -575,6 +575,8 @@ struct Module {
   friend class Cloner;
   struct InstKey {
     std::string_view operator()(const verilog::Inst* in) const { return in->Name; }
+    // What reading the key reads first, for tables that prefetch.
+    static const void* hint(const verilog::Inst* in) { return in; }
   };
   // A declared name and the declaration slot that holds it.
   struct DeclRef {

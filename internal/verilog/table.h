@@ -209,13 +209,43 @@ class NameTable {
     std::memset(tags_, 0, cap);
     cap_ = cap;
     dead_ = 0;
-    for (size_t j = 0; j < oldCap; ++j) {
-      if (oldTags[j] == 0 || oldTags[j] == kDead) continue;
-      size_t h = hashName(KeyOf()(oldSlots[j]));
+    // Every entry's key is read to hash it and every entry lands in a random
+    // slot: three cache misses an entry, in series, unless a pipeline asks
+    // for each early. An entry's key is requested 8 entries after the entry
+    // itself, hashed 8 later with its new slot requested, and placed 8 after
+    // that.
+    constexpr size_t kRing = 32;
+    Entry ring[kRing];
+    size_t hashes[kRing];
+    size_t n = 0;
+    auto hashAt = [&](size_t t) {
+      size_t h = hashName(KeyOf()(ring[t % kRing]));
+      hashes[t % kRing] = h;
+      __builtin_prefetch(tags_ + home(h));
+      __builtin_prefetch(slots_ + home(h));
+    };
+    auto place = [&](size_t t) {
+      size_t h = hashes[t % kRing];
       size_t i = home(h);
       while (tags_[i] != 0) i = next(i);
-      tags_[i] = oldTags[j];
-      slots_[i] = oldSlots[j];
+      tags_[i] = tagOf(h);
+      slots_[i] = ring[t % kRing];
+    };
+    for (size_t j = 0; j < oldCap; ++j) {
+      if (oldTags[j] == 0 || oldTags[j] == kDead) continue;
+      const Entry& e = oldSlots[j];
+      if constexpr (requires { KeyOf::hint(e); }) {
+        __builtin_prefetch(KeyOf::hint(e));
+      }
+      ring[n % kRing] = e;
+      if (n >= 8) __builtin_prefetch(KeyOf()(ring[(n - 8) % kRing]).data());
+      if (n >= 16) hashAt(n - 16);
+      if (n >= 24) place(n - 24);
+      ++n;
+    }
+    for (size_t t = n >= 24 ? n - 24 : 0; t < n; ++t) {
+      if (t + 16 >= n) hashAt(t);
+      place(t);
     }
     detail::bigFree(oldSlots, oldCap * sizeof(Entry));
     detail::bigFree(oldTags, oldCap);
