@@ -230,6 +230,10 @@ struct modState {
   std::unique_ptr<std::unordered_map<std::string, std::vector<connRef>>> Lists;
   // Order of the instances the applier added after Lists was built.
   std::unordered_map<const verilog::Inst*, uint32_t> AddedSeq;
+  // Whether some instance name, or some port or declared name, is escaped
+  // (as the module was, and as the applier has added names since).
+  bool EscInsts = false;
+  bool EscNets = false;
   // Texts of the module's store for the last cell added and for pin names
   // of appended connections: each is kept once, not once an instance.
   std::string LastCellName;
@@ -294,10 +298,17 @@ struct Applier::impl {
   std::string LastName;
   verilog::Inst* LastInst = nullptr;
 
-  verilog::Inst* findInst(verilog::Module& m, std::string_view name) {
+  // A plain name's escaped spelling can only be known to a module that
+  // knows some escaped name: most netlists know none, and the lookup of a
+  // new name would miss twice.
+  static bool tryAlt(std::string_view name, bool escapedKnown) {
+    return escapedKnown || name.starts_with('\\');
+  }
+
+  verilog::Inst* findInst(verilog::Module& m, const modState& s, std::string_view name) {
     if (LastInst != nullptr && LastModule == &m && LastName == name && LastInst->Live()) return LastInst;
     verilog::Inst* in = m.Inst(name);
-    if (in == nullptr && altName(name, Alt)) in = m.Inst(Alt);
+    if (in == nullptr && tryAlt(name, s.EscInsts) && altName(name, Alt)) in = m.Inst(Alt);
     if (in != nullptr) {
       LastModule = &m;
       LastName.assign(name);
@@ -308,9 +319,9 @@ struct Applier::impl {
 
   // resolveNet returns the net text under which the module knows name (the
   // name itself or its other spelling), or nothing.
-  std::optional<std::string_view> resolveNet(const verilog::Module& m, std::string_view name) {
+  std::optional<std::string_view> resolveNet(const verilog::Module& m, const modState& s, std::string_view name) {
     if (m.HasNet(name)) return name;
-    if (altName(name, Alt) && m.HasNet(Alt)) return std::string_view(Alt);
+    if (tryAlt(name, s.EscNets) && altName(name, Alt) && m.HasNet(Alt)) return std::string_view(Alt);
     return std::nullopt;
   }
 
@@ -393,9 +404,11 @@ struct Applier::impl {
 
     std::unordered_set<std::string_view> outNames;
     for (const verilog::Decl& dc : m.Decls) {
+      for (const verilog::Str& n : dc.Names) s->EscNets = s->EscNets || n.starts_with('\\');
       if (!isOutDir(dc.Dir)) continue;
       for (const verilog::Str& n : dc.Names) outNames.insert(n.view());
     }
+    for (const verilog::Str& p : m.Ports) s->EscNets = s->EscNets || p.starts_with('\\');
     std::unordered_set<std::string_view> seen;
     for (const verilog::Str& p : m.Ports) {
       if (!outNames.contains(p.view()) || !seen.insert(p.view()).second) continue;
@@ -423,6 +436,7 @@ struct Applier::impl {
       addConn(*s, *p.In, p.Pin, rec(*s, net, p.Hash));
     };
     for (verilog::Inst* in : m.Insts) {
+      s->EscInsts = s->EscInsts || in->Name.starts_with('\\');
       for (uint32_t i = 0; i < in->Pins.size(); ++i) {
         std::string_view net = in->Pins[i].Net.view();
         if (net.empty()) continue;
@@ -556,7 +570,7 @@ struct Applier::impl {
     if (cell == nullptr) return Errorf("cell %q is not in the loaded libraries", op.Cell);
     auto name = VerilogName(op.Inst);
     if (!name) return std::unexpected(name.error());
-    if (findInst(m, op.Inst) != nullptr) return Errorf("instance %q already exists in module %s", op.Inst, m.Name);
+    if (findInst(m, s, op.Inst) != nullptr) return Errorf("instance %q already exists in module %s", op.Inst, m.Name);
     if (s.LastCellText.empty() || s.LastCellName != cell->Name) {
       s.LastCellName.assign(cell->Name);
       s.LastCellText = m.Text(cell->Name);
@@ -566,28 +580,31 @@ struct Applier::impl {
     in.Name = m.Text(*name);
     auto added = m.AddInst(std::move(in));
     if (!added) return std::unexpected(added.error());
+    if (name->starts_with('\\')) s.EscInsts = true;
     if (s.Lists) s.AddedSeq.emplace(*added, NextSeq++);
     return {};
   }
 
-  Status addNet(verilog::Module& m, const Op& op) {
+  Status addNet(verilog::Module& m, modState& s, const Op& op) {
     auto name = VerilogName(op.Net);
     if (!name) return std::unexpected(name.error());
     // AddNet refuses the name as written itself, with this message.
     bool taken = *name != op.Net ? m.HasNet(op.Net) : false;
-    taken = taken || (altName(op.Net, Alt) && m.HasNet(Alt));
+    taken = taken || (tryAlt(op.Net, s.EscNets) && altName(op.Net, Alt) && m.HasNet(Alt));
     if (taken) return Errorf("net %q already exists in module %s", op.Net, m.Name);
-    return m.AddNet(*name);
+    if (auto st = m.AddNet(*name); !st) return st;
+    if (name->starts_with('\\')) s.EscNets = true;
+    return {};
   }
 
   Status attach(verilog::Module& m, modState& s, const Op& op) {
-    verilog::Inst* in = findInst(m, op.Inst);
+    verilog::Inst* in = findInst(m, s, op.Inst);
     if (in == nullptr) return Errorf("instance %q not found in module %s", op.Inst, m.Name);
     if (op.Term.empty()) return Fail("empty term name");
     if (const liberty::Cell* c = cellOf(in->Cell); c != nullptr && c->Pin(op.Term) == nullptr) {
       return Errorf("cell %s has no pin %q (instance %s)", c->Name, op.Term, op.Inst);
     }
-    auto net = resolveNet(m, op.Net);
+    auto net = resolveNet(m, s, op.Net);
     if (!net) return Errorf("net %q is not declared in module %s (add it with addNet first)", op.Net, m.Name);
     std::string_view old = in->Conn(op.Term);
     if (old == *net) return Errorf("pin %s of %s is already connected to %q", op.Term, op.Inst, op.Net);
@@ -622,7 +639,7 @@ struct Applier::impl {
   }
 
   Status detach(verilog::Module& m, modState& s, const Op& op) {
-    verilog::Inst* in = findInst(m, op.Inst);
+    verilog::Inst* in = findInst(m, s, op.Inst);
     if (in == nullptr) return Errorf("instance %q not found in module %s", op.Inst, m.Name);
     // An empty name would pick a positional connection, and a positional
     // slot left empty is no slot at all when the netlist is read back: the
@@ -641,7 +658,7 @@ struct Applier::impl {
   }
 
   Status deleteInst(verilog::Module& m, modState& s, const Op& op) {
-    verilog::Inst* in = findInst(m, op.Inst);
+    verilog::Inst* in = findInst(m, s, op.Inst);
     if (in == nullptr) return Errorf("instance %q not found in module %s", op.Inst, m.Name);
     for (const verilog::PinConn& c : in->Pins) {
       if (c.Pin.empty() || c.Net.empty() || !libOutput(*in, c.Pin)) continue;
@@ -660,7 +677,7 @@ struct Applier::impl {
   }
 
   Status deleteNet(verilog::Module& m, modState& s, const Op& op) {
-    auto resolved = resolveNet(m, op.Net);
+    auto resolved = resolveNet(m, s, op.Net);
     if (!resolved) return Errorf("net %q not found in module %s", op.Net, m.Name);
     std::string net(*resolved);
     if (m.IsPort(net)) return Errorf("net %q is a port of module %s", op.Net, m.Name);
@@ -715,7 +732,7 @@ struct Applier::impl {
     Status st;
     switch (op.Kind) {
       case KindAddInst: st = addInst(*m, s, op); break;
-      case KindAddNet: st = addNet(*m, op); break;
+      case KindAddNet: st = addNet(*m, s, op); break;
       case KindAttachTerm: st = attach(*m, s, op); break;
       case KindDetachTerm: st = detach(*m, s, op); break;
       case KindDeleteInst: st = deleteInst(*m, s, op); break;

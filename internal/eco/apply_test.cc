@@ -87,6 +87,21 @@ std::string written(const verilog::Design& d) {
   return s;
 }
 
+// A plain name finds the escaped spelling of the same identifier, in a
+// module whose own names are escaped.
+TEST(ApplyTest, PlainNamesFindEscapedOnes) {
+  const char net[] = "module top (a);\n  input a;\n  wire \\w2 ;\n  BUF_X1 \\e1  (.A(a));\nendmodule\n";
+  run got = applyScript(net, "attachTerm e1 Z w2\n");
+  ASSERT_TRUE(got.r.has_value()) << got.r.error().Msg;
+  EXPECT_EQ(got.d.Module("top")->Inst("\\e1")->Conn("Z"), "\\w2");
+  run dup = applyScript(net, "addInst -cell BUF_X1 -inst e1\naddNet w2\n");
+  ASSERT_FALSE(dup.r.has_value());
+  EXPECT_EQ(dup.r.error().Msg, "line 1: addInst: instance \"e1\" already exists in module top");
+  run net2 = applyScript(net, "addNet w2\n");
+  ASSERT_FALSE(net2.r.has_value());
+  EXPECT_EQ(net2.r.error().Msg, "line 1: addNet: net \"w2\" already exists in module top");
+}
+
 TEST(ApplyTest, CheckFailures) {
   struct Case {
     std::string name, script, wantErr;
