@@ -8,7 +8,7 @@
 // every register and inverters to fill up. The planner writes the ECO
 // script that gen would write for it. Then it times parsing the netlist and
 // the apply command on the parsed design (reading, splitting, parsing and
-// applying the script, cloning, validating, pruning, and writing the minimal
+// applying the script, taking the baseline, validating, pruning, and writing the minimal
 // patch or, with -full, the whole file), and reports both and their ratio.
 // Each run parses afresh; the best run counts.
 //
@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
   }
   std::printf("output       : %s, %.1f MB\n", out.c_str(), static_cast<double>(fileSize(out)) / 1e6);
   std::printf("parse        : %.3f s (best of %d)\n", bestParse, runs);
-  std::printf("apply        : %.3f s (best of %d; read, split, parse and apply the script, clone, validate, prune, "
+  std::printf("apply        : %.3f s (best of %d; read, split, parse and apply the script, baseline, validate, prune, "
               "%s write)\n",
               bestApply, runs, full ? "whole-file" : "patch");
   std::printf("apply/parse  : %.2f\n", bestApply / bestParse);
