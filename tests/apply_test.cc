@@ -207,7 +207,18 @@ TEST_F(ApplyTest, ScriptErrorsWriteNothing) {
   struct Case {
     std::string name, script, wantErr;
   };
+  // Enough commands that reading runs far ahead of applying, or far behind.
+  std::string filler;
+  for (int i = 0; i < 50000; ++i) filler += "puts x\n";
   const Case cases[] = {
+      {"parsing far after a failing operation", "deleteInst nope\n" + filler + "addNet\n",
+       "error: eco.tcl: line 50002: addNet needs exactly one net name\n"},
+      {"splitting far after a parsing error", "addNet\n" + filler + "puts {x\n",
+       "error: eco.tcl: line 50002: unbalanced '{'\n"},
+      {"an operation, with many commands after it", "deleteInst nope\n" + filler,
+       "error: eco.tcl: line 1: deleteInst: instance \"nope\" not found in module top\n"},
+      {"an operation after many commands", filler + "deleteInst nope\n" + filler,
+       "error: eco.tcl: line 50001: deleteInst: instance \"nope\" not found in module top\n"},
       {"splitting", "addNet a\n\nputs {x\naddNet b\n", "error: eco.tcl: line 3: unbalanced '{'\n"},
       {"splitting wins over an earlier parsing error", "addNet\nputs \"x\n",
        "error: eco.tcl: line 2: unterminated quoted word\n"},

@@ -7,10 +7,15 @@
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -60,6 +65,169 @@ std::string baseOf(const std::string& path) {
   size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
+
+// opReader splits and parses a script on a thread of its own and hands the
+// operations over in batches: on a script of millions of commands, reading
+// takes about as long as applying, and the two then overlap. Its outcome is
+// that of reading in the applying thread: the first error of the whole
+// script, a splitting error before a parsing error. Where no thread can be
+// started it reads each batch when asked for it.
+class opReader {
+ public:
+  struct batch {
+    std::vector<eco::Op> Ops;  // storage reused from batch to batch
+    size_t N = 0;              // operations in use
+  };
+
+  explicit opReader(std::string_view script) : stream_(script) {
+    for (batch& b : pool_) {
+      b.Ops.resize(kBatch);
+      free_.push_back(&b);
+    }
+    try {
+      thread_ = std::thread([this] { run(); });
+    } catch (const std::system_error&) {
+      inline_ = true;
+    }
+  }
+  ~opReader() { (void)abandon(); }
+  opReader(const opReader&) = delete;
+  opReader& operator=(const opReader&) = delete;
+
+  // take returns the next batch of operations, or null when there are no
+  // more or reading failed (finish tells which).
+  batch* take() {
+    if (inline_) {
+      if (finished_ || err_) return nullptr;
+      batch* b = free_.back();
+      free_.pop_back();
+      fill(*b);
+      if (b->N == 0 || err_) {
+        free_.push_back(b);
+        return nullptr;
+      }
+      return b;
+    }
+    std::unique_lock lock(mu_);
+    cv_.wait(lock, [&] { return !full_.empty() || finished_ || err_; });
+    if (err_ || full_.empty()) return nullptr;
+    batch* b = full_.front();
+    full_.pop_front();
+    return b;
+  }
+
+  // recycle gives a batch back once its operations are applied.
+  void recycle(batch* b) {
+    if (inline_) {
+      free_.push_back(b);
+      return;
+    }
+    std::lock_guard lock(mu_);
+    free_.push_back(b);
+    cv_.notify_all();
+  }
+
+  // finish waits for the reading to end and returns its error, if any.
+  std::optional<tarsil::text::Error> finish() {
+    if (thread_.joinable()) thread_.join();
+    return err_;
+  }
+
+  // abandon stops handing out operations, as an operation failed; the rest
+  // of the script is still read for its errors, which outrank the
+  // operation's. It returns the reading error, if any.
+  std::optional<tarsil::text::Error> abandon() {
+    if (inline_) {
+      if (!finished_ && !err_) {
+        finished_ = true;
+        if (auto rest = stream_.Drain(); !rest) err_ = rest.error();
+      }
+      return err_;
+    }
+    {
+      std::lock_guard lock(mu_);
+      abandoned_ = true;
+      cv_.notify_all();
+    }
+    return finish();
+  }
+
+ private:
+  static constexpr size_t kBatch = 4096;
+  static constexpr size_t kBatches = 4;
+
+  // fill reads up to a batch of operations into b; at the end of the script
+  // it sets finished_, on an error err_.
+  void fill(batch& b) {
+    b.N = 0;
+    while (b.N < kBatch) {
+      auto more = stream_.Next(b.Ops[b.N]);
+      if (!more) {
+        tarsil::text::Error err = more.error();
+        if (!stream_.SplitFailed()) {
+          if (auto rest = stream_.Drain(); !rest && stream_.SplitFailed()) err = rest.error();
+        }
+        set([&] { err_ = err; });
+        return;
+      }
+      if (!*more) {
+        set([&] { finished_ = true; });
+        return;
+      }
+      ++b.N;
+    }
+  }
+
+  template <class F>
+  void set(F f) {
+    if (inline_) {
+      f();
+      return;
+    }
+    std::lock_guard lock(mu_);
+    f();
+  }
+
+  void run() {
+    for (;;) {
+      batch* b;
+      {
+        std::unique_lock lock(mu_);
+        cv_.wait(lock, [&] { return !free_.empty() || abandoned_; });
+        if (abandoned_) break;
+        b = free_.back();
+        free_.pop_back();
+      }
+      fill(*b);
+      std::lock_guard lock(mu_);
+      if (err_ || b->N == 0) {
+        free_.push_back(b);
+      } else {
+        full_.push_back(b);
+      }
+      cv_.notify_all();
+      if (err_ || finished_) return;
+    }
+    // Abandoned: only the errors of the rest matter now.
+    auto rest = stream_.Drain();
+    std::lock_guard lock(mu_);
+    if (!rest) err_ = rest.error();
+    finished_ = true;
+    cv_.notify_all();
+  }
+
+  eco::Stream stream_;
+  std::array<batch, kBatches> pool_;
+  std::vector<batch*> free_;
+  std::deque<batch*> full_;
+  std::mutex mu_;
+  std::condition_variable cv_;
+  bool finished_ = false;
+  bool abandoned_ = false;
+  bool inline_ = false;
+  std::optional<tarsil::text::Error> err_;
+  std::thread thread_;
+};
 
 }  // namespace
 
@@ -148,43 +316,28 @@ Status runApply(verilog::Design& d, const liberty::DB& db, const std::string& to
   // but the rest of the script is still read: its splitting errors come
   // before any parsing error, and both before any error of an operation.
   //
-  // Operations are read a few ahead of the one applied, and what they will
-  // look up is prefetched: on a large module nearly every lookup misses the
-  // cache, and misses started early overlap. Reading ahead changes no
-  // outcome: an error of reading outranks any error of an operation.
+  // Reading runs on a thread of its own, a few batches ahead of applying;
+  // operations are prefetched some ahead of the one applied: on a large
+  // module nearly every lookup misses the cache, and misses started early
+  // overlap. Reading ahead changes no outcome, since an error of reading
+  // outranks any error of an operation.
   eco::Applier applier(d, db, top, /*keepApplied=*/false);
-  eco::Stream stream(script->view());
+  opReader reader(script->view());
   constexpr size_t kAhead = 8;
-  std::array<eco::Op, kAhead> ring;
-  size_t head = 0, queued = 0;
-  bool done = false;
-  while (!done || queued > 0) {
-    if (!done && queued < kAhead) {
-      eco::Op& op = ring[(head + queued) % kAhead];
-      auto more = stream.Next(op);
-      if (!more) {
-        tarsil::text::Error err = more.error();
-        if (!stream.SplitFailed()) {
-          if (auto rest = stream.Drain(); !rest && stream.SplitFailed()) err = rest.error();
-        }
-        return Errorf("%s: %v", opts.Eco, err);
+  for (;;) {
+    opReader::batch* b = reader.take();
+    if (b == nullptr) break;
+    for (size_t i = 0; i < b->N && i < kAhead; ++i) applier.Prefetch(b->Ops[i]);
+    for (size_t i = 0; i < b->N; ++i) {
+      if (i + kAhead < b->N) applier.Prefetch(b->Ops[i + kAhead]);
+      if (auto st = applier.Step(b->Ops[i]); !st) {
+        if (auto err = reader.abandon()) return Errorf("%s: %v", opts.Eco, *err);
+        return Errorf("%s: %v", opts.Eco, st.error());
       }
-      if (!*more) {
-        done = true;
-      } else {
-        applier.Prefetch(op);
-        ++queued;
-      }
-      continue;
     }
-    const eco::Op& op = ring[head];
-    head = (head + 1) % kAhead;
-    --queued;
-    if (auto st = applier.Step(op); !st) {
-      if (auto rest = stream.Drain(); !rest) return Errorf("%s: %v", opts.Eco, rest.error());
-      return Errorf("%s: %v", opts.Eco, st.error());
-    }
+    reader.recycle(b);
   }
+  if (auto err = reader.finish()) return Errorf("%s: %v", opts.Eco, *err);
   eco::Report report = applier.Finish();
 
   for (const auto& m : d.Modules) {
