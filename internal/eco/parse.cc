@@ -1,7 +1,9 @@
 #include "internal/eco/parse.h"
 
 #include <array>
+#include <cstring>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "tarsil/text/format.h"
@@ -28,20 +30,46 @@ std::string_view String(Kind k) {
 
 namespace {
 
-// ignoredCommands are recognised and change nothing: modes, output,
-// placement, routing, checks and timing that a place-and-route run of the
-// script would do around the netlist changes.
-constexpr std::array<std::string_view, 12> ignoredCommands = {
-    "setecomode", "getecomode", "puts",          "echo",        "set",        "refineplace",
-    "ecoroute",   "checkplace", "legalizeplace", "checkdesign", "timedesign", "reporttiming",
-};
-
-bool ignored(std::string_view lowerName) {
-  for (std::string_view c : ignoredCommands) {
-    if (c == lowerName) return true;
+// copyBytes is memcpy that copies the short names of a script without a
+// call.
+inline void copyBytes(char* d, const char* s, size_t n) {
+  if (n > 16) {
+    std::memcpy(d, s, n);
+  } else if (n >= 8) {
+    uint64_t a, b;
+    std::memcpy(&a, s, 8);
+    std::memcpy(&b, s + n - 8, 8);
+    std::memcpy(d, &a, 8);
+    std::memcpy(d + n - 8, &b, 8);
+  } else if (n >= 4) {
+    uint32_t a, b;
+    std::memcpy(&a, s, 4);
+    std::memcpy(&b, s + n - 4, 4);
+    std::memcpy(d, &a, 4);
+    std::memcpy(d + n - 4, &b, 4);
+  } else if (n > 0) {
+    d[0] = s[0];
+    d[n / 2] = s[n / 2];
+    d[n - 1] = s[n - 1];
   }
-  return false;
 }
+
+// setTo makes dst hold v. Operations are filled in place, so dst almost
+// always has room already, and then this is only the copy, where assign
+// would take the general path of replace. (The size is v's, never the one
+// handed to the callback: g++ 12 passes the grown capacity there.)
+inline void setTo(std::string& dst, std::string_view v) {
+  dst.resize_and_overwrite(v.size(), [v](char* p, size_t) {
+    copyBytes(p, v.data(), v.size());
+    return v.size();
+  });
+}
+
+// What a command's first word names.
+enum class Name : uint8_t { Other, Catch, Ignored, AttachTerm, DetachTerm, AddNet, AddInst, DeleteInst, DeleteNet };
+
+// What an option word is: a field it fills, or how many words it takes.
+enum class Opt : uint8_t { Unknown, Cell, Inst, Module, Value, Pin, Flag };
 
 // lowerInto lower-cases w into buf. Names are almost always ASCII, which
 // takes no allocation; anything else goes through Unicode case mapping.
@@ -59,10 +87,103 @@ std::string_view lowerInto(std::string& buf, std::string_view w) {
   return buf;
 }
 
+// kNames are the commands by their lower-case names. The ignored ones are
+// recognised and change nothing: modes, output, placement, routing, checks
+// and timing that a place-and-route run of the script would do around the
+// netlist changes.
+constexpr std::pair<std::string_view, Name> kNames[] = {
+    {"catch", Name::Catch},
+    {"attachterm", Name::AttachTerm},
+    {"detachterm", Name::DetachTerm},
+    {"addnet", Name::AddNet},
+    {"addinst", Name::AddInst},
+    {"deleteinst", Name::DeleteInst},
+    {"deletenet", Name::DeleteNet},
+    {"setecomode", Name::Ignored},
+    {"getecomode", Name::Ignored},
+    {"puts", Name::Ignored},
+    {"echo", Name::Ignored},
+    {"set", Name::Ignored},
+    {"refineplace", Name::Ignored},
+    {"ecoroute", Name::Ignored},
+    {"checkplace", Name::Ignored},
+    {"legalizeplace", Name::Ignored},
+    {"checkdesign", Name::Ignored},
+    {"timedesign", Name::Ignored},
+    {"reporttiming", Name::Ignored},
+};
+
+constexpr std::pair<std::string_view, Opt> kOptions[] = {
+    {"-cell", Opt::Cell},
+    {"-inst", Opt::Inst},
+    {"-modulebased", Opt::Module},
+    {"-ori", Opt::Value},
+    {"-bus", Opt::Value},
+    {"-loc", Opt::Value},
+    {"-port", Opt::Value},
+    {"-place_status", Opt::Value},
+    {"-pin", Opt::Pin},
+    {"-verbose", Opt::Flag},
+    {"-physical", Opt::Flag},
+    {"-nonewport", Opt::Flag},
+    {"-honordonttouch", Opt::Flag},
+    {"-dontsnaptoplacementgrid", Opt::Flag},
+};
+
+// lookup finds word in any letter case among table's lower-case names.
+template <typename T, size_t N>
+[[gnu::noinline]] T lookup(const std::pair<std::string_view, T> (&table)[N], std::string_view word, T none) {
+  std::string buf;
+  std::string_view lower = lowerInto(buf, word);
+  for (const auto& [name, v] : table) {
+    if (name == lower) return v;
+  }
+  return none;
+}
+
+// commandName and option first try the spellings that scripts written by
+// the tool use, so that the usual word is neither lower-cased nor looked
+// up in a list.
+inline Name commandName(std::string_view w) {
+  switch (w.size()) {
+    case 6:
+      if (w == "addNet") return Name::AddNet;
+      break;
+    case 7:
+      if (w == "addInst") return Name::AddInst;
+      break;
+    case 9:
+      if (w == "deleteNet") return Name::DeleteNet;
+      break;
+    case 10:
+      if (w == "attachTerm") return Name::AttachTerm;
+      if (w == "detachTerm") return Name::DetachTerm;
+      if (w == "deleteInst") return Name::DeleteInst;
+      break;
+    default: break;
+  }
+  return lookup(kNames, w, Name::Other);
+}
+
+inline Opt option(std::string_view w) {
+  switch (w.size()) {
+    case 5:
+      if (w == "-cell") return Opt::Cell;
+      if (w == "-inst") return Opt::Inst;
+      break;
+    case 12:
+      if (w == "-moduleBased") return Opt::Module;
+      break;
+    default: break;
+  }
+  return lookup(kOptions, w, Opt::Unknown);
+}
+
 // parseOne builds the operation of one command that is neither catch nor
-// ignored; name is its first word lower-cased. op's storage is reused.
-Status parseOne(int line, const std::vector<std::string>& words, const std::string& raw, std::string_view name,
-                Op& op) {
+// ignored, in op, whose storage is reused. Words are Command's strings or
+// CommandView's views.
+template <typename W>
+Status parseOne(int line, std::span<const W> words, std::string_view raw, Name name, Op& op) {
   op.Line = line;
   op.Kind = KindIgnore;
   op.Optional = false;
@@ -71,99 +192,130 @@ Status parseOne(int line, const std::vector<std::string>& words, const std::stri
   op.Inst.clear();
   op.Term.clear();
   op.Net.clear();
-  op.Raw.assign(raw);
+  setTo(op.Raw, raw);
 
   // Only the first three positional words are ever used; the count decides
   // whether the command is well formed.
-  std::array<const std::string*, 3> pos{};
+  std::array<std::string_view, 3> pos{};
   size_t npos = 0;
   bool cellGiven = false, instGiven = false;
-  std::string optBuf;
   for (size_t i = 1; i < words.size(); ++i) {
-    const std::string& w = words[i];
+    const std::string_view w = words[i];
     if (w.empty() || w[0] != '-') {
-      if (npos < pos.size()) pos[npos] = &w;
+      if (npos < pos.size()) pos[npos] = w;
       ++npos;
       continue;
     }
-    std::string_view opt = lowerInto(optBuf, w);
-    size_t takes = 0;
+    size_t takes = 1;
     std::string* into = nullptr;
-    if (opt == "-cell") {
-      takes = 1;
-      into = &op.Cell;
-      cellGiven = true;
-    } else if (opt == "-inst") {
-      takes = 1;
-      into = &op.Inst;
-      instGiven = true;
-    } else if (opt == "-modulebased") {
-      takes = 1;
-      into = &op.Module;
-    } else if (opt == "-ori" || opt == "-bus" || opt == "-loc" || opt == "-port" || opt == "-place_status") {
-      takes = 1;
-    } else if (opt == "-pin") {
-      takes = 2;
-    } else if (opt == "-verbose" || opt == "-physical" || opt == "-nonewport" || opt == "-honordonttouch" ||
-               opt == "-dontsnaptoplacementgrid") {
-      takes = 0;
-    } else {
-      return Errorf("line %d: unknown option %s in %q", line, opt, raw);
+    switch (option(w)) {
+      case Opt::Cell:
+        into = &op.Cell;
+        cellGiven = true;
+        break;
+      case Opt::Inst:
+        into = &op.Inst;
+        instGiven = true;
+        break;
+      case Opt::Module: into = &op.Module; break;
+      case Opt::Value: break;
+      case Opt::Pin: takes = 2; break;
+      case Opt::Flag: takes = 0; break;
+      case Opt::Unknown: {
+        std::string buf;
+        return Errorf("line %d: unknown option %s in %q", line, lowerInto(buf, w), raw);
+      }
     }
-    if (i + takes >= words.size()) return Errorf("line %d: option %s needs a value", line, opt);
-    if (into != nullptr) into->assign(words[i + 1]);
+    if (i + takes >= words.size()) {
+      std::string buf;
+      return Errorf("line %d: option %s needs a value", line, lowerInto(buf, w));
+    }
+    if (into != nullptr) setTo(*into, words[i + 1]);
     i += takes;
   }
 
-  auto positional = [&](size_t k) -> const std::string& { return *pos[k]; };
-  if (name == "attachterm") {
-    if (npos != 3) return Errorf("line %d: attachTerm needs <inst> <term> <net>", line);
-    op.Kind = KindAttachTerm;
-    op.Inst.assign(positional(0));
-    op.Term.assign(positional(1));
-    op.Net.assign(positional(2));
-  } else if (name == "detachterm") {
-    if (npos != 2 && npos != 3) return Errorf("line %d: detachTerm needs <inst> <term> [<net>]", line);
-    op.Kind = KindDetachTerm;
-    op.Inst.assign(positional(0));
-    op.Term.assign(positional(1));
-    if (npos == 3) op.Net.assign(positional(2));
-  } else if (name == "addnet") {
-    if (npos != 1) return Errorf("line %d: addNet needs exactly one net name", line);
-    op.Kind = KindAddNet;
-    op.Net.assign(positional(0));
-  } else if (name == "addinst") {
-    if (!cellGiven || !instGiven) return Errorf("line %d: addInst needs -inst and -cell", line);
-    op.Kind = KindAddInst;
-  } else if (name == "deleteinst") {
-    if (npos != 1) return Errorf("line %d: deleteInst needs one instance name", line);
-    op.Kind = KindDeleteInst;
-    op.Inst.assign(positional(0));
-  } else if (name == "deletenet") {
-    if (npos != 1) return Errorf("line %d: deleteNet needs one net name", line);
-    op.Kind = KindDeleteNet;
-    op.Net.assign(positional(0));
-  } else {
-    return Errorf("line %d: unsupported ECO command %q", line, words[0]);
+  switch (name) {
+    case Name::AttachTerm:
+      if (npos != 3) return Errorf("line %d: attachTerm needs <inst> <term> <net>", line);
+      op.Kind = KindAttachTerm;
+      setTo(op.Inst, pos[0]);
+      setTo(op.Term, pos[1]);
+      setTo(op.Net, pos[2]);
+      return {};
+    case Name::DetachTerm:
+      if (npos != 2 && npos != 3) return Errorf("line %d: detachTerm needs <inst> <term> [<net>]", line);
+      op.Kind = KindDetachTerm;
+      setTo(op.Inst, pos[0]);
+      setTo(op.Term, pos[1]);
+      if (npos == 3) setTo(op.Net, pos[2]);
+      return {};
+    case Name::AddNet:
+      if (npos != 1) return Errorf("line %d: addNet needs exactly one net name", line);
+      op.Kind = KindAddNet;
+      setTo(op.Net, pos[0]);
+      return {};
+    case Name::AddInst:
+      if (!cellGiven || !instGiven) return Errorf("line %d: addInst needs -inst and -cell", line);
+      op.Kind = KindAddInst;
+      return {};
+    case Name::DeleteInst:
+      if (npos != 1) return Errorf("line %d: deleteInst needs one instance name", line);
+      op.Kind = KindDeleteInst;
+      setTo(op.Inst, pos[0]);
+      return {};
+    case Name::DeleteNet:
+      if (npos != 1) return Errorf("line %d: deleteNet needs one net name", line);
+      op.Kind = KindDeleteNet;
+      setTo(op.Net, pos[0]);
+      return {};
+    default: break;
   }
+  return Errorf("line %d: unsupported ECO command %q", line, std::string_view(words[0]));
+}
+
+void ignoreOp(int line, std::string_view raw, Op& op) {
+  op.Line = line;
+  op.Kind = KindIgnore;
+  op.Optional = false;
+  op.Module.clear();
+  op.Cell.clear();
+  op.Inst.clear();
+  op.Term.clear();
+  op.Net.clear();
+  setTo(op.Raw, raw);
+}
+
+// parseInto appends the operation of a command that is not catch.
+template <typename W>
+Status parseInto(int line, std::span<const W> words, std::string_view raw, Name name, std::vector<Op>& out) {
+  Op& op = out.emplace_back();
+  if (name == Name::Ignored) {
+    ignoreOp(line, raw, op);
+    return {};
+  }
+  auto st = parseOne(line, words, raw, name, op);
+  if (!st) out.pop_back();
+  return st;
+}
+
+// checkCatch reports a catch that has no body or nests too deeply; depth
+// counts the catches around this one.
+Status checkCatch(int line, size_t nwords, int depth) {
+  if (nwords < 2) return Errorf("line %d: catch needs a braced command", line);
+  if (depth >= kMaxCatchDepth) return Errorf("line %d: catch nested more than %d deep", line, kMaxCatchDepth);
   return {};
 }
 
-void ignoreOp(const tcl::Command& c, Op& op) {
-  op = Op{};
-  op.Line = c.Line;
-  op.Raw = c.Raw;
+void markOptional(std::vector<Op>& out, size_t first) {
+  for (size_t k = first; k < out.size(); ++k) out[k].Optional = true;
 }
 
 Status parseCommand(const tcl::Command& c, int depth, std::vector<Op>& out);
 
 // parseCatch appends the operations of a catch body, all optional and all
-// on the catch's line. depth counts the catches around this one.
+// on the catch's line.
 Status parseCatch(const tcl::Command& c, int depth, std::vector<Op>& out) {
-  if (c.Words.size() < 2) return Errorf("line %d: catch needs a braced command", c.Line);
-  if (depth >= kMaxCatchDepth) {
-    return Errorf("line %d: catch nested more than %d deep", c.Line, kMaxCatchDepth);
-  }
+  if (auto st = checkCatch(c.Line, c.Words.size(), depth); !st) return st;
   auto inner = tcl::Split(c.Words[1]);
   if (!inner) return Errorf("line %d: %v", c.Line, inner.error());
   size_t first = out.size();
@@ -171,38 +323,38 @@ Status parseCatch(const tcl::Command& c, int depth, std::vector<Op>& out) {
     ic.Line = c.Line;
     if (auto st = parseCommand(ic, depth + 1, out); !st) return st;
   }
-  for (size_t k = first; k < out.size(); ++k) out[k].Optional = true;
+  markOptional(out, first);
   return {};
 }
 
 Status parseCommand(const tcl::Command& c, int depth, std::vector<Op>& out) {
-  std::string buf;
-  std::string_view name = lowerInto(buf, c.Words[0]);
-  if (name == "catch") return parseCatch(c, depth, out);
-  Op op;
-  if (ignored(name)) {
-    ignoreOp(c, op);
-  } else if (auto st = parseOne(c.Line, c.Words, c.Raw, name, op); !st) {
-    return st;
-  }
-  out.push_back(std::move(op));
-  return {};
+  Name name = commandName(c.Words[0]);
+  if (name == Name::Catch) return parseCatch(c, depth, out);
+  return parseInto(c.Line, std::span<const std::string>(c.Words), c.Raw, name, out);
 }
 
-// parseSingle parses one outer command: a catch's operations go to body
-// (and it returns false), any other command's operation to op (true).
-Result<bool> parseSingle(const tcl::Command& c, std::string& nameBuf, Op& op, std::vector<Op>& body) {
-  std::string_view name = lowerInto(nameBuf, c.Words[0]);
-  if (name == "catch") {
-    if (auto st = parseCatch(c, 0, body); !st) return std::unexpected(st.error());
-    return false;
+// parseCatchView is parseCatch for a command read by NextView. The body is
+// read one command at a time, yet, as Split of the whole body would, an
+// error in splitting it comes before any error in parsing it.
+Status parseCatchView(int line, std::span<const std::string_view> words, int depth, std::vector<Op>& out) {
+  if (auto st = checkCatch(line, words.size(), depth); !st) return st;
+  tcl::Scanner sc(words[1]);
+  tcl::CommandView ic;
+  std::optional<tarsil::text::Error> parseErr;
+  const size_t first = out.size();
+  for (;;) {
+    auto more = sc.NextView(ic);
+    if (!more) return Errorf("line %d: %v", line, more.error());
+    if (!*more) break;
+    if (parseErr) continue;
+    Name name = commandName(ic.Words[0]);
+    auto st = name == Name::Catch ? parseCatchView(line, ic.Words, depth + 1, out)
+                                  : parseInto(line, ic.Words, ic.Raw, name, out);
+    if (!st) parseErr = std::move(st.error());
   }
-  if (ignored(name)) {
-    ignoreOp(c, op);
-    return true;
-  }
-  if (auto st = parseOne(c.Line, c.Words, c.Raw, name, op); !st) return std::unexpected(st.error());
-  return true;
+  if (parseErr) return std::unexpected(std::move(*parseErr));
+  markOptional(out, first);
+  return {};
 }
 
 }  // namespace
@@ -218,34 +370,41 @@ Result<std::vector<Op>> Parse(const std::vector<tcl::Command>& cmds) {
 }
 
 Result<bool> Stream::Next(Op& op) {
-  std::string nameBuf;
   for (;;) {
     if (next_ < pending_.size()) {
-      op = std::move(pending_[next_++]);
+      // A swap rather than a move, so that op's storage is reused.
+      std::swap(op, pending_[next_++]);
       return true;
     }
     pending_.clear();
     next_ = 0;
-    auto more = sc_.Next(cmd_);
+    auto more = sc_.NextView(cmd_);
     if (!more) {
       splitFailed_ = true;
       return more;
     }
     if (!*more) return false;
-    auto single = parseSingle(cmd_, nameBuf, op, pending_);
-    if (!single) return single;
-    if (*single) return true;
+    const std::span<const std::string_view> words = cmd_.Words;
+    Name name = commandName(words[0]);
+    if (name == Name::Catch) {
+      if (auto st = parseCatchView(cmd_.Line, words, 0, pending_); !st) return std::unexpected(st.error());
+      continue;
+    }
+    if (name == Name::Ignored) {
+      ignoreOp(cmd_.Line, cmd_.Raw, op);
+      return true;
+    }
+    if (auto st = parseOne(cmd_.Line, words, cmd_.Raw, name, op); !st) return std::unexpected(st.error());
+    return true;
   }
 }
 
 Status Stream::Drain() {
   pending_.clear();
   next_ = 0;
-  Op op;
-  std::string nameBuf;
   std::optional<tarsil::text::Error> parseErr;
   for (;;) {
-    auto more = sc_.Next(cmd_);
+    auto more = sc_.NextView(cmd_);
     if (!more) {
       splitFailed_ = true;
       return std::unexpected(more.error());
@@ -253,7 +412,11 @@ Status Stream::Drain() {
     if (!*more) break;
     if (parseErr) continue;
     pending_.clear();
-    if (auto single = parseSingle(cmd_, nameBuf, op, pending_); !single) parseErr = single.error();
+    const std::span<const std::string_view> words = cmd_.Words;
+    Name name = commandName(words[0]);
+    auto st = name == Name::Catch ? parseCatchView(cmd_.Line, words, 0, pending_)
+                                  : parseInto(cmd_.Line, words, cmd_.Raw, name, pending_);
+    if (!st) parseErr = st.error();
   }
   pending_.clear();
   if (parseErr) return std::unexpected(*parseErr);

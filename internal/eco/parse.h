@@ -68,7 +68,7 @@ class Stream {
 
  private:
   tcl::Scanner sc_;
-  tcl::Command cmd_;
+  tcl::CommandView cmd_;
   std::vector<Op> pending_;  // operations of a catch body not yet handed out
   size_t next_ = 0;
   bool splitFailed_ = false;

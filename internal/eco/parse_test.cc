@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -224,6 +225,80 @@ TEST(StreamTest, ErrorPrecedence) {
   Stream clean("addNet a\n# done\n");
   ASSERT_TRUE(clean.Next(op).value());
   EXPECT_TRUE(clean.Drain().has_value());
+}
+
+// Stream reads through the scanner's shortcut and reads catch bodies a
+// command at a time; over scripts of ECO commands in all their forms, with
+// errors anywhere, it must give exactly what Split and then Parse give.
+TEST(StreamTest, SameAsSplitAndParse) {
+  const std::string names[] = {"u1",  "A",     "{q[26]}", "ECO_MUX_r_26", "{a b}", "\"a b\"", "a\\ b", "{}",
+                               "\"\"", "{a;b}", "x\xc3\xa9", std::string(70, 'n'), "{" + std::string(70, 'b') + "}"};
+  const std::string extras[] = {" -physical", " -loc {1 2}", " -pin A Z", " -Verbose", " -moduleBased top",
+                                " -MODULEBASED {m 1}"};
+  // Each breaks the command it is put in, or is harmless there.
+  const std::string faults[] = {" -bogus",   " -",    " -\xe2\x84\xaa", " extra", " -moduleBased", " -pin A",
+                                " -Cell X", " \"open", " {open", " -cell"};
+  const std::string ends[] = {"\n", "\n", "\n", ";", "\r\n", "\n# note\n", " \\\n\n", "\n\n", " ;\n"};
+  std::mt19937 rng(5);
+  auto pick = [&](const auto& from) -> const std::string& { return from[rng() % std::size(from)]; };
+  auto name = [&]() -> const std::string& { return rng() % 3 == 0 ? pick(names) : names[rng() % 4]; };
+  auto command = [&] {
+    std::string c;
+    switch (rng() % 9) {
+      case 0: c = "attachTerm " + name() + " " + name() + " " + name(); break;
+      case 1: c = "detachTerm " + name() + " " + name() + (rng() % 2 ? " " + name() : ""); break;
+      case 2: c = "addNet " + name(); break;
+      case 3: c = rng() % 2 ? "addInst -cell " + name() + " -inst " + name() : "AddInst -Inst " + name() + " -CELL B"; break;
+      case 4: c = "deleteNet " + name(); break;
+      case 5: c = "DELETEINST " + name(); break;
+      case 6: c = rng() % 2 ? "refinePlace -eco true" : "puts {done}"; break;
+      // Lower-cased through Unicode, the Kelvin sign is a 'k'.
+      case 7: c = rng() % 2 ? "attachTerm u1 A n1 -moduleBased top" : "chec\xe2\x84\xaa" "Design -all"; break;
+      default: c = rng() % 30 ? "addNet n -moduleBased top" : "bogus a b"; break;
+    }
+    if (rng() % 3 == 0) c += pick(extras);
+    if (rng() % 60 == 0) c += pick(faults);
+    return c;
+  };
+  int good = 0;
+  for (int round = 0; round < 3000; round++) {
+    std::string script;
+    const int ncmds = static_cast<int>(rng() % 25);
+    for (int k = 0; k < ncmds; k++) {
+      switch (rng() % 14) {
+        case 0: script += "catch { " + command() + " }"; break;
+        case 1: script += "catch {" + command() + "; " + command() + "\n  " + command() + "}"; break;
+        case 2: script += "catch \"" + command() + "\""; break;
+        case 3: script += "catch { catch { " + command() + " } ; " + command() + " }"; break;
+        case 4:
+          if (rng() % 10 != 0) {
+            script += "catch {}";
+          } else {
+            // A body that fails to split, after a command that fails to parse.
+            const std::string bodies[] = {"puts \"x", "addNet\nrefinePlace; puts \"x", "catch {addNet} ; puts {} ; puts \"x ;",
+                                          "addNet a b"};
+            script += "catch {" + pick(bodies) + "} ; " + command();
+          }
+          break;
+        case 5: script += rng() % 30 ? "CATCH {refinePlace}" : "catch"; break;
+        default: script += command(); break;
+      }
+      script += pick(ends);
+    }
+    if (rng() % 20 == 0) script += rng() % 2 ? "puts {" : "x \"y";
+    SCOPED_TRACE(testing::PrintToString(script));
+    auto want = parseText(script);
+    auto got = streamText(script);
+    ASSERT_EQ(got.has_value(), want.has_value()) << (want ? got.error().Msg : want.error().Msg);
+    if (want) {
+      ASSERT_EQ(*got, *want);
+      good++;
+    } else {
+      ASSERT_EQ(got.error().Msg, want.error().Msg);
+    }
+  }
+  // Most scripts must read through, or the shortcut is hardly tried.
+  EXPECT_GT(good, 1500);
 }
 
 }  // namespace

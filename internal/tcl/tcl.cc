@@ -1,8 +1,14 @@
 #include "internal/tcl/tcl.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "tarsil/text/format.h"
 #include "tarsil/text/strings.h"
@@ -14,28 +20,201 @@ using tarsil::text::Result;
 
 namespace {
 
-bool isWordEnd(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ';'; }
-
-// kBareStop marks the bytes that stop the plain run of a bare word: its
-// ends and the backslash.
-constexpr auto kBareStop = [] {
+constexpr std::array<bool, 256> byteSet(std::string_view bytes) {
   std::array<bool, 256> t{};
-  for (unsigned char c : {' ', '\t', '\r', '\n', ';', '\\'}) t[c] = true;
+  for (char c : bytes) t[static_cast<unsigned char>(c)] = true;
   return t;
-}();
+}
+
+// The bytes that end a word, and those that stop the plain run of a bare
+// word: its ends and the backslash.
+constexpr auto kWordEnd = byteSet(" \t\r\n;");
+constexpr auto kBareStop = byteSet(" \t\r\n;\\");
+
+inline bool in(const std::array<bool, 256>& set, char c) { return set[static_cast<unsigned char>(c)]; }
+
+// trimRaw is TrimSpace of a command's text, without decoding runes in the
+// usual case of a text that starts and ends with ASCII other than space.
+std::string_view trimRaw(std::string_view raw) {
+  auto plain = [](char ch) {
+    auto c = static_cast<unsigned char>(ch);
+    return c < 0x80 && c != ' ' && (c < '\t' || c > '\r');
+  };
+  if (plain(raw.front()) && plain(raw.back())) return raw;
+  return tarsil::text::TrimSpace(raw);
+}
+
+constexpr size_t kNotFast = SIZE_MAX;
+
+// window describes 64 bytes of a script to fastCommand, a bit per byte:
+// Space for the spaces, Mark for the other bytes that can end a bare word,
+// matter inside a braced one or begin a quoted one (any byte under a space,
+// ';', '\\', '{', '}' and '"'). x86-64 always has SSE2; elsewhere eight
+// bytes are one integer.
+struct window {
+  uint64_t Space = 0, Mark = 0;
+};
+
+#if defined(__SSE2__)
+inline window classify(const char* p) {
+  window w;
+  for (int k = 0; k < 4; k++) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+    auto is = [x](char c) { return _mm_cmpeq_epi8(x, _mm_set1_epi8(c)); };
+    auto bits = [k](__m128i m) {
+      return static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(m))) << (16 * k);
+    };
+    const __m128i space = is(' ');
+    const __m128i low = _mm_andnot_si128(space, _mm_cmpeq_epi8(_mm_min_epu8(x, _mm_set1_epi8(' ')), x));
+    const __m128i braces = _mm_or_si128(is('{'), is('}'));
+    w.Space |= bits(space);
+    w.Mark |= bits(_mm_or_si128(_mm_or_si128(low, is(';')), _mm_or_si128(_mm_or_si128(is('\\'), is('"')), braces)));
+  }
+  return w;
+}
+#else
+inline window classify(const char* p) {
+  constexpr uint64_t ones = 0x0101010101010101ull, high = ones * 0x80, low7 = ones * 0x7F;
+  // The high bit of each byte of x that is under c (c <= 0x80), exactly.
+  auto below = [](uint64_t x, unsigned char c) { return ~(((x & low7) + ones * (0x80 - c)) | x) & high; };
+  auto is = [below](uint64_t x, unsigned char c) { return below(x ^ (ones * c), 1); };
+  // Gathers the high bit of byte k into bit k.
+  auto gather = [](uint64_t h) { return ((h >> 7) * 0x0102040810204080ull) >> 56; };
+  window w;
+  for (int k = 0; k < 8; k++) {
+    uint64_t x;
+    std::memcpy(&x, p + 8 * k, 8);
+    if constexpr (std::endian::native == std::endian::big) x = __builtin_bswap64(x);
+    const uint64_t space = is(x, ' ');
+    const uint64_t mark = (below(x, ' ' + 1) & ~space) | is(x, ';') | is(x, '\\') | is(x, '"') | is(x, '{') |
+                          is(x, '}');
+    w.Space |= gather(space) << (8 * k);
+    w.Mark |= gather(mark) << (8 * k);
+  }
+  return w;
+}
+#endif
 
 }  // namespace
 
+// The reader hands each word to a sink, which keeps it as Next or NextView
+// wants it: a word is either a plain view of the script (Word) or, when
+// backslashes are removed, built up between Begin and End.
+struct Scanner::commandSink {
+  Command& Cmd;
+  std::vector<std::string>& Spare;
+  size_t N = 0;
+  std::string* Cur = nullptr;
+
+  void Start(int line) {
+    Cmd.Line = line;
+    N = 0;
+  }
+  std::string& slot() {
+    if (N == Cmd.Words.size()) {
+      if (Spare.empty()) {
+        Cmd.Words.emplace_back();
+      } else {
+        Cmd.Words.push_back(std::move(Spare.back()));
+        Spare.pop_back();
+      }
+    }
+    return Cmd.Words[N++];
+  }
+  void Word(std::string_view w) { slot().assign(w); }
+  void Begin() {
+    Cur = &slot();
+    Cur->clear();
+  }
+  void Append(std::string_view w) { Cur->append(w); }
+  void Push(char c) { Cur->push_back(c); }
+  void End() {}
+  bool Empty() const { return N == 0; }
+  void Finish(std::string_view raw) {
+    while (Cmd.Words.size() > N) {
+      Spare.push_back(std::move(Cmd.Words.back()));
+      Cmd.Words.pop_back();
+    }
+    Cmd.Raw.assign(trimRaw(raw));
+  }
+};
+
+struct Scanner::viewSink {
+  Scanner& Sc;
+  CommandView& Cmd;
+  size_t Off = 0;
+
+  void Start(int line) {
+    Cmd.Line = line;
+    Sc.nwords_ = 0;
+  }
+  void Word(std::string_view w) { Sc.put(w); }
+  void Begin() { Off = Sc.unescaped_.size(); }
+  void Append(std::string_view w) { Sc.unescaped_.append(w); }
+  void Push(char c) { Sc.unescaped_.push_back(c); }
+  void End() {
+    Sc.moved_.push_back({Sc.nwords_, Off, Sc.unescaped_.size() - Off});
+    Sc.put({});
+  }
+  bool Empty() const { return Sc.nwords_ == 0; }
+  void Finish(std::string_view raw) {
+    for (const unescapedWord& m : Sc.moved_) {
+      Sc.words_[m.Word] = std::string_view(Sc.unescaped_).substr(m.Off, m.Len);
+    }
+    Cmd.Words = std::span(Sc.words_.data(), Sc.nwords_);
+    Cmd.Raw = trimRaw(raw);
+  }
+};
+
+inline void Scanner::put(std::string_view word) {
+  if (nwords_ == words_.size()) words_.resize(std::max<size_t>(16, 2 * words_.size()));
+  words_[nwords_++] = word;
+}
+
 Result<bool> Scanner::Next(Command& cmd) {
-  const std::string_view s = s_;
-  const size_t n = s.size();
+  commandSink out{cmd, spare_};
+  return scan(out);
+}
+
+Result<bool> Scanner::NextView(CommandView& cmd) {
+  // The usual command goes through fastCommand; anything else, and the end
+  // of the script, through the general reader, which starts again from the
+  // separators.
+  const char* const s = s_.data();
+  const size_t n = s_.size();
+  size_t i = i_;
+  int line = line_;
+  while (i < n && in(kWordEnd, s[i])) {
+    line += s[i] == '\n';
+    i++;
+  }
+  if (i < n && s[i] != '#') {
+    if (size_t end = fastCommand(i); end != kNotFast) {
+      cmd.Line = line;
+      cmd.Words = std::span(words_.data(), nwords_);
+      cmd.Raw = trimRaw(std::string_view(s + i, end - i));
+      i_ = end;
+      line_ = line;
+      return true;
+    }
+  }
+  unescaped_.clear();
+  moved_.clear();
+  viewSink out{*this, cmd};
+  return scan(out);
+}
+
+template <typename Sink>
+Result<bool> Scanner::scan(Sink& out) {
+  const char* const s = s_.data();
+  const size_t n = s_.size();
   // Locals, written back on every return: kept in the scanner itself, every
   // step would be stored to memory, as the words written may alias it.
   size_t i = i_;
   int line = line_;
   for (;;) {
-    while (i < n && (isWordEnd(s[i]))) {
-      if (s[i] == '\n') line++;
+    while (i < n && in(kWordEnd, s[i])) {
+      line += s[i] == '\n';
       i++;
     }
     if (i >= n) {
@@ -44,20 +223,20 @@ Result<bool> Scanner::Next(Command& cmd) {
       return false;
     }
     if (s[i] == '#') {
-      const void* nl = std::memchr(s.data() + i, '\n', n - i);
-      i = nl == nullptr ? n : static_cast<size_t>(static_cast<const char*>(nl) - s.data());
+      const void* nl = std::memchr(s + i, '\n', n - i);
+      i = nl == nullptr ? n : static_cast<size_t>(static_cast<const char*>(nl) - s);
       continue;
     }
 
-    cmd.Line = line;
-    size_t nwords = 0;
+    const int first = line;
     const size_t start = i;
+    out.Start(first);
     // fail leaves the scanner at the end, so that a caller that goes on
     // reading gets no commands from a script it was told is broken.
     auto fail = [&](const char* msg) {
       i_ = n;
       line_ = line;
-      return Errorf(msg, cmd.Line);
+      return Errorf(msg, first);
     };
     for (;;) {
       while (i < n) {
@@ -72,33 +251,23 @@ Result<bool> Scanner::Next(Command& cmd) {
       }
       if (i >= n || s[i] == '\n' || s[i] == ';') break;
 
-      if (nwords == cmd.Words.size()) {
-        if (spare_.empty()) {
-          cmd.Words.emplace_back();
-        } else {
-          cmd.Words.push_back(std::move(spare_.back()));
-          spare_.pop_back();
-        }
-      }
-      std::string& word = cmd.Words[nwords++];
-      word.clear();
+      const size_t w = i;
+      bool escaped = false;
       if (s[i] == '"') {
-        size_t run = ++i;  // start of the text not yet copied into word
+        size_t run = ++i;  // start of the text not yet handed to the sink
         for (;;) {
           if (i >= n) return fail("line %d: unterminated quoted word");
           const char c = s[i];
-          if (c == '"') {
-            word.append(s.substr(run, i - run));
-            i++;
-            break;
-          }
+          if (c == '"') break;
           if (c == '\\') {
-            word.append(s.substr(run, i - run));
+            if (!escaped) out.Begin();
+            escaped = true;
+            out.Append(std::string_view(s + run, i - run));
             if (i + 1 >= n) return fail("line %d: unterminated quoted word");
             if (s[i + 1] == '\n') {
               line++;
             } else {
-              word.push_back(s[i + 1]);
+              out.Push(s[i + 1]);
             }
             i += 2;
             run = i;
@@ -107,9 +276,16 @@ Result<bool> Scanner::Next(Command& cmd) {
           if (c == '\n') line++;
           i++;
         }
+        if (escaped) {
+          out.Append(std::string_view(s + run, i - run));
+          out.End();
+        } else {
+          out.Word(std::string_view(s + w + 1, i - w - 1));
+        }
+        i++;
       } else if (s[i] == '{') {
-        const size_t first = ++i;
         int depth = 1;
+        i++;
         for (;;) {
           if (i >= n) return fail("line %d: unbalanced '{'");
           const char c = s[i];
@@ -128,17 +304,19 @@ Result<bool> Scanner::Next(Command& cmd) {
           }
           i++;
         }
-        word.assign(s.substr(first, i - first));
+        out.Word(std::string_view(s + w + 1, i - w - 1));
         i++;
       } else {
         size_t run = i;
-        while (i < n && !isWordEnd(s[i])) {
+        while (i < n && !in(kWordEnd, s[i])) {
           if (s[i] != '\\') {
             i++;
-            while (i < n && !kBareStop[static_cast<unsigned char>(s[i])]) i++;
+            while (i < n && !in(kBareStop, s[i])) i++;
             continue;
           }
-          word.append(s.substr(run, i - run));
+          if (!escaped) out.Begin();
+          escaped = true;
+          out.Append(std::string_view(s + run, i - run));
           if (i + 1 >= n) {
             // A backslash that ends the script has nothing to escape.
             run = i;
@@ -148,25 +326,112 @@ Result<bool> Scanner::Next(Command& cmd) {
           if (s[i + 1] == '\n') {
             line++;
           } else {
-            word.push_back(s[i + 1]);
+            out.Push(s[i + 1]);
           }
           i += 2;
           run = i;
         }
-        word.append(s.substr(run, i - run));
+        if (escaped) {
+          out.Append(std::string_view(s + run, i - run));
+          out.End();
+        } else {
+          out.Word(std::string_view(s + w, i - w));
+        }
       }
     }
-    if (nwords > 0) {
-      while (cmd.Words.size() > nwords) {
-        spare_.push_back(std::move(cmd.Words.back()));
-        cmd.Words.pop_back();
-      }
-      cmd.Raw.assign(tarsil::text::TrimSpace(s.substr(start, i - start)));
+    if (!out.Empty()) {
+      out.Finish(std::string_view(s + start, i - start));
       i_ = i;
       line_ = line;
       return true;
     }
   }
+}
+
+// fastCommand reads the words of the command at i, which is no separator
+// and no comment, into words_ when it has the usual shape: bare words
+// without backslashes or quotes in front, braced words without backslashes
+// or nested braces within 64 bytes, blanks between them and a line feed or
+// ";" at the end. It returns the end, or kNotFast for any other command and
+// for one that comes within 64 bytes of the end of the script. It reads 64
+// bytes at a time and takes the words between the marked bytes from the
+// bits of spaces, without a look at the bytes inside them.
+size_t Scanner::fastCommand(size_t i) {
+  const char* const s = s_.data();
+  const size_t n = s_.size();
+  // words_ is written through locals, since a store of a view could
+  // otherwise be taken to change the scanner's own fields.
+  std::string_view* out = words_.data();
+  size_t k = 0, room = words_.size();
+  auto put = [&](const char* p, size_t len) {
+    if (k == room) {
+      words_.resize(std::max<size_t>(16, 2 * room));
+      out = words_.data();
+      room = words_.size();
+    }
+    out[k++] = std::string_view(p, len);
+  };
+  size_t open = kNotFast;  // start of a bare word that runs on past base + 64
+  for (size_t base = i; n - base >= 64; base += 64) {
+    const window w = classify(s + base);
+    unsigned pos = 0;  // the first byte of the window not yet read
+    while (pos < 64) {
+      const uint64_t marks = w.Mark & (~uint64_t{0} << pos);
+      const uint64_t stopBit = marks & (~marks + 1);  // none when no byte is marked
+      // The bytes of words from pos up to the next marked byte.
+      const uint64_t inWord = ~w.Space & (stopBit - 1) & (~uint64_t{0} << pos);
+      bool touching = (inWord & stopBit >> 1) != 0;
+      uint64_t word = inWord;
+      if (open != kNotFast) {
+        const unsigned run = static_cast<unsigned>(std::countr_zero(~word));
+        if (run == 64) break;
+        put(s + open, base + run - open);
+        open = kNotFast;
+        word &= ~uint64_t{0} << run;
+        touching = touching || stopBit == 1;
+      }
+      uint64_t starts = word & ~(word << 1);
+      uint64_t ends = ~word & (word << 1);  // none for a word that runs past the window
+      while (starts != 0) {
+        const unsigned a = static_cast<unsigned>(std::countr_zero(starts));
+        starts &= starts - 1;
+        if (ends == 0) {
+          open = base + a;
+          break;
+        }
+        const unsigned b = static_cast<unsigned>(std::countr_zero(ends));
+        ends &= ends - 1;
+        put(s + base + a, b - a);
+      }
+      if (stopBit == 0) break;
+
+      const unsigned stop = static_cast<unsigned>(std::countr_zero(stopBit));
+      const char c = s[base + stop];
+      if (c == '\n' || c == ';') {
+        nwords_ = k;
+        return base + stop;
+      }
+      if (c == '\t' || c == '\r') {
+        pos = stop + 1;
+        continue;
+      }
+      if (c != '{' || touching) return kNotFast;
+      uint64_t inside = w.Mark & (~uint64_t{0} << stop << 1);
+      for (;;) {
+        if (inside == 0) return kNotFast;
+        const unsigned y = static_cast<unsigned>(std::countr_zero(inside));
+        const char d = s[base + y];
+        if (d == '}') {
+          put(s + base + stop + 1, y - stop - 1);
+          pos = y + 1;
+          break;
+        }
+        if (d == '{' || d == '\\' || d == '\n') return kNotFast;
+        inside &= inside - 1;
+      }
+    }
+  }
+  return kNotFast;
 }
 
 Result<std::vector<Command>> Split(std::string_view s) {

@@ -1,6 +1,7 @@
 #ifndef INTERNAL_TCL_TCL_H_
 #define INTERNAL_TCL_TCL_H_
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,14 @@ struct Command {
   int Line = 0;                    // 1-based line of the command's first character
   std::vector<std::string> Words;  // words with their quoting removed; never empty
   std::string Raw;                 // source text up to the ending newline or ";", trimmed
+};
+
+// CommandView is one command of a Tcl script as views, for readers that
+// need not keep the words.
+struct CommandView {
+  int Line = 0;                              // as Command::Line
+  std::span<const std::string_view> Words;  // as Command::Words; never empty
+  std::string_view Raw;                      // as Command::Raw, a view into the script
 };
 
 // Split cuts a script into commands and words by Tcl's quoting rules
@@ -32,14 +41,37 @@ class Scanner {
   // Next reads the next command into cmd, reusing its storage, and reports
   // whether there was one. After an error the scanner is at its end.
   tarsil::text::Result<bool> Next(Command& cmd);
+  // NextView is Next without copying: words are views into the script, or,
+  // for words whose backslashes had to be removed, into the scanner's own
+  // buffer; they and the list of them stay valid until the next call.
+  tarsil::text::Result<bool> NextView(CommandView& cmd);
 
  private:
+  struct commandSink;
+  struct viewSink;
+  // scan reads the next command into out, the one reader of both Next and
+  // NextView.
+  template <typename Sink>
+  tarsil::text::Result<bool> scan(Sink& out);
+  size_t fastCommand(size_t i);
+  void put(std::string_view word);
+
   std::string_view s_;
   size_t i_ = 0;
   int line_ = 1;
   // Words a shorter command gave back, kept with their storage for the next
   // longer one: scripts alternate between commands of different lengths.
   std::vector<std::string> spare_;
+  // NextView's words are the first nwords_ of words_, which only grows.
+  std::vector<std::string_view> words_;
+  size_t nwords_ = 0;
+  // The words NextView had to unescape, back to back. Their views are made
+  // once the command is complete, since unescaped_ may move as it grows.
+  struct unescapedWord {
+    size_t Word, Off, Len;
+  };
+  std::string unescaped_;
+  std::vector<unescapedWord> moved_;
 };
 
 // Quote returns word as it is to be written into a script: bare when it is

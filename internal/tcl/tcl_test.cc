@@ -122,6 +122,94 @@ TEST(ScannerTest, ReusedCommandAndError) {
   EXPECT_FALSE(*after);
 }
 
+// readAll reads a script with Next or with NextView into one line per
+// command ("line|word|word|...|raw"), or the error that ends it.
+std::vector<std::string> readAll(std::string_view script, bool views) {
+  Scanner sc(script);
+  Command cmd;
+  CommandView view;
+  std::vector<std::string> out;
+  for (;;) {
+    auto more = views ? sc.NextView(view) : sc.Next(cmd);
+    if (!more) {
+      out.push_back("error: " + more.error().Msg);
+      return out;
+    }
+    if (!*more) return out;
+    std::string line;
+    if (views) {
+      line = std::to_string(view.Line);
+      for (std::string_view w : view.Words) line.append("|").append(w);
+      line.append("|").append(view.Raw);
+    } else {
+      line = std::to_string(cmd.Line);
+      for (const std::string& w : cmd.Words) line.append("|").append(w);
+      line.append("|").append(cmd.Raw);
+    }
+    out.push_back(std::move(line));
+  }
+}
+
+// NextView reads the usual command in a shortcut and anything else as Next
+// does; over scripts of the usual commands mixed with every other form, at
+// every distance from the end of the script, both must read the same.
+TEST(ScannerTest, ViewsReadAsNext) {
+  const std::string longName(70, 'n');
+  const std::string words[] = {
+      "attachTerm", "ECO_MUX_r_26", "A", "{q[26]}", "-moduleBased", "top", "{}", "{a b}", "{a;b}",
+      "{a\"b}", "{x{y}z}", "{a\\}b}", "{a\\\\}", "{a\nb}", "{a\\\nb}", "{a\tb\rc}", "{" + longName + "}",
+      "\"q\"", "\"a b\"", "\"a\\\"b\"", "\"a\\\nb\"", "\"\"", "a\\ b", "\\x", "c{d}", "a\"b", "a}", "}",
+      "#x", "$x[y]", longName, "\xc3\xa9\xff", std::string(1, '\0'), "\x01" "a", "a\x0b" "b"};
+  const std::string blanks[] = {" ", " ", " ", "  ", "\t", "\r", " \\\n "};
+  const std::string ends[] = {"\n", "\n", "\n", ";", "\r\n", " ;\n", "\n\n", "\n# note\n", "\\\n\n",
+                              "\n  # note \\\n", ";;"};
+  std::mt19937 rng(11);
+  auto pick = [&](const auto& from) -> const std::string& { return from[rng() % std::size(from)]; };
+  for (int round = 0; round < 3000; round++) {
+    std::string script;
+    const int ncmds = static_cast<int>(rng() % 12);
+    for (int c = 0; c < ncmds; c++) {
+      const int nwords = 1 + static_cast<int>(rng() % 7);
+      for (int w = 0; w < nwords; w++) {
+        if (w > 0) script += rng() % 8 == 0 ? pick(blanks) : " ";
+        // The usual words most of the time, so that whole commands take
+        // the shortcut.
+        script += rng() % 3 == 0 ? pick(words) : words[rng() % 6];
+      }
+      script += pick(ends);
+    }
+    switch (rng() % 8) {
+      case 0: script += "x \"open"; break;
+      case 1: script += "x {open"; break;
+      case 2: script += "x y\\"; break;
+      default: break;
+    }
+    SCOPED_TRACE(testing::PrintToString(script));
+    ASSERT_EQ(readAll(script, true), readAll(script, false));
+  }
+  // Every piece at every offset from the start of a command, so that it
+  // meets each edge of the shortcut's blocks of 64 bytes.
+  const std::string pieces[] = {"{d}", "\"q\"", "\\x", ";", "\t", "\r", "}", "{", "\"", " {d}", "{a b}", "\n",
+                                "\\\n", "#", "\x01", "\r\n"};
+  for (size_t len = 0; len < 140; len++) {
+    for (const std::string& piece : pieces) {
+      for (const std::string& head : {std::string("cmd "), std::string("cmd {")}) {
+        const std::string script = head + std::string(len, 'b') + piece + " z}\nnext {a} b\n" + std::string(70, '#');
+        SCOPED_TRACE(testing::PrintToString(script));
+        ASSERT_EQ(readAll(script, true), readAll(script, false));
+      }
+    }
+  }
+  // Bytes at random, of those that matter to the scanner.
+  const char alphabet[] = {'a', 'b', ' ', ' ', '\n', '{', '}', '"', '\\', ';', '\t', '\r', '#', '\0'};
+  for (int round = 0; round < 3000; round++) {
+    std::string script(rng() % 300, ' ');
+    for (char& c : script) c = alphabet[rng() % std::size(alphabet)];
+    SCOPED_TRACE(testing::PrintToString(script));
+    ASSERT_EQ(readAll(script, true), readAll(script, false));
+  }
+}
+
 TEST(QuoteTest, Forms) {
   struct Case {
     std::string in, want;
