@@ -7,8 +7,8 @@
 // test pin on a tie-low cell, every fifth register with only QN), an AND2 in
 // front of every register and inverters to fill up. It then times parsing
 // the file and planning the conversion, and reports both (wall clock and
-// CPU time, the best of the runs), their ratio, the page faults and heap of
-// each step, and the peak memory.
+// CPU time and the system part of it, each the best of the runs), their
+// ratio, the page faults and heap of each step, and the peak memory.
 //
 // Usage: plan_bench [-gates N] [-regs N] [-insts N] [-lib PATH] [-runs N] [-keep]
 
@@ -33,6 +33,18 @@
 #include "bench/bench_util.h"
 
 using namespace bench;
+
+namespace {
+
+// sysSeconds is the CPU time the kernel has spent for the process: for
+// these steps mostly the zeroing of the pages they touch first.
+double sysSeconds() {
+  rusage ru{};
+  getrusage(RUSAGE_SELF, &ru);
+  return static_cast<double>(ru.ru_stime.tv_sec) + static_cast<double>(ru.ru_stime.tv_usec) / 1e6;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   long gates = 10000, regs = 32, insts = 1000000;
@@ -80,18 +92,18 @@ int main(int argc, char** argv) {
                 static_cast<double>(text.size()) / 1e6, insts, gates, regs);
   }
 
-  double bestParse = 1e30, bestPlan = 1e30, cpuParse = 1e30, cpuPlan = 1e30;
+  double bestParse = 1e30, bestPlan = 1e30, cpuParse = 1e30, cpuPlan = 1e30, sysParse = 1e30, sysPlan = 1e30;
   long faultsParse = 0, faultsPlan = 0;
   size_t heapParse = 0, heapPlan = 0;
   size_t groups = 0, flops = 0, skipped = 0, ors = 0, invs = 0, clockPins = 0;
   for (int run = 0; run < runs; ++run) {
     size_t heap0 = mallinfo2().uordblks;
     long f0 = minorFaults();
-    double c0 = cpuSeconds();
+    double c0 = cpuSeconds(), s0 = sysSeconds();
     auto t0 = Clock::now();
     auto d = verilog::Parse(path);
     auto t1 = Clock::now();
-    double c1 = cpuSeconds();
+    double c1 = cpuSeconds(), s1 = sysSeconds();
     long f1 = minorFaults();
     size_t heap1 = mallinfo2().uordblks;
     if (!d) {
@@ -101,7 +113,7 @@ int main(int argc, char** argv) {
     transform::Plan plan;
     auto st = transform::Build(*d, db, transform::DefaultConfig(), plan);
     auto t2 = Clock::now();
-    double c2 = cpuSeconds();
+    double c2 = cpuSeconds(), s2 = sysSeconds();
     long f2 = minorFaults();
     heapParse = heap1 - heap0;
     heapPlan = mallinfo2().uordblks - heap1;
@@ -116,6 +128,8 @@ int main(int argc, char** argv) {
     bestPlan = std::min(bestPlan, seconds(t1, t2));
     cpuParse = std::min(cpuParse, c1 - c0);
     cpuPlan = std::min(cpuPlan, c2 - c1);
+    sysParse = std::min(sysParse, s1 - s0);
+    sysPlan = std::min(sysPlan, s2 - s1);
     groups = plan.Groups.size();
     skipped = plan.Skipped.size();
     flops = ors = invs = clockPins = 0;
@@ -128,8 +142,10 @@ int main(int argc, char** argv) {
   }
   std::printf("plan           : %zu groups, %zu registers (%zu with inverter), %zu OR selects, %zu clock pins, %zu skipped\n",
               groups, flops, invs, ors, clockPins, skipped);
-  std::printf("parse          : %.3f s wall, %.3f s CPU (best of %d)\n", bestParse, cpuParse, runs);
-  std::printf("planning       : %.3f s wall, %.3f s CPU (best of %d)\n", bestPlan, cpuPlan, runs);
+  std::printf("parse          : %.3f s wall, %.3f s CPU, %.3f s system (each the best of %d)\n", bestParse,
+              cpuParse, sysParse, runs);
+  std::printf("planning       : %.3f s wall, %.3f s CPU, %.3f s system (each the best of %d)\n", bestPlan, cpuPlan,
+              sysPlan, runs);
   std::printf("planning/parse : %.2f wall, %.2f CPU\n", bestPlan / bestParse, cpuPlan / cpuParse);
   std::printf("page faults    : %ld parsing, %ld planning (last run)\n", faultsParse, faultsPlan);
   std::printf("malloc heap    : %.0f MB held by the design, %.0f MB by the plan\n", heapParse / 1e6, heapPlan / 1e6);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,11 +23,15 @@ using tarsil::text::Status;
 
 // ---- Load tables
 
+bool LoadTable::same(const Slot& s, uint32_t hash, std::string_view net) {
+  return s.Hash == hash && s.Len == net.size() && std::memcmp(s.Ptr, net.data(), net.size()) == 0;
+}
+
 int64_t LoadTable::find(std::string_view net) const {
   if (slots_.empty() || net.empty()) return -1;
-  for (size_t i = nameHash(net) & mask_; slots_[i].Ptr != nullptr; i = (i + 1) & mask_) {
-    const Slot& s = slots_[i];
-    if (std::string_view(s.Ptr, s.Len) == net) return s.Id;
+  uint32_t h = static_cast<uint32_t>(nameHash(net));
+  for (size_t i = h & mask_; slots_[i].Ptr != nullptr; i = (i + 1) & mask_) {
+    if (same(slots_[i], h, net)) return slots_[i].Id;
   }
   return -1;
 }
@@ -37,7 +42,7 @@ void LoadTable::grow() {
   mask_ = slots_.size() - 1;
   for (const Slot& s : old) {
     if (s.Ptr == nullptr) continue;
-    size_t i = nameHash(std::string_view(s.Ptr, s.Len)) & mask_;
+    size_t i = s.Hash & mask_;
     while (slots_[i].Ptr != nullptr) i = (i + 1) & mask_;
     slots_[i] = s;
   }
@@ -45,13 +50,13 @@ void LoadTable::grow() {
 
 uint32_t LoadTable::add(std::string_view net) {
   if ((nets_ + 1) * 4 > slots_.size() * 3) grow();
-  size_t i = nameHash(net) & mask_;
+  uint32_t h = static_cast<uint32_t>(nameHash(net));
+  size_t i = h & mask_;
   for (; slots_[i].Ptr != nullptr; i = (i + 1) & mask_) {
-    const Slot& s = slots_[i];
-    if (std::string_view(s.Ptr, s.Len) == net) return s.Id;
+    if (same(slots_[i], h, net)) return slots_[i].Id;
   }
   uint32_t id = static_cast<uint32_t>(begin_.size());
-  slots_[i] = Slot{.Ptr = net.data(), .Len = static_cast<uint32_t>(net.size()), .Id = id};
+  slots_[i] = Slot{.Ptr = net.data(), .Len = static_cast<uint32_t>(net.size()), .Id = id, .Hash = h};
   ++nets_;
   begin_.push_back(0);
   return id;
@@ -93,6 +98,9 @@ bool Planner::isInputOf(const verilog::Module& m, std::string_view name) {
 
 void Planner::scan(moduleFacts& f) {
   const verilog::Module& m = *f.Module;
+  // Reserved room that is never written costs no memory; growing by
+  // doubling would write these lists twice over.
+  f.ClockCells.reserve(m.Insts.size());
   for (const verilog::Inst* in : m.Insts) {
     const cellFacts* c = cell(in->Cell);
     if (c != nullptr) {
@@ -132,9 +140,19 @@ void Planner::fillLoads(LoadTable& t, const verilog::Module& m, bool full) {
   // passes over most pins before any hashing.
   uint64_t lengths = 0;
   uint64_t firsts[4] = {0, 0, 0, 0};
+  auto add = [&](std::string_view net) {
+    t.add(net);
+    lengths |= uint64_t{1} << std::min<size_t>(net.size(), 63);
+    unsigned char c = static_cast<unsigned char>(net[0]);
+    firsts[c / 64] |= uint64_t{1} << (c % 64);
+  };
+  auto maybe = [&](std::string_view net) {
+    unsigned char c = static_cast<unsigned char>(net[0]);
+    return (lengths >> std::min<size_t>(net.size(), 63) & 1) != 0 && (firsts[c / 64] >> (c % 64) & 1) != 0;
+  };
   moduleFacts& mf = facts(m);
   if (!full) {
-    for (std::string_view net : mf.ClockNets) t.add(net);
+    for (std::string_view net : mf.ClockNets) add(net);
     // Follow the clock cells from the gate outputs until nothing new turns
     // up. Cells come in instance order, so chains written in order settle
     // in a pass or two; after a few passes whatever is left is taken as it
@@ -147,34 +165,34 @@ void Planner::fillLoads(LoadTable& t, const verilog::Module& m, bool full) {
       for (size_t e = 0; e < cells.size(); ++e) {
         if (done[e]) continue;
         const auto [in, c] = cells[e];
-        std::string_view from = in->Conn(c->Clock.In), to = in->Conn(c->Clock.Out);
-        if (from.empty() || to.empty()) {
+        std::string_view from = in->Conn(c->Clock.In);
+        if (from.empty()) {
           done[e] = 1;
           continue;
         }
-        if (t.find(from) < 0) continue;
+        // Most clock cells of a netlist (inverters above all) are in no
+        // clock tree and are passed over on every pass.
+        if (!maybe(from) || t.find(from) < 0) continue;
         done[e] = 1;
+        std::string_view to = in->Conn(c->Clock.Out);
+        if (to.empty()) continue;
         size_t before = t.begin_.size();
-        t.add(to);
+        add(to);
         grew = grew || t.begin_.size() > before;
       }
     }
     if (grew) {
       for (size_t e = 0; e < cells.size(); ++e) {
         std::string_view to = cells[e].first->Conn(cells[e].second->Clock.Out);
-        if (!done[e] && !to.empty()) t.add(to);
+        if (!done[e] && !to.empty()) add(to);
       }
     }
     cells = PlanVector<std::pair<const verilog::Inst*, const cellFacts*>>(cells.get_allocator());
-    for (const LoadTable::Slot& sl : t.slots_) {
-      if (sl.Ptr == nullptr) continue;
-      lengths |= uint64_t{1} << std::min<size_t>(sl.Len, 63);
-      unsigned char c = static_cast<unsigned char>(sl.Ptr[0]);
-      firsts[c / 64] |= uint64_t{1} << (c % 64);
-    }
   }
   PlanVector<Load> loads{PlanAlloc<Load>(Scratch)};
-  PlanVector<uint32_t> pos{PlanAlloc<uint32_t>(Scratch)};  // the net id of each load, then its place
+  PlanVector<uint32_t> pos{PlanAlloc<uint32_t>(Scratch)};  // the net id of each load
+  loads.reserve(m.Insts.size());
+  pos.reserve(m.Insts.size());
   for (const verilog::Inst* in : m.Insts) {
     // The cell is looked up only once a pin is on a net of the table.
     const cellFacts* c = nullptr;
@@ -186,8 +204,7 @@ void Planner::fillLoads(LoadTable& t, const verilog::Module& m, bool full) {
       if (pc.Pin.empty() || net.empty()) continue;
       int64_t id = -1;
       if (!full) {
-        unsigned char f = static_cast<unsigned char>(net[0]);
-        if ((lengths >> std::min<size_t>(net.size(), 63) & 1) == 0 || (firsts[f / 64] >> (f % 64) & 1) == 0) continue;
+        if (!maybe(net)) continue;
         id = t.find(net);
         if (id < 0) continue;
       }
@@ -208,9 +225,10 @@ void Planner::fillLoads(LoadTable& t, const verilog::Module& m, bool full) {
       pos.push_back(static_cast<uint32_t>(id));
     }
   }
-  // Counting sort by net, in place: begin_ turns from counts into offsets,
-  // each load gets its place in the order it was met, and the cycles of
-  // that permutation are walked once.
+  // Counting sort by net: begin_ turns from counts into offsets, and each
+  // load is written to its place in the order it was met. The writes run
+  // along one stream per net rather than chasing the cycles of the
+  // permutation in place, one cache miss after the other.
   uint32_t sum = 0;
   for (uint32_t& b : t.begin_) {
     uint32_t n = b;
@@ -219,16 +237,9 @@ void Planner::fillLoads(LoadTable& t, const verilog::Module& m, bool full) {
   }
   t.begin_.push_back(sum);
   PlanVector<uint32_t> next(t.begin_.begin(), t.begin_.end() - 1, PlanAlloc<uint32_t>(Scratch));
-  for (uint32_t& p : pos) p = next[p]++;
-  next = PlanVector<uint32_t>(PlanAlloc<uint32_t>(Scratch));
-  for (size_t k = 0; k < pos.size(); ++k) {
-    while (pos[k] != k) {
-      uint32_t to = pos[k];
-      std::swap(loads[k], loads[to]);
-      std::swap(pos[k], pos[to]);
-    }
-  }
-  t.loads_ = std::move(loads);
+  PlanVector<Load> sorted(loads.size(), Load{}, PlanAlloc<Load>(Scratch));
+  for (size_t k = 0; k < loads.size(); ++k) sorted[next[pos[k]]++] = loads[k];
+  t.loads_ = std::move(sorted);
 }
 
 const LoadTable& Planner::inputLoads(const verilog::Module& m) {
@@ -588,6 +599,8 @@ Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::
   const cellFacts* gf = p.cell(gate.Name);
   if (gf == nullptr || !gf->Roles) return Errorf("cell %s is not a usable clock gate", gate.Name);
   const LoadTable& loads = p.inputLoads(m);
+  planText& text = *p.Text;
+  if (!g.Text) g.Text = p.Text;
   if (g.Flops.empty() && !g.Flops.get_allocator().Arena) g.Flops = PlanVector<Flop>(PlanAlloc<Flop>(p.Arena));
   if (g.ClockPins.empty() && !g.ClockPins.get_allocator().Arena) {
     g.ClockPins = PlanVector<Rewire>(PlanAlloc<Rewire>(p.Arena));
@@ -624,7 +637,16 @@ Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::
   // Classify every load reached through the clock buffers that move.
   g.ClockPins.reserve(t.nodes.size());
   std::vector<std::string> problems;
-  std::vector<const verilog::Inst*> regs;
+  // A register to convert: its cell and, without bypass, its clock-pin
+  // move (an index into g.ClockPins), whose kept instance name the
+  // register's record shares.
+  struct reg {
+    const verilog::Inst* in;
+    const cellFacts* c;
+    std::string_view name;
+    uint32_t move;
+  };
+  std::vector<reg> regs;
   ptrSet regSet, moved, reported;
   std::vector<char> visited(t.order.size(), 0);
   std::vector<uint32_t> queue{0};
@@ -632,6 +654,11 @@ Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::
   for (size_t q = 0; q < queue.size(); ++q) {
     uint32_t k = queue[q];
     std::string_view net = t.order[k];
+    std::string_view kept;  // net in the plan's text, once a pin moves from it
+    auto oldNet = [&]() {
+      if (kept.empty()) kept = text.Keep(net);
+      return kept;
+    };
     for (node& n : t.of(k)) {
       const verilog::Inst* in = n.l.Inst;
       std::string_view pin = n.l.pin();
@@ -639,7 +666,8 @@ Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::
         case loadKind::kBuffer:
           if (!bypass && n.out >= 0 && t.escaping[n.out]) break;
           if (!bypass && moved.insert(in)) {
-            g.ClockPins.push_back(Rewire{.Inst = in->Name.str(), .Pin = std::string(pin), .OldNet = std::string(net)});
+            // The walk took the buffer on its clock input.
+            g.ClockPins.push_back(Rewire{.Inst = text.Keep(in->Name), .Pin = n.c->ClockInText, .OldNet = oldNet()});
           }
           if (n.out >= 0 && !visited[n.out]) {
             visited[n.out] = 1;
@@ -656,9 +684,13 @@ Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::
             break;
           }
           regSet.insert(in);
-          regs.push_back(in);
-          if (!bypass) {
-            g.ClockPins.push_back(Rewire{.Inst = in->Name.str(), .Pin = std::string(pin), .OldNet = std::string(net)});
+          if (bypass) {
+            regs.push_back(reg{.in = in, .c = n.c, .name = {}, .move = 0});
+          } else {
+            // pin is the register's clock pin.
+            std::string_view name = text.Keep(in->Name);
+            regs.push_back(reg{.in = in, .c = n.c, .name = name, .move = static_cast<uint32_t>(g.ClockPins.size())});
+            g.ClockPins.push_back(Rewire{.Inst = name, .Pin = n.c->ClockPinText, .OldNet = oldNet()});
           }
           break;
         case loadKind::kFlopOther:
@@ -711,12 +743,12 @@ Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::
     g.SelectNet = g.OrNet;
   }
 
-  std::sort(regs.begin(), regs.end(),
-            [](const verilog::Inst* a, const verilog::Inst* b) { return a->Name.view() < b->Name.view(); });
-  std::unordered_map<std::string_view, size_t, NameHash> clockPinOfInst;
+  std::sort(regs.begin(), regs.end(), [](const reg& a, const reg& b) { return a.in->Name.view() < b.in->Name.view(); });
   g.Flops.reserve(regs.size());
-  for (const verilog::Inst* in : regs) {
-    const cellFacts& c = *p.cell(in->Cell);
+  for (const reg& r : regs) used.Prefetch(r.in->Name);
+  for (const reg& r : regs) {
+    const verilog::Inst* in = r.in;
+    const cellFacts& c = *r.c;
     std::shared_ptr<DecPlan> dec;
     DataOut split;
     const DataOut* pins = c.Data ? &*c.Data : nullptr;
@@ -736,14 +768,14 @@ Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::
     }
     if (dec && !plainNet(dec->GateOutNet)) return Errorf("%s: cannot build a feedback mux (gate inputs)", in->Name);
     Flop& f = g.Flops.emplace_back();
-    f.Inst = in->Name.view();
-    f.Cell = in->Cell.view();
-    f.DPin = dec ? dec->DPin : pins->D;
-    f.QPin = pins->Q;
-    f.ClockPin = c.ClockPin;
-    f.DNet = dNet;
-    f.NewNet = unique(used, prefixed("ECO_D_", in->Name));
-    f.NewInst = unique(used, prefixed("ECO_MUX_", in->Name));
+    f.Inst = r.name.empty() ? text.Keep(in->Name) : r.name;
+    f.Cell = c.NameText;
+    f.DPin = dec ? dec->DPin : c.DText;
+    f.QPin = dec ? dec->QPin : c.QText;
+    f.ClockPin = c.ClockPinText;
+    f.DNet = dec ? dec->GateOutNet : text.Keep(dNet);
+    f.NewNet = uniqueName(used, text, "ECO_D_", in->Name);
+    f.NewInst = uniqueName(used, text, "ECO_MUX_", in->Name);
     if (pins->QInvert) {
       if (g.InvCell.empty()) {
         const Result<Picked>& inv = p.inv(*mux->cell);
@@ -753,34 +785,19 @@ Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::
         g.InvOut = inv->Out;
       }
       f.QInvert = true;
-      f.QSrc = qNet;
-      f.QInvNet = unique(used, prefixed("ECO_Q_", in->Name));
-      f.InvInst = unique(used, prefixed("ECO_INV_", in->Name));
+      f.QSrc = dec ? dec->QNet : text.Keep(qNet);
+      f.QInvNet = uniqueName(used, text, "ECO_Q_", in->Name);
+      f.InvInst = uniqueName(used, text, "ECO_INV_", in->Name);
     } else {
-      f.QNet = qNet;
+      f.QNet = dec ? dec->QNet : text.Keep(qNet);
     }
-    if (dec && !bypass) {
-      if (clockPinOfInst.empty()) {
-        for (size_t k = 0; k < g.ClockPins.size(); ++k) clockPinOfInst.emplace(g.ClockPins[k].Inst, k);
-      }
-      if (auto it = clockPinOfInst.find(in->Name.view()); it != clockPinOfInst.end()) {
-        size_t k = it->second;
-        clockPinOfInst.erase(it);  // its key views the name about to change
-        g.ClockPins[k].Inst = dec->DffInst;
-      }
-    }
+    // The split register's clock pin moves on its new flop.
+    if (dec && !bypass) g.ClockPins[r.move].Inst = dec->DffInst;
     f.Dec = std::move(dec);
   }
 
-  // Sort through an index, so that each entry moves once.
-  std::vector<uint32_t> idx(g.ClockPins.size());
-  for (uint32_t i = 0; i < idx.size(); ++i) idx[i] = i;
-  std::stable_sort(idx.begin(), idx.end(),
-                   [&g](uint32_t a, uint32_t b) { return g.ClockPins[a].Inst < g.ClockPins[b].Inst; });
-  PlanVector<Rewire> sorted(g.ClockPins.get_allocator());
-  sorted.reserve(idx.size());
-  for (uint32_t i : idx) sorted.push_back(std::move(g.ClockPins[i]));
-  g.ClockPins = std::move(sorted);
+  std::stable_sort(g.ClockPins.begin(), g.ClockPins.end(),
+                   [](const Rewire& a, const Rewire& b) { return a.Inst < b.Inst; });
   std::sort(g.Diodes.begin(), g.Diodes.end());
   return {};
 }

@@ -29,29 +29,30 @@ Result<Split> planDecompose(Planner& p, const verilog::Module&, const verilog::I
   const Result<PickedGate>& gate = p.gate(comp->Gate);
   if (!gate) return std::unexpected(gate.error());
 
+  planText& text = *p.Text;
   auto d = std::make_shared<DecPlan>();
-  d->DffInst = unique(used, prefixed("ECO_DFF_", in.Name));
-  d->GateInst = unique(used, prefixed("ECO_" + comp->Gate + "_", in.Name));
-  d->GateOutNet = unique(used, prefixed("ECO_A_", in.Name));
-  d->OldInst = in.Name.str();
-  d->DffCell = base.Name;
-  d->DPin = pins->D;
-  d->ClockPin = clock;
-  d->QPin = pins->Q;
-  d->GateCell = gate->Cell->Name;
-  d->GateInPin = {gate->In1, gate->In2};
-  d->GateOutPin = gate->Out;
+  d->DffInst = uniqueName(used, text, "ECO_DFF_", in.Name);
+  d->GateInst = uniqueName(used, text, "ECO_" + comp->Gate + "_", in.Name);
+  d->GateOutNet = uniqueName(used, text, "ECO_A_", in.Name);
+  d->OldInst = text.Keep(in.Name);
+  d->DffCell = text.Keep(base.Name);
+  d->DPin = text.Keep(pins->D);
+  d->ClockPin = text.Keep(clock);
+  d->QPin = text.Keep(pins->Q);
+  d->GateCell = text.Keep(gate->Cell->Name);
+  d->GateInPin = {text.Keep(gate->In1), text.Keep(gate->In2)};
+  d->GateOutPin = text.Keep(gate->Out);
 
   const std::string operands[2] = {comp->A, comp->B};
   for (int k = 0; k < 2; ++k) {
     std::string_view net = in.Conn(operands[k]);
     if (net.empty()) return Errorf("%s: gate input %s is unconnected", in.Name, operands[k]);
     if (!plainNet(net)) return Errorf("%s: gate input %s is %q, not a plain net", in.Name, operands[k], net);
-    d->GateInNet[k] = net;
+    d->GateInNet[k] = text.Keep(net);
   }
   std::string ownClock = clockPinOf(c);
-  d->ClockNet = in.Conn(ownClock);
-  d->QNet = in.Conn(d->QPin);
+  d->ClockNet = text.Keep(in.Conn(ownClock));
+  d->QNet = text.Keep(in.Conn(d->QPin));
   for (const verilog::PinConn& pc : in.Pins) {
     std::string_view pin = pc.Pin;
     if (pin.empty() || pc.Net.empty()) continue;
@@ -60,8 +61,8 @@ Result<Split> planDecompose(Planner& p, const verilog::Module&, const verilog::I
     if (bp == nullptr || bp->Direction == "output") {
       return Errorf("%s: pin %s has no counterpart on %s", in.Name, pin, base.Name);
     }
-    d->KeepPin.emplace_back(pin);
-    d->KeepNet.emplace_back(pc.Net.view());
+    d->KeepPin.push_back(text.Keep(pin));
+    d->KeepNet.push_back(text.Keep(pc.Net.view()));
   }
   return Split{.Dec = std::move(d), .Pins = std::move(*pins)};
 }

@@ -83,51 +83,80 @@ struct PlanAlloc {
 template <class T>
 using PlanVector = std::vector<T, PlanAlloc<T>>;
 
+// planText holds the bytes that the names of the plan's register records
+// view: a plan of a million registers would otherwise hold several million
+// strings, most of them heap blocks of their own. Its blocks come from the
+// arena when it has one, else from the heap, and all go with the store.
+class planText {
+ public:
+  explicit planText(std::shared_ptr<planArena> arena = nullptr) : arena_(std::move(arena)) {}
+  planText(const planText&) = delete;
+  planText& operator=(const planText&) = delete;
+  ~planText();
+
+  // Keep copies s and returns the copy, valid as long as the store.
+  std::string_view Keep(std::string_view s);
+  // Room returns n writable bytes at the end of the store; Take then keeps
+  // the first len (at most n) of them. Nothing else may be kept in between.
+  char* Room(size_t n);
+  std::string_view Take(size_t len);
+
+ private:
+  std::shared_ptr<planArena> arena_;
+  std::vector<char*> blocks_;
+  char* at_ = nullptr;
+  char* end_ = nullptr;
+};
+
+// The register records below hold names as views: into the planText of
+// the group that holds them (Group::Text), or into static text. Whoever
+// fills one with other text keeps those bytes alive as long as the record.
+
 // DecPlan splits a register whose next state is a two-input AND or OR into
 // a plain flop and a gate that computes the old next state; the group's mux
 // then sits between the gate output and the new flop's D pin.
 struct DecPlan {
-  std::string OldInst;     // the compound register, deleted at the end
-  std::string DffCell;     // the plain flop cell that replaces it
-  std::string DffInst;     // the new flop ("ECO_DFF_" name)
-  std::string DPin;        // the new flop's D pin
-  std::string ClockPin;    // the new flop's clock pin
-  std::string ClockNet;    // the old register's clock net, first given to the new flop
-  std::string QPin;        // the new flop's output (Q, or QN when it has only that)
-  std::string QNet;        // the old register's net on a pin named QPin; moves to the new flop
-  std::vector<std::string> KeepPin;  // further pins that move under the same name...
-  std::vector<std::string> KeepNet;  // ...with their nets, pairwise
-  std::string GateCell;    // the AND2 or OR2 cell
-  std::string GateInst;    // the new gate ("ECO_AND2_" / "ECO_OR2_" name)
-  std::array<std::string, 2> GateInPin;  // the gate's two input pins
-  std::array<std::string, 2> GateInNet;  // the old operand nets, in operand order
-  std::string GateOutPin;  // the gate's output pin
-  std::string GateOutNet;  // the new net from the gate to mux A1 ("ECO_A_" name)
+  std::string_view OldInst;     // the compound register, deleted at the end
+  std::string_view DffCell;     // the plain flop cell that replaces it
+  std::string_view DffInst;     // the new flop ("ECO_DFF_" name)
+  std::string_view DPin;        // the new flop's D pin
+  std::string_view ClockPin;    // the new flop's clock pin
+  std::string_view ClockNet;    // the old register's clock net, first given to the new flop
+  std::string_view QPin;        // the new flop's output (Q, or QN when it has only that)
+  std::string_view QNet;        // the old register's net on a pin named QPin; moves to the new flop
+  std::vector<std::string_view> KeepPin;  // further pins that move under the same name...
+  std::vector<std::string_view> KeepNet;  // ...with their nets, pairwise
+  std::string_view GateCell;    // the AND2 or OR2 cell
+  std::string_view GateInst;    // the new gate ("ECO_AND2_" / "ECO_OR2_" name)
+  std::array<std::string_view, 2> GateInPin;  // the gate's two input pins
+  std::array<std::string_view, 2> GateInNet;  // the old operand nets, in operand order
+  std::string_view GateOutPin;  // the gate's output pin
+  std::string_view GateOutNet;  // the new net from the gate to mux A1 ("ECO_A_" name)
 };
 
 // Rewire is one pin to move from OldNet to the net implied by the list that
 // holds it.
 struct Rewire {
-  std::string Inst;
-  std::string Pin;
-  std::string OldNet;
+  std::string_view Inst;
+  std::string_view Pin;
+  std::string_view OldNet;
 };
 
 // Flop is one register that gets a feedback mux: D' = S ? DNet : hold.
 struct Flop {
-  std::string Inst;      // the register instance
-  std::string Cell;      // its cell
-  std::string DPin;      // the data pin the mux drives (a split register: the new flop's)
-  std::string QPin;      // the output used as hold value (Q, or QN when QInvert)
-  std::string ClockPin;  // the register's clock pin
-  std::string DNet;      // the net that fed DPin; goes to mux A1
-  std::string QNet;      // the net on QPin; goes to mux A0; empty when QInvert
-  std::string NewNet;    // mux output to DPin ("ECO_D_" name)
-  std::string NewInst;   // the mux ("ECO_MUX_" name)
-  bool QInvert = false;  // only an inverted output: an inverter restores Q for A0
-  std::string QSrc;      // with QInvert: the net on the inverted output
-  std::string QInvNet;   // with QInvert: the inverter output ("ECO_Q_" name)
-  std::string InvInst;   // with QInvert: the inverter ("ECO_INV_" name)
+  std::string_view Inst;      // the register instance
+  std::string_view Cell;      // its cell
+  std::string_view DPin;      // the data pin the mux drives (a split register: the new flop's)
+  std::string_view QPin;      // the output used as hold value (Q, or QN when QInvert)
+  std::string_view ClockPin;  // the register's clock pin
+  std::string_view DNet;      // the net that fed DPin; goes to mux A1
+  std::string_view QNet;      // the net on QPin; goes to mux A0; empty when QInvert
+  std::string_view NewNet;    // mux output to DPin ("ECO_D_" name)
+  std::string_view NewInst;   // the mux ("ECO_MUX_" name)
+  bool QInvert = false;       // only an inverted output: an inverter restores Q for A0
+  std::string_view QSrc;      // with QInvert: the net on the inverted output
+  std::string_view QInvNet;   // with QInvert: the inverter output ("ECO_Q_" name)
+  std::string_view InvInst;   // with QInvert: the inverter ("ECO_INV_" name)
   std::shared_ptr<DecPlan> Dec;  // the split of a compound register, or null
 };
 
@@ -175,6 +204,9 @@ struct Group {
   std::string InnerOut;     // bypass: the gate's output net inside the wrapper
   std::vector<Rewire> InnerPins;  // bypass without buffer: moved to InnerClock
   std::string BufferPort;   // bypass with buffer: the port the buffer drives
+  // The bytes that the names of Flops, ClockPins and InnerPins view, when
+  // they are not static text; copies of the group share them.
+  std::shared_ptr<planText> Text;
 
   // pinPath is the group's one-line display name: Parent/Wrapper without
   // paths, the path with one, "PATH (+N more)" with more.
@@ -238,6 +270,10 @@ class NameSet {
   void Add(std::string_view name);
   // TryAdd takes name when it is free and reports whether it was.
   bool TryAdd(std::string_view name);
+  // Prefetch starts to load where the names made from name by one of the
+  // created prefixes would be found, so that a batch of them is looked up
+  // without waiting on memory for each.
+  void Prefetch(std::string_view name) const;
   // Mark is a point to roll back to; Rollback forgets the names added since.
   // Commit keeps them for good: no later Rollback goes back past mark.
   size_t Mark() const { return log_.size(); }
@@ -250,14 +286,17 @@ class NameSet {
   // share one entry, a bit per prefix and escape, so that the names made
   // for one register are found in one place.
   struct entry {
-    uint32_t Start = 0;  // the rest, in arena_
+    const char* Rest = nullptr;  // in text_
     uint32_t Len = 0;
     uint32_t Bits = 0;
-    uint32_t Hash = 0;  // upper bits of the rest's hash
+    uint32_t Hash = 0;  // lower bits of the rest's hash, its place in slots_
   };
   // split finds name's prefix: its bit (0 when it has none) and its rest.
   static uint32_t split(std::string_view name, std::string_view& rest);
   int64_t find(std::string_view rest, uint64_t hash) const;
+  // lookup is find with the entry of the last rest remembered: the names
+  // made for one register come one after the other.
+  int64_t lookup(std::string_view rest, uint64_t& hash);
   bool hasPrefixed(std::string_view name, uint32_t bit, std::string_view rest, int64_t id) const;
   void addPrefixed(std::string_view rest, uint32_t bit, uint64_t hash, int64_t id);
   void addOther(std::string_view name);
@@ -270,9 +309,14 @@ class NameSet {
   // The module's names that begin with "ECO_" or "\ECO_", the only ones a
   // created name can meet; other names are looked up in the module.
   std::unordered_set<std::string_view, liberty::StringHash> eco_;
-  std::string arena_;
+  planText text_;  // the rests of the entries
   PlanVector<entry> entries_;
-  PlanVector<uint32_t> slots_;  // open addressing: entry index + 1, 0 empty
+  // Open addressing: the upper bits of the rest's hash, then entry index
+  // + 1 in the lower half; 0 empty. A probe reads no entry unless the hash
+  // bits match.
+  PlanVector<uint64_t> slots_;
+  int64_t last_ = -1;  // the entry lookup found or addPrefixed made last
+  uint64_t lastHash_ = 0;
   // Added names without a known prefix.
   std::unordered_set<std::string, liberty::StringHash, std::equal_to<>> other_;
   bool otherEscapes_ = false;  // one of them is escaped
@@ -293,6 +337,10 @@ std::string prefixed(std::string_view prefix, std::string_view name);
 // unique returns base, or base + "_1", "_2", ... (inside the escape for an
 // escaped base), the first that used does not hold, and adds it to used.
 std::string unique(NameSet& used, std::string base);
+
+// uniqueName is unique(used, prefixed(prefix, name)), formed and kept in
+// text without a string of its own.
+std::string_view uniqueName(NameSet& used, planText& text, std::string_view prefix, std::string_view name);
 
 // ---- Hierarchy ----
 

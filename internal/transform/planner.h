@@ -78,11 +78,15 @@ class LoadTable {
  private:
   friend class Planner;
   // Slot is one net of the open-addressing index; Ptr is null when empty.
+  // Hash, the lower bits of the net's hash, passes over most other nets
+  // without comparing their names, and places the net when the index grows.
   struct Slot {
     const char* Ptr = nullptr;
     uint32_t Len = 0;
     uint32_t Id = 0;
+    uint32_t Hash = 0;
   };
+  static bool same(const Slot& s, uint32_t hash, std::string_view net);
   // find returns net's id, or -1; add returns it, giving a new net the
   // next id.
   int64_t find(std::string_view net) const;
@@ -128,6 +132,10 @@ struct cellFacts {
   tarsil::text::Result<GateRoles> Roles = GateRoles{};   // icgRoles
   std::string TestPin;  // the first clock-gate test pin, or empty
   std::string Phase;    // gateLatchPhase
+  // The names that register records take from the cell, kept once in the
+  // plan's text: the cell name as instances spell it, the clock pin, the
+  // data pins, and the clock-cell input.
+  std::string_view NameText, ClockPinText, DText, QText, ClockInText;
 };
 
 // moduleFacts is what planning reads about one module. One pass over its
@@ -163,6 +171,8 @@ class Planner {
   // Where the plan's long lists live, and the planner's own large tables.
   std::shared_ptr<planArena> Arena = std::make_shared<planArena>();
   std::shared_ptr<planArena> Scratch = std::make_shared<planArena>();
+  // The bytes that the names of the plan's records view.
+  std::shared_ptr<planText> Text = std::make_shared<planText>(Arena);
 
   // cell returns the facts of the library cell named name, or null.
   const cellFacts* cell(std::string_view name);

@@ -51,7 +51,7 @@ void Plan::WriteReport(std::ostream& w, bool verbose) const {
     if (!verbose) continue;
     line(Format("      clock=%s enable=%s gated=%s mux=%s", g.Root, g.Enable, g.Gated, g.MuxCell));
     for (const Flop& f : g.Flops) {
-      std::string name = f.Dec ? f.Inst + " -> " + f.Dec->DffInst : f.Inst;
+      std::string name = f.Dec ? Format("%s -> %s", f.Inst, f.Dec->DffInst) : std::string(f.Inst);
       std::string flags = std::string(f.QInvert ? " +inv" : "") + (f.Dec ? " split" : "");
       line(Format("      dff %-52s %-14s%s", name, f.Cell, flags));
     }

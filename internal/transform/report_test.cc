@@ -22,7 +22,7 @@ TEST(WriteReport, ThreePlainRegisters) {
   Plan p;
   p.Source = "top.v";
   Group g = testplans::Direct("top", "u_cg0", "clk", "en", "gclk");
-  for (const char* r : {"r0", "r1", "r2"}) g.Flops.push_back(testplans::Register(r, "d", "q"));
+  for (const char* r : {"r0", "r1", "r2"}) g.Flops.push_back(testplans::Register(g, r, "d", "q"));
   p.Groups.push_back(g);
   EXPECT_EQ(report(p, false),
             "source        : top.v\n"

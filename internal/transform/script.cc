@@ -224,18 +224,18 @@ void writeGroup(script& s, const Group& g, size_t num, size_t total) {
 
   // Registers: D' = S ? D : hold.
   for (const Flop& f : g.Flops) {
-    const std::string* hold = &f.QNet;
+    std::string_view hold = f.QNet;
     if (f.QInvert) {
       s.addNet(f.QInvNet, m);
       s.addInst(g.InvCell, f.InvInst, m);
       s.attach(f.InvInst, g.InvIn, f.QSrc, m);
       s.attach(f.InvInst, g.InvOut, f.QInvNet, m);
-      hold = &f.QInvNet;
+      hold = f.QInvNet;
     }
-    const std::string& target = f.Dec ? f.Dec->DffInst : f.Inst;
+    std::string_view target = f.Dec ? f.Dec->DffInst : f.Inst;
     s.addNet(f.NewNet, m);
     s.addInst(g.MuxCell, f.NewInst, m);
-    s.attach(f.NewInst, g.MuxA0, *hold, m);
+    s.attach(f.NewInst, g.MuxA0, hold, m);
     s.attach(f.NewInst, g.MuxA1, f.DNet, m);
     s.attach(f.NewInst, g.MuxS, g.SelectNet, m);
     s.attach(f.NewInst, g.MuxX, f.NewNet, m);

@@ -105,7 +105,7 @@ TEST(WriteTCL, NoLineEndsInBackslash) {
   g.MuxCell = "MUX\\";
   g.KeepGate = true;
   g.Escapes = {"output port gclk\\ on gclk\\"};
-  g.Flops.push_back(testplans::Register("r0", "d\\", "q\\"));
+  g.Flops.push_back(testplans::Register(g, "r0", "d\\", "q\\"));
   g.ClockPins.push_back({"r0", "CK", "gclk\\"});
   p.Groups.push_back(g);
   std::string text = script(p);

@@ -16,30 +16,38 @@
 
 namespace transform::testplans {
 
-// Register returns a plain register on D and Q with the usual new names.
-inline Flop Register(const std::string& inst, const std::string& d, const std::string& q,
+// Keep copies s into g's text, where the names of g's records live.
+inline std::string_view Keep(Group& g, std::string_view s) {
+  if (!g.Text) g.Text = std::make_shared<planText>();
+  return g.Text->Keep(s);
+}
+
+// Register returns a plain register of g on D and Q with the usual new
+// names.
+inline Flop Register(Group& g, const std::string& inst, const std::string& d, const std::string& q,
                      const std::string& cell = "DFF_X1") {
   Flop f;
-  f.Inst = inst;
-  f.Cell = cell;
+  f.Inst = Keep(g, inst);
+  f.Cell = Keep(g, cell);
   f.DPin = "D";
   f.QPin = "Q";
   f.ClockPin = "CK";
-  f.DNet = d;
-  f.QNet = q;
-  f.NewNet = "ECO_D_" + inst;
-  f.NewInst = "ECO_MUX_" + inst;
+  f.DNet = Keep(g, d);
+  f.QNet = Keep(g, q);
+  f.NewNet = Keep(g, "ECO_D_" + inst);
+  f.NewInst = Keep(g, "ECO_MUX_" + inst);
   return f;
 }
 
-// QnRegister returns a register that only has QN: an inverter restores Q.
-inline Flop QnRegister(const std::string& inst, const std::string& d, const std::string& qn) {
-  Flop f = Register(inst, d, "", "DFFQN_X1");
+// QnRegister returns a register of g that only has QN: an inverter
+// restores Q.
+inline Flop QnRegister(Group& g, const std::string& inst, const std::string& d, const std::string& qn) {
+  Flop f = Register(g, inst, d, "", "DFFQN_X1");
   f.QPin = "QN";
   f.QInvert = true;
-  f.QSrc = qn;
-  f.QInvNet = "ECO_Q_" + inst;
-  f.InvInst = "ECO_INV_" + inst;
+  f.QSrc = Keep(g, qn);
+  f.QInvNet = Keep(g, "ECO_Q_" + inst);
+  f.InvInst = Keep(g, "ECO_INV_" + inst);
   return f;
 }
 
@@ -73,7 +81,7 @@ inline Plan OneRegister() {
   p.Source = "work/top.v";
   p.Libs = {"libs/a.lib", "libs/b.lib"};
   Group g = Direct("top", "u_cg0", "clk", "en0", "gclk0");
-  g.Flops.push_back(Register("r0_reg", "d[3]", "q[3]"));
+  g.Flops.push_back(Register(g, "r0_reg", "d[3]", "q[3]"));
   g.ClockPins.push_back({"r0_reg", "CK", "gclk0"});
   g.Diodes.push_back("ant0");
   p.Groups.push_back(std::move(g));
@@ -100,21 +108,21 @@ inline Plan Mixed() {
   a.InvCell = "INV_X1";
   a.InvIn = "A";
   a.InvOut = "ZN";
-  a.Flops.push_back(Register("r2_reg", "din[2]", "dout[2]"));
-  a.Flops.push_back(QnRegister("r3_reg", "din[3]", "r3_qn"));
+  a.Flops.push_back(Register(a, "r2_reg", "din[2]", "dout[2]"));
+  a.Flops.push_back(QnRegister(a, "r3_reg", "din[3]", "r3_qn"));
   a.ClockPins = {{"r2_reg", "CK", "gclk1_b"}, {"r3_reg", "CK", "gclk1_b"}, {"u_ckbuf", "A", "gclk1"}};
   p.Groups.push_back(std::move(a));
 
   Group b = Direct("top", "u_cg2", "clk", "en2", "gclk2");
   b.KeepGate = true;
   b.Escapes = {"output port gclk2 on gclk2", "u_sub.clk (sub) on gclk2"};
-  b.Flops.push_back(Register("r4_reg", "din[4]", "dout[4]"));
+  b.Flops.push_back(Register(b, "r4_reg", "din[4]", "dout[4]"));
   b.ClockPins.push_back({"r4_reg", "CK", "gclk2"});
   b.Diodes.push_back("ant2");
   p.Groups.push_back(std::move(b));
 
   Group c = Direct("top", "u_cg3", "clk", "en3", "gclk3");
-  Flop s = Register("r6_reg", "ECO_A_r6_reg", "q6", "SDFFR_X1");
+  Flop s = Register(c, "r6_reg", "ECO_A_r6_reg", "q6", "SDFFR_X1");
   auto d = std::make_shared<DecPlan>();
   d->OldInst = "r6_reg";
   d->DffCell = "DFFR_X1";
@@ -134,12 +142,12 @@ inline Plan Mixed() {
   d->GateOutNet = "ECO_A_r6_reg";
   s.Dec = d;
   c.Flops.push_back(s);
-  c.Flops.push_back(Register("r7_reg", "d7", "q7"));
+  c.Flops.push_back(Register(c, "r7_reg", "d7", "q7"));
   c.ClockPins = {{"ECO_DFF_r6_reg", "CK", "gclk3"}, {"r7_reg", "CK", "gclk3"}};
   p.Groups.push_back(std::move(c));
 
   Group e = Direct("top", "\\cg$4[0]", "clk", "\\en$4", "\\gclk{4");
-  e.Flops.push_back(Register("\\r[0]$_DFF_P_", "\\d\\[0]", "\\q\"x\"[0]"));
+  e.Flops.push_back(Register(e, "\\r[0]$_DFF_P_", "\\d\\[0]", "\\q\"x\"[0]"));
   e.Flops.back().NewNet = "\\ECO_D_r[0]$_DFF_P_";
   e.Flops.back().NewInst = "\\ECO_MUX_r[0]$_DFF_P_";
   e.ClockPins.push_back({"\\r[0]$_DFF_P_", "CK", "\\gclk{4"});
@@ -165,7 +173,7 @@ inline Plan Wrappers() {
   w.InnerModule = "cg_wrap";
   w.Top = "soc";
   w.Paths = {"u_core/u_cgw"};
-  w.Flops.push_back(Register("rw_reg", "dw", "qw"));
+  w.Flops.push_back(Register(w, "rw_reg", "dw", "qw"));
   w.ClockPins.push_back({"rw_reg", "CK", "gclk_w"});
   p.Groups.push_back(std::move(w));
 
@@ -185,7 +193,7 @@ inline Plan Wrappers() {
   b.BufOut = "Z";
   b.BufInst = "ECO_BYPASS_icg";
   b.BufferPort = "gck";
-  b.Flops.push_back(Register("rb_reg", "db", "qb"));
+  b.Flops.push_back(Register(b, "rb_reg", "db", "qb"));
   p.Groups.push_back(std::move(b));
 
   Group n = Direct("core", "u_cgn", "clk", "en_n", "gclk_n");
@@ -199,7 +207,7 @@ inline Plan Wrappers() {
   n.InnerClock = "ck";
   n.InnerOut = "gck_i";
   n.InnerPins = {{"ff_a", "CK", "gck_i"}, {"ff_b", "CK", "gck_i"}};
-  n.Flops.push_back(Register("rn_reg", "dn", "qn"));
+  n.Flops.push_back(Register(n, "rn_reg", "dn", "qn"));
   p.Groups.push_back(std::move(n));
   return p;
 }

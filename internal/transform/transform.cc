@@ -1,6 +1,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <new>
 #include <string>
@@ -124,8 +125,15 @@ void planArena::deallocate(void* p) {
 // ---- Names
 
 NameSet::NameSet(const verilog::Module* m, std::shared_ptr<planArena> arena)
-    : module_(m), entries_(PlanAlloc<entry>(arena)), slots_(PlanAlloc<uint32_t>(arena)), log_(PlanAlloc<change>(arena)) {
+    : module_(m),
+      text_(arena),
+      entries_(PlanAlloc<entry>(arena)),
+      slots_(PlanAlloc<uint64_t>(arena)),
+      log_(PlanAlloc<change>(arena)) {
   if (m == nullptr) return;
+  // A name is made for each register at most, mostly: room for as many
+  // entries as instances is reserved, which costs nothing where unused.
+  entries_.reserve(m->Insts.size());
   auto look = [this](std::string_view n) {
     if (n.empty()) return;
     if (n[0] == '\\') escapes_ = true;
@@ -187,25 +195,50 @@ uint32_t NameSet::split(std::string_view name, std::string_view& rest) {
 int64_t NameSet::find(std::string_view rest, uint64_t hash) const {
   if (slots_.empty()) return -1;
   size_t mask = slots_.size() - 1;
-  uint32_t tag = static_cast<uint32_t>(hash >> 32);
+  uint64_t tag = hash & ~uint64_t{0xFFFFFFFF};
   for (size_t i = hash & mask; slots_[i] != 0; i = (i + 1) & mask) {
-    const entry& e = entries_[slots_[i] - 1];
-    if (e.Hash == tag && std::string_view(arena_).substr(e.Start, e.Len) == rest) return slots_[i] - 1;
+    uint64_t s = slots_[i];
+    if ((s & ~uint64_t{0xFFFFFFFF}) != tag) continue;
+    const entry& e = entries_[(s & 0xFFFFFFFF) - 1];
+    if (std::string_view(e.Rest, e.Len) == rest) return static_cast<int64_t>(s & 0xFFFFFFFF) - 1;
   }
   return -1;
+}
+
+void NameSet::Prefetch(std::string_view name) const {
+  if (slots_.empty()) return;
+  if (!name.empty() && name[0] == '\\') name.remove_prefix(1);
+  __builtin_prefetch(&slots_[nameHash(name) & (slots_.size() - 1)]);
+}
+
+int64_t NameSet::lookup(std::string_view rest, uint64_t& hash) {
+  if (last_ >= 0) {
+    const entry& e = entries_[last_];
+    if (std::string_view(e.Rest, e.Len) == rest) {
+      hash = lastHash_;
+      return last_;
+    }
+  }
+  hash = nameHash(rest);
+  int64_t id = find(rest, hash);
+  if (id >= 0) {
+    last_ = id;
+    lastHash_ = hash;
+  }
+  return id;
 }
 
 void NameSet::grow() {
   size_t n = slots_.empty() ? 64 : slots_.size() * 2;
   while (n < entries_.size() * 2) n *= 2;
-  slots_.assign(n, 0);
+  PlanVector<uint64_t> old(n, 0, slots_.get_allocator());
+  old.swap(slots_);
   size_t mask = n - 1;
-  for (uint32_t id = 0; id < entries_.size(); ++id) {
-    const entry& e = entries_[id];
-    size_t h = nameHash(std::string_view(arena_).substr(e.Start, e.Len));
-    size_t i = h & mask;
+  for (uint64_t s : old) {
+    if (s == 0) continue;
+    size_t i = entries_[(s & 0xFFFFFFFF) - 1].Hash & mask;
     while (slots_[i] != 0) i = (i + 1) & mask;
-    slots_[i] = id + 1;
+    slots_[i] = s;
   }
 }
 
@@ -259,15 +292,16 @@ void NameSet::addPrefixed(std::string_view rest, uint32_t bit, uint64_t hash, in
   if (id < 0) {
     if ((entries_.size() + 1) * 4 > slots_.size() * 3) grow();
     id = static_cast<int64_t>(entries_.size());
-    entries_.push_back(entry{.Start = static_cast<uint32_t>(arena_.size()),
+    entries_.push_back(entry{.Rest = text_.Keep(rest).data(),
                              .Len = static_cast<uint32_t>(rest.size()),
                              .Bits = 0,
-                             .Hash = static_cast<uint32_t>(hash >> 32)});
-    arena_.append(rest);
+                             .Hash = static_cast<uint32_t>(hash)});
     size_t mask = slots_.size() - 1;
     size_t i = hash & mask;
     while (slots_[i] != 0) i = (i + 1) & mask;
-    slots_[i] = static_cast<uint32_t>(id + 1);
+    slots_[i] = (hash & ~uint64_t{0xFFFFFFFF}) | static_cast<uint64_t>(id + 1);
+    last_ = id;
+    lastHash_ = hash;
   }
   entry& e = entries_[id];
   if ((e.Bits & bit) != 0) return;
@@ -282,8 +316,9 @@ void NameSet::Add(std::string_view name) {
     addOther(name);
     return;
   }
-  uint64_t h = nameHash(rest);
-  addPrefixed(rest, bit, h, find(rest, h));
+  uint64_t h = 0;
+  int64_t id = lookup(rest, h);
+  addPrefixed(rest, bit, h, id);
 }
 
 bool NameSet::TryAdd(std::string_view name) {
@@ -294,8 +329,8 @@ bool NameSet::TryAdd(std::string_view name) {
     addOther(name);
     return true;
   }
-  uint64_t h = nameHash(rest);
-  int64_t id = find(rest, h);
+  uint64_t h = 0;
+  int64_t id = lookup(rest, h);
   if (hasPrefixed(name, bit, rest, id)) return false;
   addPrefixed(rest, bit, h, id);
   return true;
@@ -345,6 +380,67 @@ std::string unique(NameSet& used, std::string base) {
     cand.append(std::to_string(i));
     if (used.TryAdd(cand)) return cand;
   }
+}
+
+std::string_view uniqueName(NameSet& used, planText& text, std::string_view prefix, std::string_view name) {
+  // The candidate is written where it will be kept: "_" and at most ten
+  // digits may follow it.
+  constexpr size_t kSuffix = 11;
+  bool esc = !name.empty() && name[0] == '\\';
+  if (esc) name.remove_prefix(1);
+  size_t len = (esc ? 1 : 0) + prefix.size() + name.size();
+  char* p = text.Room(len + kSuffix);
+  char* w = p;
+  if (esc) *w++ = '\\';
+  std::memcpy(w, prefix.data(), prefix.size());
+  std::memcpy(w + prefix.size(), name.data(), name.size());
+  if (used.TryAdd(std::string_view(p, len))) return text.Take(len);
+  p[len] = '_';
+  for (unsigned i = 1;; ++i) {
+    size_t n = static_cast<size_t>(std::to_chars(p + len + 1, p + len + kSuffix, i).ptr - p);
+    if (used.TryAdd(std::string_view(p, n))) return text.Take(n);
+  }
+}
+
+// ---- Plan text
+
+namespace {
+
+constexpr size_t kTextBlock = size_t{256} << 10;
+
+}  // namespace
+
+planText::~planText() {
+  for (char* b : blocks_) {
+    if (arena_) {
+      arena_->deallocate(b);
+    } else {
+      delete[] b;
+    }
+  }
+}
+
+char* planText::Room(size_t n) {
+  if (static_cast<size_t>(end_ - at_) >= n) return at_;
+  size_t size = std::max(n, kTextBlock);
+  char* b = arena_ ? static_cast<char*>(arena_->allocate(size, 1)) : new char[size];
+  blocks_.push_back(b);
+  at_ = b;
+  end_ = b + size;
+  return at_;
+}
+
+std::string_view planText::Take(size_t len) {
+  std::string_view s(at_, len);
+  at_ += len;
+  return s;
+}
+
+std::string_view planText::Keep(std::string_view s) {
+  if (s.empty()) return {};
+  char* p = Room(s.size());
+  std::memcpy(p, s.data(), s.size());
+  return Take(s.size());
 }
 
 // ---- Groups and hierarchy
@@ -523,7 +619,17 @@ const cellFacts* Planner::cell(std::string_view name) {
   s.Used = true;
   s.Hash = h;
   s.Name = name;
-  if (const liberty::Cell* c = DB.Cell(name)) s.Facts = std::make_unique<cellFacts>(makeFacts(*c, Cfg));
+  if (const liberty::Cell* c = DB.Cell(name)) {
+    s.Facts = std::make_unique<cellFacts>(makeFacts(*c, Cfg));
+    cellFacts& f = *s.Facts;
+    f.NameText = Text->Keep(name);
+    f.ClockPinText = Text->Keep(f.ClockPin);
+    if (f.Data) {
+      f.DText = Text->Keep(f.Data->D);
+      f.QText = Text->Keep(f.Data->Q);
+    }
+    if (f.Clock.Ok) f.ClockInText = Text->Keep(f.Clock.In);
+  }
   ++cellCount_;
   return s.Facts.get();
 }

@@ -146,7 +146,7 @@ module top (clk, en, d, q1, q2, q3);
 endmodule
 )");
   ASSERT_EQ(o.err, "");
-  std::vector<std::string> flops, pins;
+  std::vector<std::string_view> flops, pins;
   for (const Flop& f : o.plan.Groups[0].Flops) flops.push_back(f.Inst);
   for (const Rewire& r : o.plan.Groups[0].ClockPins) pins.push_back(r.Inst);
   EXPECT_EQ(Join(flops, " "), "R_c r_a r_b");
@@ -332,7 +332,7 @@ TEST(Build, ClockBufferChainsInAnyOrder) {
   ASSERT_EQ(g.Flops.size(), 1u);
   EXPECT_FALSE(g.KeepGate);
   std::vector<std::string> pins;
-  for (const Rewire& r : g.ClockPins) pins.push_back(r.Inst + "." + r.Pin + "<" + r.OldNet);
+  for (const Rewire& r : g.ClockPins) pins.push_back(Format("%s.%s<%s", r.Inst, r.Pin, r.OldNet));
   EXPECT_EQ(Join(pins, " "),
             "r.CK<b10 u_b1.A<g u_b10.A<b9 u_b2.A<b1 u_b3.A<b2 u_b4.A<b3 u_b5.A<b4 u_b6.A<b5 u_b7.A<b6 u_b8.A<b7 "
             "u_b9.A<b8");
@@ -727,8 +727,8 @@ endmodule
   ASSERT_EQ(o.plan.Groups.size(), 2u);
   const Flop& a = o.plan.Groups[0].Flops[0];
   const Flop& a1 = o.plan.Groups[1].Flops[0];
-  EXPECT_EQ(a.NewNet + " " + a.NewInst, "ECO_D_a_1 ECO_MUX_a_1");
-  EXPECT_EQ(a1.NewNet + " " + a1.NewInst, "ECO_D_a_1_1 ECO_MUX_a_1_1");
+  EXPECT_EQ(Format("%s %s", a.NewNet, a.NewInst), "ECO_D_a_1 ECO_MUX_a_1");
+  EXPECT_EQ(Format("%s %s", a1.NewNet, a1.NewInst), "ECO_D_a_1_1 ECO_MUX_a_1_1");
 }
 
 TEST(Build, NamesOfAGateLeftAloneAreFreed) {
@@ -826,6 +826,44 @@ TEST(Unique, AppendsTheFirstFreeNumber) {
   EXPECT_TRUE(used.Has("ECO_INV_a"));
   EXPECT_TRUE(used.Has("G"));
   EXPECT_FALSE(used.Has("H"));
+}
+
+TEST(UniqueName, FormsUniqueOfPrefixedInTheText) {
+  NameSet used;
+  used.Add("ECO_D_x_1");
+  used.Add("\\ECO_MUX_y");
+  used.Add("ECO_Q_z");
+  planText text;
+  struct Case {
+    std::string prefix, name, want;
+  };
+  const std::vector<Case> cases = {
+      {"ECO_D_", "x", "ECO_D_x"},
+      {"ECO_D_", "x", "ECO_D_x_2"},
+      {"ECO_D_", "x_1", "ECO_D_x_1_1"},
+      {"ECO_MUX_", "y", "ECO_MUX_y_1"},
+      {"ECO_Q_", "\\z", "\\ECO_Q_z_1"},
+      {"ECO_INV_", "\\r[0]$_DFF_P_", "\\ECO_INV_r[0]$_DFF_P_"},
+      {"ECO_INV_", "r[0]$_DFF_P_", "ECO_INV_r[0]$_DFF_P_"},
+      {"ECO_FOO_", "v", "ECO_FOO_v"},
+      {"ECO_FOO_", "v", "ECO_FOO_v_1"},
+      {"ECO_D_", std::string(300000, 'L'), "ECO_D_" + std::string(300000, 'L')},
+  };
+  std::vector<std::string_view> got;
+  for (const Case& c : cases) got.push_back(uniqueName(used, text, c.prefix, c.name));
+  // Enough further names to fill several blocks of the text: the names
+  // handed out before stay where they are.
+  for (int i = 0; i < 100000; ++i) {
+    std::string_view n = uniqueName(used, text, "ECO_MUX_", "r" + std::to_string(i));
+    if (i % 9999 == 0) {
+      EXPECT_EQ(n, "ECO_MUX_r" + std::to_string(i));
+    }
+  }
+  for (size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].want.substr(0, 40));
+    EXPECT_EQ(got[i], cases[i].want);
+    EXPECT_TRUE(used.Has(cases[i].want));
+  }
 }
 
 TEST(Prefixed, KeepsTheEscapeInFront) {

@@ -89,7 +89,8 @@ Result<walked> walkWrapper(Planner& p, const verilog::Module& w, std::string_vie
                       "edge its registers capture on",
                       in->Name, in->Cell, f->Pass == clockPass::kInverts ? "inverts" : "does not pass on");
       }
-      out.Rewires.push_back(Rewire{.Inst = in->Name.str(), .Pin = std::string(l.pin()), .OldNet = std::string(net)});
+      planText& text = *p.Text;
+      out.Rewires.push_back(Rewire{.Inst = text.Keep(in->Name), .Pin = text.Keep(l.pin()), .OldNet = text.Keep(net)});
       std::string_view next = in->Conn(f->Clock.Out);
       if (next.empty()) return Errorf("clock cell %s inside the wrapper has no output", in->Name);
       if (w.IsPort(next)) {
@@ -177,6 +178,7 @@ Result<Group> bypass(Planner& p, const verilog::Module& w, const verilog::Inst& 
     if (!wk) return std::unexpected(wk.error());
     if (wk->Port.empty()) return Fail("no wrapper port is driven through the clock cells after the ICG");
     g.InnerPins = std::move(wk->Rewires);
+    g.Text = p.Text;
     gatedPort = std::move(wk->Port);
   }
   g.Gated = pi.Conn(gatedPort);
