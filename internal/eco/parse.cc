@@ -179,9 +179,33 @@ inline Opt option(std::string_view w) {
   return lookup(kOptions, w, Opt::Unknown);
 }
 
+// The errors of parseOne, built apart from it, as they are rare.
+[[gnu::cold, gnu::noinline]] Status unknownOption(int line, std::string_view opt, std::string_view raw) {
+  std::string buf;
+  return Errorf("line %d: unknown option %s in %q", line, lowerInto(buf, opt), raw);
+}
+
+[[gnu::cold, gnu::noinline]] Status needsValue(int line, std::string_view opt) {
+  std::string buf;
+  return Errorf("line %d: option %s needs a value", line, lowerInto(buf, opt));
+}
+
+[[gnu::cold, gnu::noinline]] Status malformed(int line, Name name, std::string_view first) {
+  switch (name) {
+    case Name::AttachTerm: return Errorf("line %d: attachTerm needs <inst> <term> <net>", line);
+    case Name::DetachTerm: return Errorf("line %d: detachTerm needs <inst> <term> [<net>]", line);
+    case Name::AddNet: return Errorf("line %d: addNet needs exactly one net name", line);
+    case Name::AddInst: return Errorf("line %d: addInst needs -inst and -cell", line);
+    case Name::DeleteInst: return Errorf("line %d: deleteInst needs one instance name", line);
+    case Name::DeleteNet: return Errorf("line %d: deleteNet needs one net name", line);
+    default: return Errorf("line %d: unsupported ECO command %q", line, first);
+  }
+}
+
 // parseOne builds the operation of one command that is neither catch nor
 // ignored, in op, whose storage is reused. Words are Command's strings or
-// CommandView's views.
+// CommandView's views. (Its choices are chains of tests, in the order of
+// how often scripts make them, rather than switches.)
 template <typename W>
 Status parseOne(int line, std::span<const W> words, std::string_view raw, Name name, Op& op) {
   op.Line = line;
@@ -196,81 +220,64 @@ Status parseOne(int line, std::span<const W> words, std::string_view raw, Name n
 
   // Only the first three positional words are ever used; the count decides
   // whether the command is well formed.
-  std::array<std::string_view, 3> pos{};
+  size_t pos[3] = {0, 0, 0};
   size_t npos = 0;
   bool cellGiven = false, instGiven = false;
   for (size_t i = 1; i < words.size(); ++i) {
     const std::string_view w = words[i];
     if (w.empty() || w[0] != '-') {
-      if (npos < pos.size()) pos[npos] = w;
+      if (npos < 3) pos[npos] = i;
       ++npos;
       continue;
     }
     size_t takes = 1;
     std::string* into = nullptr;
-    switch (option(w)) {
-      case Opt::Cell:
-        into = &op.Cell;
-        cellGiven = true;
-        break;
-      case Opt::Inst:
-        into = &op.Inst;
-        instGiven = true;
-        break;
-      case Opt::Module: into = &op.Module; break;
-      case Opt::Value: break;
-      case Opt::Pin: takes = 2; break;
-      case Opt::Flag: takes = 0; break;
-      case Opt::Unknown: {
-        std::string buf;
-        return Errorf("line %d: unknown option %s in %q", line, lowerInto(buf, w), raw);
-      }
+    const Opt opt = option(w);
+    if (opt == Opt::Module) {
+      into = &op.Module;
+    } else if (opt == Opt::Cell) {
+      into = &op.Cell;
+      cellGiven = true;
+    } else if (opt == Opt::Inst) {
+      into = &op.Inst;
+      instGiven = true;
+    } else if (opt == Opt::Pin) {
+      takes = 2;
+    } else if (opt == Opt::Flag) {
+      takes = 0;
+    } else if (opt == Opt::Unknown) {
+      return unknownOption(line, w, raw);
     }
-    if (i + takes >= words.size()) {
-      std::string buf;
-      return Errorf("line %d: option %s needs a value", line, lowerInto(buf, w));
-    }
+    if (i + takes >= words.size()) return needsValue(line, w);
     if (into != nullptr) setTo(*into, words[i + 1]);
     i += takes;
   }
 
-  switch (name) {
-    case Name::AttachTerm:
-      if (npos != 3) return Errorf("line %d: attachTerm needs <inst> <term> <net>", line);
-      op.Kind = KindAttachTerm;
-      setTo(op.Inst, pos[0]);
-      setTo(op.Term, pos[1]);
-      setTo(op.Net, pos[2]);
-      return {};
-    case Name::DetachTerm:
-      if (npos != 2 && npos != 3) return Errorf("line %d: detachTerm needs <inst> <term> [<net>]", line);
-      op.Kind = KindDetachTerm;
-      setTo(op.Inst, pos[0]);
-      setTo(op.Term, pos[1]);
-      if (npos == 3) setTo(op.Net, pos[2]);
-      return {};
-    case Name::AddNet:
-      if (npos != 1) return Errorf("line %d: addNet needs exactly one net name", line);
-      op.Kind = KindAddNet;
-      setTo(op.Net, pos[0]);
-      return {};
-    case Name::AddInst:
-      if (!cellGiven || !instGiven) return Errorf("line %d: addInst needs -inst and -cell", line);
-      op.Kind = KindAddInst;
-      return {};
-    case Name::DeleteInst:
-      if (npos != 1) return Errorf("line %d: deleteInst needs one instance name", line);
-      op.Kind = KindDeleteInst;
-      setTo(op.Inst, pos[0]);
-      return {};
-    case Name::DeleteNet:
-      if (npos != 1) return Errorf("line %d: deleteNet needs one net name", line);
-      op.Kind = KindDeleteNet;
-      setTo(op.Net, pos[0]);
-      return {};
-    default: break;
+  if (name == Name::AttachTerm && npos == 3) {
+    op.Kind = KindAttachTerm;
+    setTo(op.Inst, words[pos[0]]);
+    setTo(op.Term, words[pos[1]]);
+    setTo(op.Net, words[pos[2]]);
+  } else if (name == Name::DetachTerm && (npos == 2 || npos == 3)) {
+    op.Kind = KindDetachTerm;
+    setTo(op.Inst, words[pos[0]]);
+    setTo(op.Term, words[pos[1]]);
+    if (npos == 3) setTo(op.Net, words[pos[2]]);
+  } else if (name == Name::AddNet && npos == 1) {
+    op.Kind = KindAddNet;
+    setTo(op.Net, words[pos[0]]);
+  } else if (name == Name::AddInst && cellGiven && instGiven) {
+    op.Kind = KindAddInst;
+  } else if (name == Name::DeleteInst && npos == 1) {
+    op.Kind = KindDeleteInst;
+    setTo(op.Inst, words[pos[0]]);
+  } else if (name == Name::DeleteNet && npos == 1) {
+    op.Kind = KindDeleteNet;
+    setTo(op.Net, words[pos[0]]);
+  } else {
+    return malformed(line, name, words[0]);
   }
-  return Errorf("line %d: unsupported ECO command %q", line, std::string_view(words[0]));
+  return {};
 }
 
 void ignoreOp(int line, std::string_view raw, Op& op) {

@@ -47,13 +47,25 @@ std::string_view trimRaw(std::string_view raw) {
 constexpr size_t kNotFast = SIZE_MAX;
 
 // window describes 64 bytes of a script to fastCommand, a bit per byte:
-// Space for the spaces, Mark for the other bytes that can end a bare word,
-// matter inside a braced one or begin a quoted one (any byte under a space,
-// ';', '\\', '{', '}' and '"'). x86-64 always has SSE2; elsewhere eight
-// bytes are one integer.
+// Blank for spaces, tabs and carriage returns, Brace for '{' and '}', and
+// Mark for the bytes that end a command or that fastCommand leaves to the
+// general reader: '\n', ';', '\\' and '"'. x86-64 always has SSE2;
+// elsewhere eight bytes are one integer.
 struct window {
-  uint64_t Space = 0, Mark = 0;
+  uint64_t Blank = 0, Brace = 0, Mark = 0;
 };
+
+// lowestBit and highestBit are the index of the lowest and of the highest
+// set bit of x, which is not 0.
+inline unsigned lowestBit(uint64_t x) {
+  if (x == 0) __builtin_unreachable();
+  return static_cast<unsigned>(std::countr_zero(x));
+}
+
+inline unsigned highestBit(uint64_t x) {
+  if (x == 0) __builtin_unreachable();
+  return 63 - static_cast<unsigned>(std::countl_zero(x));
+}
 
 #if defined(__SSE2__)
 inline window classify(const char* p) {
@@ -64,20 +76,20 @@ inline window classify(const char* p) {
     auto bits = [k](__m128i m) {
       return static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(m))) << (16 * k);
     };
-    const __m128i space = is(' ');
-    const __m128i low = _mm_andnot_si128(space, _mm_cmpeq_epi8(_mm_min_epu8(x, _mm_set1_epi8(' ')), x));
-    const __m128i braces = _mm_or_si128(is('{'), is('}'));
-    w.Space |= bits(space);
-    w.Mark |= bits(_mm_or_si128(_mm_or_si128(low, is(';')), _mm_or_si128(_mm_or_si128(is('\\'), is('"')), braces)));
+    w.Blank |= bits(_mm_or_si128(is(' '), _mm_or_si128(is('\t'), is('\r'))));
+    w.Brace |= bits(_mm_or_si128(is('{'), is('}')));
+    w.Mark |= bits(_mm_or_si128(_mm_or_si128(is('\n'), is(';')), _mm_or_si128(is('\\'), is('"'))));
   }
   return w;
 }
 #else
 inline window classify(const char* p) {
-  constexpr uint64_t ones = 0x0101010101010101ull, high = ones * 0x80, low7 = ones * 0x7F;
-  // The high bit of each byte of x that is under c (c <= 0x80), exactly.
-  auto below = [](uint64_t x, unsigned char c) { return ~(((x & low7) + ones * (0x80 - c)) | x) & high; };
-  auto is = [below](uint64_t x, unsigned char c) { return below(x ^ (ones * c), 1); };
+  constexpr uint64_t ones = 0x0101010101010101ull, low7 = ones * 0x7F;
+  // The high bit of each byte of x that is c, exactly.
+  auto is = [](uint64_t x, unsigned char c) {
+    const uint64_t y = x ^ (ones * c);
+    return ~(((y & low7) + low7) | y) & ~low7;
+  };
   // Gathers the high bit of byte k into bit k.
   auto gather = [](uint64_t h) { return ((h >> 7) * 0x0102040810204080ull) >> 56; };
   window w;
@@ -85,11 +97,9 @@ inline window classify(const char* p) {
     uint64_t x;
     std::memcpy(&x, p + 8 * k, 8);
     if constexpr (std::endian::native == std::endian::big) x = __builtin_bswap64(x);
-    const uint64_t space = is(x, ' ');
-    const uint64_t mark = (below(x, ' ' + 1) & ~space) | is(x, ';') | is(x, '\\') | is(x, '"') | is(x, '{') |
-                          is(x, '}');
-    w.Space |= gather(space) << (8 * k);
-    w.Mark |= gather(mark) << (8 * k);
+    w.Blank |= gather(is(x, ' ') | is(x, '\t') | is(x, '\r')) << (8 * k);
+    w.Brace |= gather(is(x, '{') | is(x, '}')) << (8 * k);
+    w.Mark |= gather(is(x, '\n') | is(x, ';') | is(x, '\\') | is(x, '"')) << (8 * k);
   }
   return w;
 }
@@ -169,6 +179,69 @@ struct Scanner::viewSink {
 inline void Scanner::put(std::string_view word) {
   if (nwords_ == words_.size()) words_.resize(std::max<size_t>(16, 2 * words_.size()));
   words_[nwords_++] = word;
+}
+
+// fastCommand reads the words of the command at i, which is no separator
+// and no comment, into words_ when it has the usual shape: bare words
+// without backslashes or quotes, braced words without blanks, backslashes,
+// quotes or braces inside, blanks between them and a line feed or ";" at
+// the end. It returns the end, or kNotFast for any other command and for
+// one that comes within 64 bytes of the end of the script. It takes the
+// words from the bits of 64 bytes at a time, without a look at the bytes
+// inside them; a command longer than that goes on from the last blank.
+inline size_t Scanner::fastCommand(size_t i) {
+  const char* const s = s_.data();
+  const size_t n = s_.size();
+  // words_ is written through locals, since a store of a view could
+  // otherwise be taken to change the scanner's own fields.
+  std::string_view* out = words_.data();
+  size_t k = 0, room = words_.size();
+  for (size_t base = i; n - base >= 64;) {
+    const window w = classify(s + base);
+    // The words before end are whole: before the end of the command, or
+    // before the last blank when the command goes on past the window.
+    unsigned end;
+    if (w.Mark != 0) {
+      end = lowestBit(w.Mark);
+      if (s[base + end] != '\n' && s[base + end] != ';') return kNotFast;
+    } else if (w.Blank != 0) {
+      end = highestBit(w.Blank);
+    } else {
+      return kNotFast;
+    }
+    const uint64_t before = (uint64_t{1} << end) - 1;
+    const uint64_t inWord = ~w.Blank & before;
+    const uint64_t braces = w.Brace & before;
+    uint64_t starts = inWord & ~(inWord << 1);
+    uint64_t lasts = inWord & ~(inWord >> 1);  // the last byte of each word
+    // Braces only open and close words.
+    if ((braces & ~(starts | lasts)) != 0) return kNotFast;
+    if (room - k < 32) {
+      words_.resize(std::max<size_t>(64, 2 * room));
+      out = words_.data();
+      room = words_.size();
+    }
+    while (starts != 0) {
+      const unsigned a = lowestBit(starts);
+      const unsigned z = lowestBit(lasts);
+      starts &= starts - 1;
+      lasts &= lasts - 1;
+      if ((braces >> a & 1) != 0) {
+        if (s[base + a] != '{' || z == a || (braces >> z & 1) == 0 || s[base + z] != '}') return kNotFast;
+        out[k++] = std::string_view(s + base + a + 1, z - a - 1);
+      } else if ((braces >> z & 1) != 0) {
+        return kNotFast;
+      } else {
+        out[k++] = std::string_view(s + base + a, z + 1 - a);
+      }
+    }
+    if (w.Mark != 0) {
+      nwords_ = k;
+      return base + end;
+    }
+    base += end + 1;
+  }
+  return kNotFast;
 }
 
 Result<bool> Scanner::Next(Command& cmd) {
@@ -346,92 +419,6 @@ Result<bool> Scanner::scan(Sink& out) {
       return true;
     }
   }
-}
-
-// fastCommand reads the words of the command at i, which is no separator
-// and no comment, into words_ when it has the usual shape: bare words
-// without backslashes or quotes in front, braced words without backslashes
-// or nested braces within 64 bytes, blanks between them and a line feed or
-// ";" at the end. It returns the end, or kNotFast for any other command and
-// for one that comes within 64 bytes of the end of the script. It reads 64
-// bytes at a time and takes the words between the marked bytes from the
-// bits of spaces, without a look at the bytes inside them.
-size_t Scanner::fastCommand(size_t i) {
-  const char* const s = s_.data();
-  const size_t n = s_.size();
-  // words_ is written through locals, since a store of a view could
-  // otherwise be taken to change the scanner's own fields.
-  std::string_view* out = words_.data();
-  size_t k = 0, room = words_.size();
-  auto put = [&](const char* p, size_t len) {
-    if (k == room) {
-      words_.resize(std::max<size_t>(16, 2 * room));
-      out = words_.data();
-      room = words_.size();
-    }
-    out[k++] = std::string_view(p, len);
-  };
-  size_t open = kNotFast;  // start of a bare word that runs on past base + 64
-  for (size_t base = i; n - base >= 64; base += 64) {
-    const window w = classify(s + base);
-    unsigned pos = 0;  // the first byte of the window not yet read
-    while (pos < 64) {
-      const uint64_t marks = w.Mark & (~uint64_t{0} << pos);
-      const uint64_t stopBit = marks & (~marks + 1);  // none when no byte is marked
-      // The bytes of words from pos up to the next marked byte.
-      const uint64_t inWord = ~w.Space & (stopBit - 1) & (~uint64_t{0} << pos);
-      bool touching = (inWord & stopBit >> 1) != 0;
-      uint64_t word = inWord;
-      if (open != kNotFast) {
-        const unsigned run = static_cast<unsigned>(std::countr_zero(~word));
-        if (run == 64) break;
-        put(s + open, base + run - open);
-        open = kNotFast;
-        word &= ~uint64_t{0} << run;
-        touching = touching || stopBit == 1;
-      }
-      uint64_t starts = word & ~(word << 1);
-      uint64_t ends = ~word & (word << 1);  // none for a word that runs past the window
-      while (starts != 0) {
-        const unsigned a = static_cast<unsigned>(std::countr_zero(starts));
-        starts &= starts - 1;
-        if (ends == 0) {
-          open = base + a;
-          break;
-        }
-        const unsigned b = static_cast<unsigned>(std::countr_zero(ends));
-        ends &= ends - 1;
-        put(s + base + a, b - a);
-      }
-      if (stopBit == 0) break;
-
-      const unsigned stop = static_cast<unsigned>(std::countr_zero(stopBit));
-      const char c = s[base + stop];
-      if (c == '\n' || c == ';') {
-        nwords_ = k;
-        return base + stop;
-      }
-      if (c == '\t' || c == '\r') {
-        pos = stop + 1;
-        continue;
-      }
-      if (c != '{' || touching) return kNotFast;
-      uint64_t inside = w.Mark & (~uint64_t{0} << stop << 1);
-      for (;;) {
-        if (inside == 0) return kNotFast;
-        const unsigned y = static_cast<unsigned>(std::countr_zero(inside));
-        const char d = s[base + y];
-        if (d == '}') {
-          put(s + base + stop + 1, y - stop - 1);
-          pos = y + 1;
-          break;
-        }
-        if (d == '{' || d == '\\' || d == '\n') return kNotFast;
-        inside &= inside - 1;
-      }
-    }
-  }
-  return kNotFast;
 }
 
 Result<std::vector<Command>> Split(std::string_view s) {
