@@ -394,7 +394,15 @@ Result<std::vector<edit>> patcher::edits(const Baseline& orig, const Design& wor
   origBy.reserve(orig.modules_.size());
   for (const Baseline::module& om : orig.modules_) origBy[om.Name] = &om;
   byName workBy = indexModules(work);
+  // Room for the most edits there can be (one a connection, one a statement
+  // or module, a block a module): growing the list by doubling would copy
+  // it and fault in fresh pages each time, whereas room never written to
+  // costs nothing.
+  size_t most = orig.modules_.size();
+  for (const auto& wm : work.Modules) most += wm->Stmts.size() + 1;
+  for (const Baseline::module& om : orig.modules_) most += om.First.empty() ? 0 : om.First.back();
   std::vector<edit> out;
+  out.reserve(most);
   for (const Baseline::module& om : orig.modules_) {
     if (workBy.contains(om.Name)) continue;
     if (om.Span.IsZero()) return Errorf("module %s has no source span", om.Name);
