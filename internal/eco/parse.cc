@@ -30,11 +30,12 @@ std::string_view String(Kind k) {
 
 namespace {
 
-// copyBytes is memcpy that copies the short names of a script without a
+// copyBytes is memcpy for the short names and texts of a script, without a
 // call.
 inline void copyBytes(char* d, const char* s, size_t n) {
   if (n > 16) {
-    std::memcpy(d, s, n);
+    for (size_t k = 0; k + 16 < n; k += 16) std::memcpy(d + k, s + k, 16);
+    std::memcpy(d + n - 16, s + n - 16, 16);
   } else if (n >= 8) {
     uint64_t a, b;
     std::memcpy(&a, s, 8);
@@ -59,6 +60,10 @@ inline void copyBytes(char* d, const char* s, size_t n) {
 // would take the general path of replace. (The size is v's, never the one
 // handed to the callback: g++ 12 passes the grown capacity there.)
 inline void setTo(std::string& dst, std::string_view v) {
+  if (v.empty()) {
+    dst.clear();
+    return;
+  }
   dst.resize_and_overwrite(v.size(), [v](char* p, size_t) {
     copyBytes(p, v.data(), v.size());
     return v.size();
@@ -145,36 +150,25 @@ template <typename T, size_t N>
 // the tool use, so that the usual word is neither lower-cased nor looked
 // up in a list.
 inline Name commandName(std::string_view w) {
-  switch (w.size()) {
-    case 6:
-      if (w == "addNet") return Name::AddNet;
-      break;
-    case 7:
-      if (w == "addInst") return Name::AddInst;
-      break;
-    case 9:
-      if (w == "deleteNet") return Name::DeleteNet;
-      break;
-    case 10:
-      if (w == "attachTerm") return Name::AttachTerm;
-      if (w == "detachTerm") return Name::DetachTerm;
-      if (w == "deleteInst") return Name::DeleteInst;
-      break;
-    default: break;
+  if (w.size() == 10) {
+    if (w == "attachTerm") return Name::AttachTerm;
+    if (w == "detachTerm") return Name::DetachTerm;
+    if (w == "deleteInst") return Name::DeleteInst;
+  } else if (w == "addNet") {
+    return Name::AddNet;
+  } else if (w == "addInst") {
+    return Name::AddInst;
+  } else if (w == "deleteNet") {
+    return Name::DeleteNet;
   }
   return lookup(kNames, w, Name::Other);
 }
 
 inline Opt option(std::string_view w) {
-  switch (w.size()) {
-    case 5:
-      if (w == "-cell") return Opt::Cell;
-      if (w == "-inst") return Opt::Inst;
-      break;
-    case 12:
-      if (w == "-moduleBased") return Opt::Module;
-      break;
-    default: break;
+  if (w == "-moduleBased") return Opt::Module;
+  if (w.size() == 5) {
+    if (w == "-cell") return Opt::Cell;
+    if (w == "-inst") return Opt::Inst;
   }
   return lookup(kOptions, w, Opt::Unknown);
 }
@@ -204,20 +198,13 @@ inline Opt option(std::string_view w) {
 
 // parseOne builds the operation of one command that is neither catch nor
 // ignored, in op, whose storage is reused. Words are Command's strings or
-// CommandView's views. (Its choices are chains of tests, in the order of
-// how often scripts make them, rather than switches.)
+// CommandView's views; on an error op is left as it was. (Its choices are
+// chains of tests, in the order of how often scripts make them, rather than
+// switches.)
 template <typename W>
 Status parseOne(int line, std::span<const W> words, std::string_view raw, Name name, Op& op) {
-  op.Line = line;
-  op.Kind = KindIgnore;
-  op.Optional = false;
-  op.Module.clear();
-  op.Cell.clear();
-  op.Inst.clear();
-  op.Term.clear();
-  op.Net.clear();
-  setTo(op.Raw, raw);
-
+  // The fields are gathered as views and each is set once at the end.
+  std::string_view module, cell, inst, term, net;
   // Only the first three positional words are ever used; the count decides
   // whether the command is well formed.
   size_t pos[3] = {0, 0, 0};
@@ -231,15 +218,15 @@ Status parseOne(int line, std::span<const W> words, std::string_view raw, Name n
       continue;
     }
     size_t takes = 1;
-    std::string* into = nullptr;
+    std::string_view* into = nullptr;
     const Opt opt = option(w);
     if (opt == Opt::Module) {
-      into = &op.Module;
+      into = &module;
     } else if (opt == Opt::Cell) {
-      into = &op.Cell;
+      into = &cell;
       cellGiven = true;
     } else if (opt == Opt::Inst) {
-      into = &op.Inst;
+      into = &inst;
       instGiven = true;
     } else if (opt == Opt::Pin) {
       takes = 2;
@@ -249,34 +236,44 @@ Status parseOne(int line, std::span<const W> words, std::string_view raw, Name n
       return unknownOption(line, w, raw);
     }
     if (i + takes >= words.size()) return needsValue(line, w);
-    if (into != nullptr) setTo(*into, words[i + 1]);
+    if (into != nullptr) *into = words[i + 1];
     i += takes;
   }
 
+  Kind kind;
   if (name == Name::AttachTerm && npos == 3) {
-    op.Kind = KindAttachTerm;
-    setTo(op.Inst, words[pos[0]]);
-    setTo(op.Term, words[pos[1]]);
-    setTo(op.Net, words[pos[2]]);
+    kind = KindAttachTerm;
+    inst = words[pos[0]];
+    term = words[pos[1]];
+    net = words[pos[2]];
   } else if (name == Name::DetachTerm && (npos == 2 || npos == 3)) {
-    op.Kind = KindDetachTerm;
-    setTo(op.Inst, words[pos[0]]);
-    setTo(op.Term, words[pos[1]]);
-    if (npos == 3) setTo(op.Net, words[pos[2]]);
+    kind = KindDetachTerm;
+    inst = words[pos[0]];
+    term = words[pos[1]];
+    if (npos == 3) net = words[pos[2]];
   } else if (name == Name::AddNet && npos == 1) {
-    op.Kind = KindAddNet;
-    setTo(op.Net, words[pos[0]]);
+    kind = KindAddNet;
+    net = words[pos[0]];
   } else if (name == Name::AddInst && cellGiven && instGiven) {
-    op.Kind = KindAddInst;
+    kind = KindAddInst;
   } else if (name == Name::DeleteInst && npos == 1) {
-    op.Kind = KindDeleteInst;
-    setTo(op.Inst, words[pos[0]]);
+    kind = KindDeleteInst;
+    inst = words[pos[0]];
   } else if (name == Name::DeleteNet && npos == 1) {
-    op.Kind = KindDeleteNet;
-    setTo(op.Net, words[pos[0]]);
+    kind = KindDeleteNet;
+    net = words[pos[0]];
   } else {
     return malformed(line, name, words[0]);
   }
+  op.Line = line;
+  op.Kind = kind;
+  op.Optional = false;
+  setTo(op.Module, module);
+  setTo(op.Cell, cell);
+  setTo(op.Inst, inst);
+  setTo(op.Term, term);
+  setTo(op.Net, net);
+  setTo(op.Raw, raw);
   return {};
 }
 
@@ -378,13 +375,15 @@ Result<std::vector<Op>> Parse(const std::vector<tcl::Command>& cmds) {
 
 Result<bool> Stream::Next(Op& op) {
   for (;;) {
-    if (next_ < pending_.size()) {
-      // A swap rather than a move, so that op's storage is reused.
-      std::swap(op, pending_[next_++]);
-      return true;
+    if (!pending_.empty()) {
+      if (next_ < pending_.size()) {
+        // A swap rather than a move, so that op's storage is reused.
+        std::swap(op, pending_[next_++]);
+        return true;
+      }
+      pending_.clear();
+      next_ = 0;
     }
-    pending_.clear();
-    next_ = 0;
     auto more = sc_.NextView(cmd_);
     if (!more) {
       splitFailed_ = true;

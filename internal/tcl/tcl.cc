@@ -33,24 +33,33 @@ constexpr auto kBareStop = byteSet(" \t\r\n;\\");
 
 inline bool in(const std::array<bool, 256>& set, char c) { return set[static_cast<unsigned char>(c)]; }
 
+// kTrimmed are the bytes TrimSpace may take off the ends of a text: ASCII
+// white space and those that can be part of a rune.
+constexpr auto kTrimmed = [] {
+  std::array<bool, 256> t = byteSet(" \t\n\v\f\r");
+  for (int c = 0x80; c < 0x100; c++) t[c] = true;
+  return t;
+}();
+
 // trimRaw is TrimSpace of a command's text, without decoding runes in the
 // usual case of a text that starts and ends with ASCII other than space.
 std::string_view trimRaw(std::string_view raw) {
-  auto plain = [](char ch) {
-    auto c = static_cast<unsigned char>(ch);
-    return c < 0x80 && c != ' ' && (c < '\t' || c > '\r');
-  };
-  if (plain(raw.front()) && plain(raw.back())) return raw;
+  if (!in(kTrimmed, raw.front()) && !in(kTrimmed, raw.back())) return raw;
   return tarsil::text::TrimSpace(raw);
 }
+
+#if defined(__SSE2__)
+// The shortcut of NextView reads the usual command 64 bytes at a time with
+// SSE2, which x86-64 always has. Elsewhere the general reader does it all:
+// a portable form of the shortcut, on eight bytes as one integer, was
+// slower than the general reader.
 
 constexpr size_t kNotFast = SIZE_MAX;
 
 // window describes 64 bytes of a script to fastCommand, a bit per byte:
 // Blank for spaces, tabs and carriage returns, Brace for '{' and '}', and
 // Mark for the bytes that end a command or that fastCommand leaves to the
-// general reader: '\n', ';', '\\' and '"'. x86-64 always has SSE2;
-// elsewhere eight bytes are one integer.
+// general reader: '\n', ';', '\\' and '"'.
 struct window {
   uint64_t Blank = 0, Brace = 0, Mark = 0;
 };
@@ -67,7 +76,6 @@ inline unsigned highestBit(uint64_t x) {
   return 63 - static_cast<unsigned>(std::countl_zero(x));
 }
 
-#if defined(__SSE2__)
 inline window classify(const char* p) {
   window w;
   for (int k = 0; k < 4; k++) {
@@ -79,27 +87,6 @@ inline window classify(const char* p) {
     w.Blank |= bits(_mm_or_si128(is(' '), _mm_or_si128(is('\t'), is('\r'))));
     w.Brace |= bits(_mm_or_si128(is('{'), is('}')));
     w.Mark |= bits(_mm_or_si128(_mm_or_si128(is('\n'), is(';')), _mm_or_si128(is('\\'), is('"'))));
-  }
-  return w;
-}
-#else
-inline window classify(const char* p) {
-  constexpr uint64_t ones = 0x0101010101010101ull, low7 = ones * 0x7F;
-  // The high bit of each byte of x that is c, exactly.
-  auto is = [](uint64_t x, unsigned char c) {
-    const uint64_t y = x ^ (ones * c);
-    return ~(((y & low7) + low7) | y) & ~low7;
-  };
-  // Gathers the high bit of byte k into bit k.
-  auto gather = [](uint64_t h) { return ((h >> 7) * 0x0102040810204080ull) >> 56; };
-  window w;
-  for (int k = 0; k < 8; k++) {
-    uint64_t x;
-    std::memcpy(&x, p + 8 * k, 8);
-    if constexpr (std::endian::native == std::endian::big) x = __builtin_bswap64(x);
-    w.Blank |= gather(is(x, ' ') | is(x, '\t') | is(x, '\r')) << (8 * k);
-    w.Brace |= gather(is(x, '{') | is(x, '}')) << (8 * k);
-    w.Mark |= gather(is(x, '\n') | is(x, ';') | is(x, '\\') | is(x, '"')) << (8 * k);
   }
   return w;
 }
@@ -181,6 +168,7 @@ inline void Scanner::put(std::string_view word) {
   words_[nwords_++] = word;
 }
 
+#if defined(__SSE2__)
 // fastCommand reads the words of the command at i, which is no separator
 // and no comment, into words_ when it has the usual shape: bare words
 // without backslashes or quotes, braced words without blanks, backslashes,
@@ -189,7 +177,7 @@ inline void Scanner::put(std::string_view word) {
 // one that comes within 64 bytes of the end of the script. It takes the
 // words from the bits of 64 bytes at a time, without a look at the bytes
 // inside them; a command longer than that goes on from the last blank.
-inline size_t Scanner::fastCommand(size_t i) {
+[[gnu::always_inline]] inline size_t Scanner::fastCommand(size_t i) {
   const char* const s = s_.data();
   const size_t n = s_.size();
   // words_ is written through locals, since a store of a view could
@@ -243,6 +231,7 @@ inline size_t Scanner::fastCommand(size_t i) {
   }
   return kNotFast;
 }
+#endif
 
 Result<bool> Scanner::Next(Command& cmd) {
   commandSink out{cmd, spare_};
@@ -250,6 +239,7 @@ Result<bool> Scanner::Next(Command& cmd) {
 }
 
 Result<bool> Scanner::NextView(CommandView& cmd) {
+#if defined(__SSE2__)
   // The usual command goes through fastCommand; anything else, and the end
   // of the script, through the general reader, which starts again from the
   // separators.
@@ -271,6 +261,7 @@ Result<bool> Scanner::NextView(CommandView& cmd) {
       return true;
     }
   }
+#endif
   unescaped_.clear();
   moved_.clear();
   viewSink out{*this, cmd};
