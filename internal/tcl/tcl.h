@@ -49,8 +49,9 @@ class Scanner {
  private:
   struct commandSink;
   struct viewSink;
-  // scan reads the next command into out, the one reader of both Next and
-  // NextView.
+  // scan reads the next command into out: every command for Next, and
+  // for NextView those that fastCommand, its shortcut for the usual
+  // command, leaves to it.
   template <typename Sink>
   tarsil::text::Result<bool> scan(Sink& out);
   size_t fastCommand(size_t i);
