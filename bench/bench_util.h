@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 namespace bench {
 
@@ -170,6 +171,43 @@ inline std::string gatedNetlist(long gates, long regs, long insts, const char* t
   s += "endmodule\n";
   return s;
 }
+
+// shape holds the size of the generated design and the number of runs,
+// which every benchmark takes from the same flags.
+struct shape {
+  long Gates = 10000, Regs = 32, Insts = 1000000;
+  int Runs = 3;
+  bool Keep = false;
+  std::string Lib;
+
+  // take reads argv[i], and its value, when it is one of the shared flags
+  // -gates, -regs, -insts, -runs, -lib and -keep.
+  bool take(int& i, int argc, char** argv) {
+    std::string_view a = argv[i];
+    auto num = [&](long& v) {
+      if (i + 1 < argc) v = std::strtol(argv[++i], nullptr, 10);
+      return true;
+    };
+    if (a == "-gates") return num(Gates);
+    if (a == "-regs") return num(Regs);
+    if (a == "-insts") return num(Insts);
+    if (a == "-runs") {
+      long r = Runs;
+      num(r);
+      Runs = static_cast<int>(std::max(1L, r));
+      return true;
+    }
+    if (a == "-lib" && i + 1 < argc) {
+      Lib = argv[++i];
+      return true;
+    }
+    if (a == "-keep") {
+      Keep = true;
+      return true;
+    }
+    return false;
+  }
+};
 
 }  // namespace bench
 

@@ -53,32 +53,15 @@ long streamAll(const std::string& script) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  long gates = 10000, regs = 32, insts = 1000000;
-  int runs = 5;
-  bool keep = false;
-  std::string lib = std::string(KELVANE_SOURCE_DIR) + "/examples/example.lib";
+  bench::shape sh;
+  sh.Runs = 5;
+  sh.Lib = std::string(KELVANE_SOURCE_DIR) + "/examples/example.lib";
   std::string script;
   for (int i = 1; i < argc; ++i) {
+    if (sh.take(i, argc, argv)) continue;
     std::string a = argv[i];
-    auto num = [&](long& v) {
-      if (i + 1 < argc) v = std::strtol(argv[++i], nullptr, 10);
-    };
-    if (a == "-gates") {
-      num(gates);
-    } else if (a == "-regs") {
-      num(regs);
-    } else if (a == "-insts") {
-      num(insts);
-    } else if (a == "-runs") {
-      long r = runs;
-      num(r);
-      runs = static_cast<int>(std::max(1L, r));
-    } else if (a == "-lib" && i + 1 < argc) {
-      lib = argv[++i];
-    } else if (a == "-script" && i + 1 < argc) {
+    if (a == "-script" && i + 1 < argc) {
       script = argv[++i];
-    } else if (a == "-keep") {
-      keep = true;
     } else {
       std::fprintf(stderr,
                    "usage: eco_parse_bench [-gates N] [-regs N] [-insts N] [-lib PATH] [-runs N] [-script PATH] "
@@ -86,6 +69,10 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  const long gates = sh.Gates, regs = sh.Regs, insts = sh.Insts;
+  const int runs = sh.Runs;
+  const bool keep = sh.Keep;
+  const std::string& lib = sh.Lib;
 
   bool generated = script.empty();
   if (generated) {
