@@ -377,9 +377,11 @@ bool plainNet(std::string_view text) {
 
 // ---- One gate
 
-Result<Group> makeGroup(Planner& p, const verilog::Module& m, const verilog::Inst& driver, const liberty::Cell& gate,
-                        std::string_view root, std::string_view enable, std::string_view gated,
-                        const std::string* test) {
+namespace {
+
+Result<Group> fillNewGroup(Planner& p, const verilog::Module& m, const verilog::Inst& driver,
+                           const liberty::Cell& gate, std::string_view root, std::string_view enable,
+                           std::string_view gated, const std::string* test) {
   if (enable.empty() || gated.empty()) return Errorf("ICG %s has an unconnected enable/output pin", driver.Name);
   if (root.empty()) return Errorf("ICG %s has an unconnected clock pin", driver.Name);
   Group g;
@@ -396,6 +398,24 @@ Result<Group> makeGroup(Planner& p, const verilog::Module& m, const verilog::Ins
     if (seen.insert(e).second) distinct.push_back(e);
   }
   return Errorf("the gated clock only drives %s; gate left untouched", tarsil::text::Join(distinct, ", "));
+}
+
+}  // namespace
+
+Result<Group> makeGroup(Planner& p, const verilog::Module& m, const verilog::Inst& driver, const liberty::Cell& gate,
+                        std::string_view root, std::string_view enable, std::string_view gated,
+                        const std::string* test) {
+  // A gate left alone keeps no names, so the names of the gates that are
+  // converted do not depend on the ones that are not.
+  NameSet& names = p.names(m);
+  size_t mark = names.Mark();
+  Result<Group> g = fillNewGroup(p, m, driver, gate, root, enable, gated, test);
+  if (g) {
+    names.Commit(mark);
+  } else {
+    names.Rollback(mark);
+  }
+  return g;
 }
 
 namespace {

@@ -240,7 +240,8 @@ tarsil::text::Result<Group> planWrapper(Planner& p, const verilog::Module& w,
 
 // makeGroup checks the gate's nets and fills a group for driver (the gate
 // or the instance standing for it) in m. A group without registers and
-// without escapes is returned: its gate drives only ignored loads. test,
+// without escapes is returned: its gate drives only ignored loads. On an
+// error the names it reserved in m are given back. test,
 // when given, is the net in m that the gate's test pin sees (see fillGroup).
 tarsil::text::Result<Group> makeGroup(Planner& p, const verilog::Module& m, const verilog::Inst& driver,
                                       const liberty::Cell& gate, std::string_view root, std::string_view enable,

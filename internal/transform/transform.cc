@@ -687,16 +687,8 @@ Result<Group> planDirect(Planner& p, const verilog::Module& m, const verilog::In
   if (!f->Check) return std::unexpected(f->Check.error());
   if (!f->Roles) return std::unexpected(f->Roles.error());
   const GateRoles& roles = *f->Roles;
-  NameSet& names = p.names(m);
-  size_t mark = names.Mark();
   Result<Group> g = makeGroup(p, m, icg, *f->Cell, icg.Conn(roles.Clock), icg.Conn(roles.Enable), icg.Conn(roles.Out));
-  if (!g) {
-    // A gate left alone keeps no names, so the names of the gates that are
-    // converted do not depend on the ones that are not.
-    names.Rollback(mark);
-    return g;
-  }
-  names.Commit(mark);
+  if (!g) return g;
   g->Wrapper = icg.Name.str();
   g->WrapperCell = icg.Cell.str();
   g->IcgInst = icg.Name.str();

@@ -265,14 +265,8 @@ Result<Group> planWrapper(Planner& p, const verilog::Module& w, const std::vecto
   if (root.empty()) return Errorf("instance %s of %s does not connect clock port %s", pi.Name, w.Name, clockPort);
   std::string_view gated = pi.Conn(outPort);
   if (gated.empty()) return Errorf("instance %s of %s does not connect %s", pi.Name, w.Name, outPort);
-  NameSet& names = p.names(pm);
-  size_t mark = names.Mark();
   Result<Group> g = makeGroup(p, pm, pi, *f->Cell, root, enable, gated, testPtr);
-  if (!g) {
-    names.Rollback(mark);
-    return g;
-  }
-  names.Commit(mark);
+  if (!g) return g;
   g->Wrapper = pi.Name.str();
   g->WrapperCell = pi.Cell.str();
   g->IcgInst = icg.Name.str();
