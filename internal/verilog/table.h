@@ -14,7 +14,54 @@
 
 namespace verilog::detail {
 
-inline size_t hashName(std::string_view s) { return std::hash<std::string_view>()(s); }
+// hashName hashes a netlist name for the tables below. Names are mostly
+// short (10 to 40 bytes) and a large ECO hashes tens of millions of them, so
+// it reads 8 bytes at a time and folds 128-bit products: a few cycles where
+// the byte-wise general-purpose hash takes tens. Both halves of the result
+// are well mixed: tables take slots from the low bits, tags from the high.
+namespace hashing {
+inline uint64_t load64(const char* p) {
+  uint64_t v;
+  std::memcpy(&v, p, 8);
+  return v;
+}
+inline uint64_t load32(const char* p) {
+  uint32_t v;
+  std::memcpy(&v, p, 4);
+  return v;
+}
+inline uint64_t fold(uint64_t a, uint64_t b) {
+  unsigned __int128 r = static_cast<unsigned __int128>(a) * b;
+  return static_cast<uint64_t>(r) ^ static_cast<uint64_t>(r >> 64);
+}
+constexpr uint64_t kA = 0xa0761d6478bd642full;
+constexpr uint64_t kB = 0xe7037ed1a0b428dbull;
+constexpr uint64_t kC = 0x8ebc6af09c88c6e3ull;
+}  // namespace hashing
+
+inline size_t hashName(std::string_view s) {
+  using namespace hashing;
+  const char* p = s.data();
+  size_t n = s.size();
+  uint64_t seed = kA ^ (static_cast<uint64_t>(n) * kC);
+  while (n > 16) {
+    seed = fold(load64(p) ^ kB, load64(p + 8) ^ seed);
+    p += 16;
+    n -= 16;
+  }
+  uint64_t a = 0, b = 0;
+  if (n >= 8) {
+    a = load64(p);
+    b = load64(p + n - 8);
+  } else if (n >= 4) {
+    a = load32(p);
+    b = load32(p + n - 4);
+  } else if (n > 0) {
+    auto u = [&](size_t i) { return static_cast<uint64_t>(static_cast<unsigned char>(p[i])); };
+    a = (u(0) << 16) | (u(n >> 1) << 8) | u(n - 1);
+  }
+  return fold(fold(a ^ kB, b ^ seed) ^ kC, seed ^ kA);
+}
 
 // NameTable is an open-addressing hash table of small trivially copyable
 // entries found by a name that KeyOf reads from the entry. It keeps 9 bytes a

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <vector>
 #include <deque>
 #include <map>
 #include <string>
@@ -65,6 +67,34 @@ TEST(NameTable, MatchesReference) {
       EXPECT_EQ(multi.size(), total);
     }
   }
+}
+
+// Netlist names differ in a few digits or a suffix. Whatever bits a table
+// takes for slots (low) or tags (high) must spread them, or probing turns
+// quadratic on a large module.
+TEST(HashName, SpreadsLikeNames) {
+  const char* shapes[] = {"u_core/u_alu/r_reg_%d_", "n%d", "w[%d]", "\\bus[%d] ", "%dx", "g%d_clk_gate_cg_xxxxxxxxxxxxxxxxxx"};
+  constexpr int kNames = 1 << 16;
+  constexpr int kBuckets = 1 << 10;
+  for (const char* shape : shapes) {
+    std::vector<int> low(kBuckets), high(kBuckets);
+    for (int i = 0; i < kNames; ++i) {
+      char buf[80];
+      int n = std::snprintf(buf, sizeof buf, shape, i);
+      size_t h = hashName(std::string_view(buf, static_cast<size_t>(n)));
+      ++low[h % kBuckets];
+      ++high[h >> 54];
+    }
+    // 64 a bucket on average; a fair spread stays well under twice that.
+    EXPECT_LT(*std::max_element(low.begin(), low.end()), 128) << shape;
+    EXPECT_LT(*std::max_element(high.begin(), high.end()), 128) << shape;
+    EXPECT_GT(*std::min_element(low.begin(), low.end()), 16) << shape;
+  }
+  // The hash is of the bytes, wherever they are.
+  std::string a = "u_core/u_alu/r_reg_7_", b = "xu_core/u_alu/r_reg_7_";
+  EXPECT_EQ(hashName(a), hashName(std::string_view(b).substr(1)));
+  EXPECT_NE(hashName("ab"), hashName("ba"));
+  EXPECT_NE(hashName(""), hashName(std::string_view("\0", 1)));
 }
 
 }  // namespace
