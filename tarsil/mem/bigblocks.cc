@@ -1,0 +1,108 @@
+// The global operator new and delete of the programs that link this file.
+// Blocks of kBig bytes and more are mapped straight from the kernel, aligned
+// to and advised to use huge pages; smaller ones go to malloc as before.
+// The large tables and buffers of a multi-million-instance netlist are
+// otherwise faulted in 4 KB at a time, and on virtual machines a fault costs
+// far more than the bytes it brings. Sanitizer builds keep their own
+// operator new, which checks more.
+
+#if !defined(__SANITIZE_ADDRESS__)
+
+#include <sys/mman.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <mutex>
+#include <new>
+
+namespace {
+
+constexpr size_t kHuge = size_t{2} << 20;
+constexpr size_t kBig = size_t{4} << 20;
+// Blocks mapped at once; past that (terabytes) blocks come from malloc.
+constexpr size_t kSlots = 4096;
+
+// mapped lists the blocks handed out, by address. Only a pointer aligned to
+// kHuge can be one of them, so most deletes never look.
+struct mapped {
+  std::mutex Mu;
+  uintptr_t At[kSlots];
+  size_t Len[kSlots];
+  size_t N;
+};
+constinit mapped blocks{};
+
+void* mapBig(size_t n) {
+  size_t len = (n + kHuge - 1) & ~(kHuge - 1);
+  if (len < n) return nullptr;
+  void* raw = ::mmap(nullptr, len + kHuge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (raw == MAP_FAILED) return nullptr;
+  uintptr_t b = reinterpret_cast<uintptr_t>(raw);
+  uintptr_t at = (b + kHuge - 1) & ~uintptr_t{kHuge - 1};
+  if (at > b) ::munmap(raw, at - b);
+  if (uintptr_t end = b + len + kHuge; end > at + len) ::munmap(reinterpret_cast<void*>(at + len), end - at - len);
+#ifdef MADV_HUGEPAGE
+  (void)::madvise(reinterpret_cast<void*>(at), len, MADV_HUGEPAGE);
+#endif
+  {
+    std::lock_guard lock(blocks.Mu);
+    if (blocks.N < kSlots) {
+      blocks.At[blocks.N] = at;
+      blocks.Len[blocks.N] = len;
+      ++blocks.N;
+      return reinterpret_cast<void*>(at);
+    }
+  }
+  ::munmap(reinterpret_cast<void*>(at), len);
+  return nullptr;
+}
+
+// unmapBig returns p to the kernel if it is a mapped block.
+bool unmapBig(void* p) {
+  auto at = reinterpret_cast<uintptr_t>(p);
+  if ((at & (kHuge - 1)) != 0) return false;
+  size_t len = 0;
+  {
+    std::lock_guard lock(blocks.Mu);
+    for (size_t i = 0; i < blocks.N; ++i) {
+      if (blocks.At[i] != at) continue;
+      len = blocks.Len[i];
+      --blocks.N;
+      blocks.At[i] = blocks.At[blocks.N];
+      blocks.Len[i] = blocks.Len[blocks.N];
+      break;
+    }
+  }
+  if (len == 0) return false;
+  ::munmap(p, len);
+  return true;
+}
+
+void* allocate(size_t n) {
+  if (n >= kBig) {
+    if (void* p = mapBig(n)) return p;
+  }
+  for (;;) {
+    if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
+    std::new_handler h = std::get_new_handler();
+    if (h == nullptr) throw std::bad_alloc();
+    h();
+  }
+}
+
+void release(void* p) noexcept {
+  if (p == nullptr || unmapBig(p)) return;
+  std::free(p);
+}
+
+}  // namespace
+
+void* operator new(size_t n) { return allocate(n); }
+void* operator new[](size_t n) { return allocate(n); }
+void operator delete(void* p) noexcept { release(p); }
+void operator delete[](void* p) noexcept { release(p); }
+void operator delete(void* p, size_t) noexcept { release(p); }
+void operator delete[](void* p, size_t) noexcept { release(p); }
+
+#endif
