@@ -238,7 +238,8 @@ struct modState {
   // of appended connections: each is kept once, not once an instance.
   std::string LastCellName;
   verilog::Str LastCellText;
-  std::unordered_map<std::string, verilog::Str> PinTexts;
+  std::vector<std::pair<std::string_view, verilog::Str>> PinTexts;  // the first few pins
+  std::unordered_map<std::string_view, verilog::Str> MorePinTexts;
   // For the final check for undeclared nets: the plain texts that the
   // module did not declare when they were indexed, the names deleteNet
   // took out, and whether a text too long to classify was indexed.
@@ -249,13 +250,24 @@ struct modState {
 
 }  // namespace
 
-Result<std::string> VerilogName(std::string_view name) {
+namespace {
+
+// verilogName is VerilogName into a buffer the caller reuses.
+Status verilogName(std::string_view name, std::string& out) {
   bool bad = name.empty() || name == "\\";
   for (char ch : name) bad = bad || isBlank(static_cast<unsigned char>(ch));
   if (bad) return Errorf("name %q cannot be written as a Verilog identifier", name);
-  if (name[0] == '\\' || plainIdent(name)) return std::string(name);
-  std::string out = "\\";
+  out.clear();
+  if (name[0] != '\\' && !plainIdent(name)) out.push_back('\\');
   out.append(name);
+  return {};
+}
+
+}  // namespace
+
+Result<std::string> VerilogName(std::string_view name) {
+  std::string out;
+  if (auto st = verilogName(name, out); !st) return std::unexpected(st.error());
   return out;
 }
 
@@ -294,9 +306,11 @@ struct Applier::impl {
 
   // Scripts name one instance in several commands in a row (a new mux gets
   // its four pins attached): the last one found is remembered.
+  // A live instance of that module under that very name is the one a
+  // lookup would find.
   const verilog::Module* LastModule = nullptr;
-  std::string LastName;
   verilog::Inst* LastInst = nullptr;
+  std::string NameBuf;  // scratch for VerilogName
 
   // A plain name's escaped spelling can only be known to a module that
   // knows some escaped name: most netlists know none, and the lookup of a
@@ -306,12 +320,11 @@ struct Applier::impl {
   }
 
   verilog::Inst* findInst(verilog::Module& m, const modState& s, std::string_view name) {
-    if (LastInst != nullptr && LastModule == &m && LastName == name && LastInst->Live()) return LastInst;
+    if (LastInst != nullptr && LastModule == &m && LastInst->Live() && LastInst->Name == name) return LastInst;
     verilog::Inst* in = m.Inst(name);
     if (in == nullptr && tryAlt(name, s.EscInsts) && altName(name, Alt)) in = m.Inst(Alt);
     if (in != nullptr) {
       LastModule = &m;
-      LastName.assign(name);
       LastInst = in;
     }
     return in;
@@ -327,18 +340,26 @@ struct Applier::impl {
 
   // ---- pin directions
 
-  // Scripts add and wire many instances of a few cells in a row: the last
-  // cell looked up is remembered.
-  mutable std::string LastCellName;
-  mutable const liberty::Cell* LastCell = nullptr;
-  mutable bool HaveLastCell = false;
+  // Scripts add and wire many instances of a few cells in turn (a mux, the
+  // register it feeds): the last cells looked up are remembered.
+  struct cellMemo {
+    std::string Name;
+    const liberty::Cell* Cell = nullptr;
+    bool Set = false;
+  };
+  mutable std::array<cellMemo, 4> Cells;
+  mutable size_t NextCell = 0;
 
   const liberty::Cell* cellOf(std::string_view name) const {
-    if (HaveLastCell && LastCellName == name) return LastCell;
-    LastCell = DB.Cell(name);
-    LastCellName.assign(name);
-    HaveLastCell = true;
-    return LastCell;
+    for (const cellMemo& c : Cells) {
+      if (c.Set && c.Name == name) return c.Cell;
+    }
+    cellMemo& c = Cells[NextCell];
+    NextCell = (NextCell + 1) % Cells.size();
+    c.Cell = DB.Cell(name);
+    c.Name.assign(name);
+    c.Set = true;
+    return c.Cell;
   }
 
   bool libOutput(const verilog::Inst& in, std::string_view pin) const {
@@ -568,8 +589,8 @@ struct Applier::impl {
   Status addInst(verilog::Module& m, modState& s, const Op& op) {
     const liberty::Cell* cell = cellOf(op.Cell);
     if (cell == nullptr) return Errorf("cell %q is not in the loaded libraries", op.Cell);
-    auto name = VerilogName(op.Inst);
-    if (!name) return std::unexpected(name.error());
+    if (auto st = verilogName(op.Inst, NameBuf); !st) return st;
+    const std::string* name = &NameBuf;
     if (findInst(m, s, op.Inst) != nullptr) return Errorf("instance %q already exists in module %s", op.Inst, m.Name);
     if (s.LastCellText.empty() || s.LastCellName != cell->Name) {
       s.LastCellName.assign(cell->Name);
@@ -586,8 +607,8 @@ struct Applier::impl {
   }
 
   Status addNet(verilog::Module& m, modState& s, const Op& op) {
-    auto name = VerilogName(op.Net);
-    if (!name) return std::unexpected(name.error());
+    if (auto st = verilogName(op.Net, NameBuf); !st) return st;
+    const std::string* name = &NameBuf;
     // AddNet refuses the name as written itself, with this message.
     bool taken = *name != op.Net ? m.HasNet(op.Net) : false;
     taken = taken || (tryAlt(op.Net, s.EscNets) && altName(op.Net, Alt) && m.HasNet(Alt));
@@ -606,11 +627,13 @@ struct Applier::impl {
     }
     auto net = resolveNet(m, s, op.Net);
     if (!net) return Errorf("net %q is not declared in module %s (add it with addNet first)", op.Net, m.Name);
-    std::string_view old = in->Conn(op.Term);
+    const uint32_t at = pinIndex(*in, op.Term);
+    const bool has = at < in->Pins.size();
+    std::string_view old = has ? in->Pins[at].Net.view() : std::string_view();
     if (old == *net) return Errorf("pin %s of %s is already connected to %q", op.Term, op.Inst, op.Net);
     if (!old.empty()) return Errorf("pin %s of %s is already connected to %q (detach it first)", op.Term, op.Inst, old);
     // Verilog does not mix connections by position and by name.
-    if (pinIndex(*in, op.Term) == in->Pins.size() &&
+    if (!has &&
         std::any_of(in->Pins.begin(), in->Pins.end(), [](const verilog::PinConn& c) { return c.Pin.empty(); })) {
       return Errorf("pin %s of %s cannot be added: the instance connects its pins by position", op.Term, op.Inst);
     }
@@ -619,16 +642,29 @@ struct Applier::impl {
     // borrows them, as parsed ones do, instead of owning a copy.
     netRec* r = rec(s, *net);
     verilog::Str text = net->size() < PackedName::kMax ? verilog::Str::View(r->Name.view()) : verilog::Str(*net);
-    uint32_t at = pinIndex(*in, op.Term);
-    if (at < in->Pins.size()) {
+    if (has) {
       in->Pins[at].Net = std::move(text);
     } else {
-      auto it = s.PinTexts.find(op.Term);
-      if (it == s.PinTexts.end()) it = s.PinTexts.emplace(op.Term, m.Text(op.Term)).first;
-      in->Connect(it->second, std::move(text));
+      in->Pins.push_back(verilog::PinConn{.Pin = pinText(m, s, op.Term), .Net = std::move(text), .Span = {}});
     }
     addConn(s, *in, at, r);
     return {};
+  }
+
+  // pinText is the module's copy of a pin name that connections added here
+  // share; a script names a few pins over and over.
+  static verilog::Str pinText(verilog::Module& m, modState& s, std::string_view pin) {
+    for (const auto& [name, text] : s.PinTexts) {
+      if (name == pin) return text;
+    }
+    if (auto it = s.MorePinTexts.find(pin); it != s.MorePinTexts.end()) return it->second;
+    verilog::Str text = m.Text(pin);
+    if (s.PinTexts.size() < 16) {
+      s.PinTexts.emplace_back(text.view(), text);
+    } else {
+      s.MorePinTexts.emplace(text.view(), text);
+    }
+    return text;
   }
 
   static uint32_t pinIndex(const verilog::Inst& in, std::string_view pin) {
