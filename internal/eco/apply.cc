@@ -80,8 +80,7 @@ class netIndex {
   ~netIndex() { release(); }
 
   void reserve(size_t n) {
-    size_t want = 16;
-    while (want * 4 < n * 5) want *= 2;
+    size_t want = n + n / 4 + 16;
     if (want > cap_) rehash(want);
   }
 
@@ -93,7 +92,7 @@ class netIndex {
     if (size_ == 0) return nullptr;
     size_t h = verilog::detail::hashName(key);
     uint8_t tag = tagOf(h);
-    for (size_t i = h & (cap_ - 1);; i = (i + 1) & (cap_ - 1)) {
+    for (size_t i = home(h);; i = next(i)) {
       if (tags_[i] == 0) return nullptr;
       if (tags_[i] == tag && slots_[i].Name.view() == key) return &slots_[i];
     }
@@ -103,7 +102,7 @@ class netIndex {
   // begins.
   void prefetch(size_t h) const {
     if (cap_ == 0) return;
-    size_t i = h & (cap_ - 1);
+    size_t i = home(h);
     __builtin_prefetch(tags_ + i);
     __builtin_prefetch(slots_ + i);
   }
@@ -121,8 +120,8 @@ class netIndex {
     if (key.size() >= PackedName::kMax) return &long_[std::string(key)];
     if ((size_ + 1) * 5 > cap_ * 4) rehash(cap_ == 0 ? 16 : cap_ * 2);
     uint8_t tag = tagOf(h);
-    size_t i = h & (cap_ - 1);
-    for (;; i = (i + 1) & (cap_ - 1)) {
+    size_t i = home(h);
+    for (;; i = next(i)) {
       if (tags_[i] == 0) break;
       if (tags_[i] == tag && slots_[i].Name.view() == key) return &slots_[i];
     }
@@ -143,7 +142,12 @@ class netIndex {
   }
 
  private:
-  static uint8_t tagOf(size_t h) { return static_cast<uint8_t>((h >> 56) | 0x80); }
+  // The slot comes from the high bits of the hash (any capacity will do,
+  // so the table is sized to its texts, not to a power of two), the tag
+  // from the low ones.
+  static uint8_t tagOf(size_t h) { return static_cast<uint8_t>(h | 0x80); }
+  size_t home(size_t h) const { return static_cast<size_t>((static_cast<unsigned __int128>(h) * cap_) >> 64); }
+  size_t next(size_t i) const { return i + 1 == cap_ ? 0 : i + 1; }
 
   void rehash(size_t cap) {
     netRec* oldSlots = slots_;
@@ -160,7 +164,7 @@ class netIndex {
     size_t homes[kRing];
     size_t n = 0;
     auto hashAt = [&](size_t t) {
-      size_t i = verilog::detail::hashName(oldSlots[from[t % kRing]].Name.view()) & (cap_ - 1);
+      size_t i = home(verilog::detail::hashName(oldSlots[from[t % kRing]].Name.view()));
       homes[t % kRing] = i;
       __builtin_prefetch(tags_ + i);
       __builtin_prefetch(slots_ + i);
@@ -168,7 +172,7 @@ class netIndex {
     auto place = [&](size_t t) {
       size_t j = from[t % kRing];
       size_t i = homes[t % kRing];
-      while (tags_[i] != 0) i = (i + 1) & (cap_ - 1);
+      while (tags_[i] != 0) i = next(i);
       tags_[i] = oldTags[j];
       slots_[i] = oldSlots[j];
     };
@@ -599,7 +603,7 @@ struct Applier::impl {
     verilog::Inst in;
     in.Cell = s.LastCellText;
     in.Name = m.Text(*name);
-    auto added = m.AddInst(std::move(in));
+    auto added = m.AddInst(std::move(in), static_cast<uint32_t>(std::min<size_t>(cell->Pins.size(), 64)));
     if (!added) return std::unexpected(added.error());
     if (name->starts_with('\\')) s.EscInsts = true;
     if (s.Lists) s.AddedSeq.emplace(*added, NextSeq++);

@@ -205,7 +205,7 @@ bool Module::HasNet(std::string_view name) const {
   return (ok && netSetHas(base)) || netSetHas(name);
 }
 
-Result<verilog::Inst*> Module::AddInst(verilog::Inst in) {
+Result<verilog::Inst*> Module::AddInst(verilog::Inst in, uint32_t pinRoom) {
   if (instIndexStale_) buildInstIndex();
   if (instIndex_.find(in.Name) != nullptr) {
     return Errorf("instance %q already exists in module %s", in.Name, Name);
@@ -216,6 +216,7 @@ Result<verilog::Inst*> Module::AddInst(verilog::Inst in) {
   }
   verilog::Inst* p = newInst();
   *p = std::move(in);
+  if (pinRoom > 0 && p->Pins.empty()) p->Pins = pins_->take(pinRoom);
   p->live_ = false;
   instIndex_.insert(p);
   Insts.push_back(p);

@@ -536,7 +536,10 @@ struct Module {
   // AddInst takes ownership of in and appends it to Insts. An instance with
   // span {0, 0} becomes Synthesized with Stmt -1. Fails with "instance %q
   // already exists in module %s" and leaves the module unchanged.
-  tarsil::text::Result<verilog::Inst*> AddInst(verilog::Inst in);
+  // With pinRoom, an instance without connections gets room for that many
+  // in the module's arena (its cell's pin count, say), so that connecting
+  // them costs no heap block an instance.
+  tarsil::text::Result<verilog::Inst*> AddInst(verilog::Inst in, uint32_t pinRoom = 0);
   // AddNet appends a synthesized wire declaration of name. Fails with "net %q
   // already exists in module %s" when HasNet knows it.
   tarsil::text::Status AddNet(std::string_view name);

@@ -131,10 +131,10 @@ Writer::~Writer() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-void Writer::flush() {
+void Writer::writeAll(std::string_view s) {
   size_t off = 0;
-  while (err_.empty() && off < buf_.size()) {
-    ssize_t n = ::write(fd_, buf_.data() + off, buf_.size() - off);
+  while (err_.empty() && off < s.size()) {
+    ssize_t n = ::write(fd_, s.data() + off, s.size() - off);
     if (n < 0) {
       if (errno == EINTR) continue;
       err_ = sysError("write", path_, errno);
@@ -142,6 +142,10 @@ void Writer::flush() {
     }
     off += static_cast<size_t>(n);
   }
+}
+
+void Writer::flush() {
+  writeAll(buf_);
   buf_.clear();
 }
 
@@ -149,9 +153,9 @@ void Writer::Write(std::string_view s) {
   if (!err_.empty() || fd_ < 0) return;
   if (buf_.size() + s.size() > kBufSize) {
     flush();
+    // A piece as large as the buffer goes straight out, not through a copy.
     if (s.size() >= kBufSize) {
-      buf_.assign(s);
-      flush();
+      writeAll(s);
       return;
     }
   }

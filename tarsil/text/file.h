@@ -61,6 +61,7 @@ class Writer {
  private:
   Writer(std::string path, int fd) : path_(std::move(path)), fd_(fd) {}
   void flush();
+  void writeAll(std::string_view s);
 
   std::string path_;
   int fd_ = -1;
