@@ -94,7 +94,7 @@ class netIndex {
     uint8_t tag = tagOf(h);
     for (size_t i = home(h);; i = next(i)) {
       if (tags_[i] == 0) return nullptr;
-      if (tags_[i] == tag && slots_[i].Name.view() == key) return &slots_[i];
+      if (tags_[i] == tag && verilog::sameText(slots_[i].Name.view(), key)) return &slots_[i];
     }
   }
 
@@ -123,7 +123,7 @@ class netIndex {
     size_t i = home(h);
     for (;; i = next(i)) {
       if (tags_[i] == 0) break;
-      if (tags_[i] == tag && slots_[i].Name.view() == key) return &slots_[i];
+      if (tags_[i] == tag && verilog::sameText(slots_[i].Name.view(), key)) return &slots_[i];
     }
     tags_[i] = tag;
     slots_[i] = netRec{};
@@ -356,7 +356,7 @@ struct Applier::impl {
 
   const liberty::Cell* cellOf(std::string_view name) const {
     for (const cellMemo& c : Cells) {
-      if (c.Set && c.Name == name) return c.Cell;
+      if (c.Set && verilog::sameText(c.Name, name)) return c.Cell;
     }
     cellMemo& c = Cells[NextCell];
     NextCell = (NextCell + 1) % Cells.size();
@@ -405,7 +405,7 @@ struct Applier::impl {
   modState* LastState = nullptr;
 
   verilog::Module* module(std::string_view name) {
-    if (LastMod != nullptr && LastModName == name) return LastMod;
+    if (LastMod != nullptr && verilog::sameText(LastModName, name)) return LastMod;
     verilog::Module* m = D.Module(name);
     if (m != nullptr) {
       LastModName.assign(name);
@@ -659,7 +659,7 @@ struct Applier::impl {
   // share; a script names a few pins over and over.
   static verilog::Str pinText(verilog::Module& m, modState& s, std::string_view pin) {
     for (const auto& [name, text] : s.PinTexts) {
-      if (name == pin) return text;
+      if (verilog::sameText(name, pin)) return text;
     }
     if (auto it = s.MorePinTexts.find(pin); it != s.MorePinTexts.end()) return it->second;
     verilog::Str text = m.Text(pin);
@@ -756,7 +756,7 @@ struct Applier::impl {
   void prefetch(const Op& op) {
     if (op.Kind == KindIgnore) return;
     std::string_view modName = op.Module.empty() ? std::string_view(Default) : std::string_view(op.Module);
-    if (LastMod == nullptr || LastModName != modName) return;
+    if (LastMod == nullptr || !verilog::sameText(LastModName, modName)) return;
     LastMod->Prefetch(op.Inst, op.Net);
     if (LastState != nullptr && LastState->M == LastMod && !op.Net.empty() && op.Net.size() < PackedName::kMax) {
       LastState->Nets.prefetch(verilog::detail::hashName(op.Net));

@@ -12,6 +12,13 @@
 
 namespace verilog {
 
+// sameText is a == b for the short names of a netlist: lengths first, then
+// the bytes, without the three-way comparison operator== goes through
+// (which the compiler calls out of line in the hottest loops).
+inline bool sameText(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0);
+}
+
 // Str is an immutable byte string of 8 bytes: either a view into bytes that
 // someone else keeps alive (a design's source text) or an owned heap copy.
 // Netlists hold tens of millions of names, so the size of this record is the
@@ -95,7 +102,7 @@ class Str {
   // Whether this Str borrows its bytes (false for owned copies and empty).
   bool IsView() const { return v_ != 0 && !owned(); }
 
-  friend bool operator==(const Str& a, std::string_view b) { return a.view() == b; }
+  friend bool operator==(const Str& a, std::string_view b) { return sameText(a.view(), b); }
   friend std::strong_ordering operator<=>(const Str& a, std::string_view b) { return a.view() <=> b; }
 
  private:

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "internal/verilog/chunked.h"
+#include "internal/verilog/str.h"
 
 namespace verilog::detail {
 
@@ -102,7 +103,7 @@ class NameTable {
     for (size_t i = home(h);; i = next(i)) {
       uint8_t t = tags_[i];
       if (t == 0) return nullptr;
-      if (t == tag && KeyOf()(slots_[i]) == key) return &slots_[i];
+      if (t == tag && sameText(KeyOf()(slots_[i]), key)) return &slots_[i];
     }
   }
 
@@ -115,7 +116,7 @@ class NameTable {
     for (size_t i = home(h);; i = next(i)) {
       uint8_t t = tags_[i];
       if (t == 0) return;
-      if (t == tag && KeyOf()(slots_[i]) == key) f(slots_[i]);
+      if (t == tag && sameText(KeyOf()(slots_[i]), key)) f(slots_[i]);
     }
   }
 
@@ -200,7 +201,7 @@ class NameTable {
         continue;
       }
       if constexpr (!Multi) {
-        if (t == tag && KeyOf()(slots_[i]) == key) return false;
+        if (t == tag && sameText(KeyOf()(slots_[i]), key)) return false;
       }
     }
     if (hole != SIZE_MAX) {
@@ -225,7 +226,7 @@ class NameTable {
     size_t h = hashName(key);
     uint8_t tag = tagOf(h);
     for (size_t i = home(h); tags_[i] != 0; i = next(i)) {
-      if (tags_[i] == tag && KeyOf()(slots_[i]) == key && pred(slots_[i])) {
+      if (tags_[i] == tag && sameText(KeyOf()(slots_[i]), key) && pred(slots_[i])) {
         tags_[i] = kDead;
         --size_;
         ++dead_;
