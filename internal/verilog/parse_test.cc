@@ -436,6 +436,21 @@ endmodule
   EXPECT_EQ(m.Inst("u2"), *added);
   EXPECT_EQ(m.Insts.size(), 2u);
   EXPECT_EQ(m.Stmts.size(), 1u);
+
+  // Room for pins in the module's arena; connecting more than that still
+  // works, and a clone keeps every connection.
+  auto roomy = m.AddInst(Inst{.Cell = "Y", .Name = "u3"}, 2);
+  ASSERT_TRUE(roomy);
+  EXPECT_TRUE((*roomy)->Pins.empty());
+  for (std::string_view pin : {"A", "B", "C"}) (*roomy)->SetConn(pin, pin == "A" ? "p" : "undeclared");
+  Design copy = Clone(d);
+  for (const Module* mm : {&m, copy.Modules[0].get()}) {
+    const Inst* in = mm->Inst("u3");
+    ASSERT_NE(in, nullptr);
+    ASSERT_EQ(in->Pins.size(), 3u);
+    EXPECT_EQ(in->Conn("A"), "p");
+    EXPECT_EQ(in->Conn("C"), "undeclared");
+  }
 }
 
 TEST(Lookup, ManyPortsAndNets) {
