@@ -229,6 +229,17 @@ class opReader {
   std::thread thread_;
 };
 
+// requestRecord and requestTexts ask for an operation's record and for the
+// texts its strings hold.
+void requestRecord(const eco::Op& op) {
+  const char* p = reinterpret_cast<const char*>(&op);
+  for (size_t k = 0; k < sizeof(eco::Op); k += 64) __builtin_prefetch(p + k);
+}
+
+void requestTexts(const eco::Op& op) {
+  for (const std::string* s : {&op.Module, &op.Cell, &op.Inst, &op.Term, &op.Net}) __builtin_prefetch(s->data());
+}
+
 }  // namespace
 
 int pruneUnused(verilog::Design& d, std::string_view top) {
@@ -321,16 +332,27 @@ Status runApply(verilog::Design& d, const liberty::DB& db, const std::string& to
   // module nearly every lookup misses the cache, and misses started early
   // overlap. Reading ahead changes no outcome, since an error of reading
   // outranks any error of an operation.
+  //
+  // The operations themselves were written on the reading thread's core:
+  // fetched only as each is applied, their records and texts cost about as
+  // much as reading them did. Records are requested kRecordAhead operations
+  // ahead, their texts kTextAhead ahead, what their lookups read kAhead
+  // ahead.
   eco::Applier applier(d, db, top, /*keepApplied=*/false);
   opReader reader(script->view());
-  constexpr size_t kAhead = 8;
+  constexpr size_t kRecordAhead = 32, kTextAhead = 20, kAhead = 8;
   for (;;) {
     opReader::batch* b = reader.take();
     if (b == nullptr) break;
-    for (size_t i = 0; i < b->N && i < kAhead; ++i) applier.Prefetch(b->Ops[i]);
+    const auto& ops = b->Ops;
+    for (size_t i = 0; i < b->N && i < kRecordAhead; ++i) requestRecord(ops[i]);
+    for (size_t i = 0; i < b->N && i < kTextAhead; ++i) requestTexts(ops[i]);
+    for (size_t i = 0; i < b->N && i < kAhead; ++i) applier.Prefetch(ops[i]);
     for (size_t i = 0; i < b->N; ++i) {
-      if (i + kAhead < b->N) applier.Prefetch(b->Ops[i + kAhead]);
-      if (auto st = applier.Step(b->Ops[i]); !st) {
+      if (i + kRecordAhead < b->N) requestRecord(ops[i + kRecordAhead]);
+      if (i + kTextAhead < b->N) requestTexts(ops[i + kTextAhead]);
+      if (i + kAhead < b->N) applier.Prefetch(ops[i + kAhead]);
+      if (auto st = applier.Step(ops[i]); !st) {
         if (auto err = reader.abandon()) return Errorf("%s: %v", opts.Eco, *err);
         return Errorf("%s: %v", opts.Eco, st.error());
       }
