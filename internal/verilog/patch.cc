@@ -177,6 +177,48 @@ std::string_view spanText(std::string_view src, const PinConn& c) {
 
 }  // namespace
 
+// newBlock: the new nets, in declaration order, then the instances the
+// program created, in order, one a line.
+struct newBlock {
+  const Module* M = nullptr;
+  std::vector<std::string_view> Nets;
+  std::unordered_set<std::string_view> Escaped;  // new nets written escaped
+
+  // render hands the lines to sink in pieces of some kilobytes and counts
+  // their newlines into lines.
+  template <class Sink>
+  void render(Sink& sink, int& lines) const {
+    writer w{Escaped.empty() ? nullptr : &Escaped};
+    std::string buf;
+    buf.reserve(kPiece + 4096);
+    auto flush = [&] {
+      lines += static_cast<int>(std::count(buf.begin(), buf.end(), '\n'));
+      sink(std::string_view(buf));
+      buf.clear();
+    };
+    for (std::string_view n : Nets) {
+      buf.append("   wire ");
+      if (Escaped.contains(n)) {
+        w.net(buf, n);
+      } else {
+        appendId(buf, n);
+      }
+      buf.append(";\n");
+      if (buf.size() >= kPiece) flush();
+    }
+    for (const Inst* in : M->Insts) {
+      if (!in->Synthesized) continue;
+      buf.append("   ");
+      w.inst(buf, *in);
+      buf.push_back('\n');
+      if (buf.size() >= kPiece) flush();
+    }
+    flush();
+  }
+
+  static constexpr size_t kPiece = size_t{64} << 10;
+};
+
 Baseline::Baseline(const Design& d) : source_(d.Source) {
   const std::string_view src = Text();
   modules_.reserve(d.Modules.size());
@@ -353,37 +395,22 @@ tarsil::text::Status patcher::moduleEdits(std::string_view src, const Baseline::
   }
   flush();
 
-  size_t added = 0;
-  for (const Inst* in : wm.Insts) added += in->Synthesized ? 1 : 0;
-  if (nets.empty() && added == 0) return {};
+  bool added = false;
+  for (const Inst* in : wm.Insts) added = added || in->Synthesized;
+  if (nets.empty() && !added) return {};
   // The block goes on lines of its own before the first statement (or
   // endmodule). When that line starts with other text (the module header,
   // the end of a block comment), the block starts a new line right there.
-  std::string block;
-  block.reserve(nets.size() * 32 + added * 96 + 32);
+  edit& ed = out.emplace_back();
   size_t at = firstUse;
   if (leadClean(src, firstUse)) {
     at = lineStart(src, firstUse);
   } else {
-    block.push_back('\n');
+    ed.text.push_back('\n');
   }
-  block.append("   // kelvane ECO\n");
-  for (std::string_view n : nets) {
-    block.append("   wire ");
-    if (escaped.contains(n)) {
-      w.net(block, n);
-    } else {
-      appendId(block, n);
-    }
-    block.append(";\n");
-  }
-  for (const Inst* in : wm.Insts) {
-    if (!in->Synthesized) continue;
-    block.append("   ");
-    w.inst(block, *in);
-    block.push_back('\n');
-  }
-  out.push_back(edit{static_cast<uint32_t>(at), static_cast<uint32_t>(at), std::move(block)});
+  ed.text.append("   // kelvane ECO\n");
+  ed.start = ed.end = static_cast<uint32_t>(at);
+  ed.block = std::make_shared<newBlock>(newBlock{&wm, std::move(nets), std::move(escaped)});
   return {};
 }
 
@@ -438,6 +465,7 @@ Result<std::vector<uint32_t>> ordered(std::string_view src, const std::vector<ed
       return Errorf("overlapping or out of range edit at %d", e.start);
     }
     ++st.Regions;
+    // A block's newlines are counted as it is written.
     st.Added += static_cast<int>(std::count(e.text.begin(), e.text.end(), '\n'));
     st.Removed += static_cast<int>(std::count(src.begin() + e.start, src.begin() + e.end, '\n'));
     prev = e.end;
@@ -445,14 +473,17 @@ Result<std::vector<uint32_t>> ordered(std::string_view src, const std::vector<ed
   return order;
 }
 
-// emit writes src with the edits applied in the given order.
+// emit writes src with the edits applied in the given order, adding the
+// newlines of their blocks to st.
 template <class Sink>
-void emit(std::string_view src, const std::vector<edit>& edits, const std::vector<uint32_t>& order, Sink& sink) {
+void emit(std::string_view src, const std::vector<edit>& edits, const std::vector<uint32_t>& order, Sink& sink,
+          PatchStats& st) {
   size_t prev = 0;
   for (uint32_t i : order) {
     const edit& e = edits[i];
     sink(src.substr(prev, e.start - prev));
-    sink(e.text);
+    sink(std::string_view(e.text));
+    if (e.block) e.block->render(sink, st.Added);
     prev = e.end;
   }
   sink(src.substr(prev));
@@ -476,7 +507,7 @@ Result<patched> applyEdits(std::string_view src, std::vector<edit> edits) {
   if (!order) return std::unexpected(order.error());
   p.Text.reserve(src.size());
   auto sink = [&](std::string_view s) { p.Text.append(s); };
-  emit(src, edits, *order, sink);
+  emit(src, edits, *order, sink, p.Stats);
   return p;
 }
 
@@ -496,7 +527,7 @@ Result<PatchStats> WritePatched(const std::string& path, const Baseline& orig, c
       auto w = tarsil::text::Writer::Create(path, 0666);
       if (!w) return std::unexpected(w.error());
       auto sink = [&](std::string_view s) { w->Write(s); };
-      emit(src, *edits, *order, sink);
+      emit(src, *edits, *order, sink, st);
       if (auto closed = w->Close(); !closed) return std::unexpected(closed.error());
       return st;
     }

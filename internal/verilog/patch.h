@@ -23,12 +23,18 @@ struct PatchStats {
   std::string Fallback;
 };
 
-// edit replaces the source bytes [start, end) by text: an insertion when
-// start equals end, a deletion when text is empty.
+// newBlock is the block of new nets and instances of one module, which an
+// edit writes after its text when the patch is written rather than holding
+// it: on a large ECO it runs to tens of megabytes.
+struct newBlock;
+
+// edit replaces the source bytes [start, end) by text (and block, if any):
+// an insertion when start equals end, a deletion when both are empty.
 struct edit {
   uint32_t start = 0;
   uint32_t end = 0;
   std::string text;
+  std::shared_ptr<const newBlock> block{};
 };
 
 // Baseline is what a patch needs to know of a design before it is edited

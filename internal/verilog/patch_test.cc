@@ -192,6 +192,44 @@ TEST(WritePatched, AddNetAndInstance) {
   EXPECT_EQ(st.Removed, 0);
 }
 
+// A block of hundreds of kilobytes comes out whole and in order, with its
+// lines counted, whether written to a file or applied to a string.
+TEST(WritePatched, LargeBlock) {
+  constexpr int kNew = 3000;
+  auto [orig, work] = edited(kNetlist, [](Design& d) {
+    Module& m = *d.Module("top");
+    ASSERT_TRUE(m.AddNet("odd[1]"));
+    for (int i = 0; i < kNew; ++i) {
+      std::string k = std::to_string(i);
+      ASSERT_TRUE(m.AddNet("eco_net_with_a_long_name_" + k));
+      auto in = m.AddInst(newInst("BUF", "eco_buffer_with_a_long_name_" + k));
+      ASSERT_TRUE(in);
+      (*in)->SetConn("A", i == 0 ? "odd[1]" : "n1");
+      (*in)->SetConn("Z", "eco_net_with_a_long_name_" + k);
+    }
+  });
+  std::string block = "   // kelvane ECO\n   wire \\odd[1] ;\n";
+  for (int i = 0; i < kNew; ++i) block += "   wire eco_net_with_a_long_name_" + std::to_string(i) + ";\n";
+  for (int i = 0; i < kNew; ++i) {
+    std::string k = std::to_string(i);
+    block += "   BUF eco_buffer_with_a_long_name_" + k + " (.A(" + (i == 0 ? "\\odd[1] " : "n1") +
+             "), .Z(eco_net_with_a_long_name_" + k + "));\n";
+  }
+  ASSERT_GT(block.size(), size_t{200} << 10);
+  std::string want = kNetlist;
+  want.insert(want.find("  BUF u1"), block);
+  auto [text, st] = patchText(orig, work);
+  EXPECT_EQ(text, want);
+  EXPECT_EQ(st.Regions, 1);
+  EXPECT_EQ(st.Added, 2 + 2 * kNew);
+  auto edits = patchEdits(orig, work);
+  ASSERT_TRUE(edits);
+  auto again = applyEdits(orig.Text(), *edits);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->Text, want);
+  EXPECT_EQ(again->Stats.Added, 2 + 2 * kNew);
+}
+
 TEST(WritePatched, DeleteStatements) {
   auto [orig, work] = edited(kNetlist, [](Design& d) {
     Module& m = *d.Module("top");
