@@ -315,8 +315,8 @@ Status runApply(verilog::Design& d, const liberty::DB& db, const std::string& to
   auto script = tarsil::text::MappedFile::Open(opts.Eco);
   if (!script) return std::unexpected(script.error());
   // What the patch needs of the design as parsed; the design itself is
-  // then edited in place.
-  verilog::Baseline orig(d);
+  // then edited in place. It is taken below, beside the indexing.
+  verilog::Baseline orig;
   // Port lists by module rather than by name: two modules of one name must
   // not be compared with each other.
   std::unordered_map<const verilog::Module*, std::string> ports;
@@ -339,6 +339,18 @@ Status runApply(verilog::Design& d, const liberty::DB& db, const std::string& to
   // ahead, their texts kTextAhead ahead, what their lookups read kAhead
   // ahead.
   eco::Applier applier(d, db, top, /*keepApplied=*/false);
+  // Taking the baseline and indexing the top module only read the design:
+  // they run side by side.
+  {
+    std::thread taker;
+    try {
+      taker = std::thread([&] { orig = verilog::Baseline(d); });
+    } catch (const std::system_error&) {
+      orig = verilog::Baseline(d);
+    }
+    applier.Prepare();
+    if (taker.joinable()) taker.join();
+  }
   opReader reader(script->view());
   constexpr size_t kRecordAhead = 32, kTextAhead = 20, kAhead = 8;
   for (;;) {

@@ -875,6 +875,10 @@ Status Applier::Step(const Op& op) { return p_->step(op); }
 
 void Applier::Prefetch(const Op& op) { p_->prefetch(op); }
 
+void Applier::Prepare() {
+  if (verilog::Module* m = p_->module(p_->Default)) p_->state(*m);
+}
+
 const std::vector<std::string>& Applier::Warnings() const { return p_->R.Warnings; }
 
 Report Applier::Finish() { return p_->finish(); }
