@@ -24,9 +24,9 @@ using verilog::detail::PackedName;
 
 namespace {
 
-bool isLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
-bool isBlank(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+constexpr bool isLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+constexpr bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+constexpr bool isBlank(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 // plainIdent: a simple Verilog identifier, which needs no escaping.
 bool plainIdent(std::string_view s) {
@@ -256,13 +256,34 @@ struct modState {
 
 namespace {
 
+// nameClass classes the bytes of names in one table: a script adds
+// hundreds of thousands of names, each looked at byte by byte.
+struct nameClass {
+  static constexpr uint8_t kBlank = 1, kStart = 2, kPart = 4;
+  uint8_t Of[256] = {};
+  constexpr nameClass() {
+    for (int c = 0; c < 256; ++c) {
+      auto u = static_cast<unsigned char>(c);
+      if (isBlank(u)) Of[c] |= kBlank;
+      if (isLetter(u) || u == '_') Of[c] |= kStart | kPart;
+      if (isDigit(u) || u == '$') Of[c] |= kPart;
+    }
+  }
+};
+constexpr nameClass kNameClass;
+
 // verilogName is VerilogName into a buffer the caller reuses.
 Status verilogName(std::string_view name, std::string& out) {
   bool bad = name.empty() || name == "\\";
-  for (char ch : name) bad = bad || isBlank(static_cast<unsigned char>(ch));
+  bool plain = !name.empty() && (kNameClass.Of[static_cast<unsigned char>(name[0])] & nameClass::kStart) != 0;
+  for (char ch : name) {
+    uint8_t k = kNameClass.Of[static_cast<unsigned char>(ch)];
+    bad = bad || (k & nameClass::kBlank) != 0;
+    plain = plain && (k & nameClass::kPart) != 0;
+  }
   if (bad) return Errorf("name %q cannot be written as a Verilog identifier", name);
   out.clear();
-  if (name[0] != '\\' && !plainIdent(name)) out.push_back('\\');
+  if (name[0] != '\\' && !plain) out.push_back('\\');
   out.append(name);
   return {};
 }

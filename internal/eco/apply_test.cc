@@ -331,6 +331,7 @@ TEST(ApplyTest, VerilogName) {
       {"w[1]", "\\w[1]", ""},    {"a.b", "\\a.b", ""},         {"1x", "\\1x", ""},
       {"\\esc[0]", "\\esc[0]", ""}, {"", "", "name \"\" cannot be written as a Verilog identifier"},
       {"\\", "", "name \"\\\\\" cannot be written as a Verilog identifier"},
+      {"$x", "\\$x", ""},      {"a\tb", "", "name \"a\\tb\" cannot be written as a Verilog identifier"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.in);
