@@ -252,10 +252,6 @@ struct modState {
   bool Unclassified = false;
 };
 
-}  // namespace
-
-namespace {
-
 // nameClass classes the bytes of names in one table: a script adds
 // hundreds of thousands of names, each looked at byte by byte.
 struct nameClass {

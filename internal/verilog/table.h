@@ -15,11 +15,6 @@
 
 namespace verilog::detail {
 
-// hashName hashes a netlist name for the tables below. Names are mostly
-// short (10 to 40 bytes) and a large ECO hashes tens of millions of them, so
-// it reads 8 bytes at a time and folds 128-bit products: a few cycles where
-// the byte-wise general-purpose hash takes tens. Both halves of the result
-// are well mixed: tables take slots from the low bits, tags from the high.
 namespace hashing {
 inline uint64_t load64(const char* p) {
   uint64_t v;
@@ -40,6 +35,11 @@ constexpr uint64_t kB = 0xe7037ed1a0b428dbull;
 constexpr uint64_t kC = 0x8ebc6af09c88c6e3ull;
 }  // namespace hashing
 
+// hashName hashes a netlist name for the tables below. Names are mostly
+// short (10 to 40 bytes) and a large ECO hashes tens of millions of them, so
+// it reads 8 bytes at a time and folds 128-bit products: a few cycles where
+// the byte-wise general-purpose hash takes tens. High and low bits are both
+// well mixed: tables take slots from the one and tags from the other.
 inline size_t hashName(std::string_view s) {
   using namespace hashing;
   const char* p = s.data();
