@@ -94,7 +94,8 @@ tarsil::text::Result<PatchStats> WritePatched(const std::string& path, const Bas
 // patchEdits lists the edits that turn orig's source into work: new net
 // texts of changed connections, deleted statements and modules, and one
 // marked block per module holding the new nets and instances. Its error is
-// the reason why no patch can express the change.
+// the reason why no patch can express the change. The blocks read work's
+// modules when applied: apply the edits before work changes again.
 tarsil::text::Result<std::vector<edit>> patchEdits(const Baseline& orig, const Design& work);
 
 // patched is the result of applyEdits.
