@@ -72,26 +72,6 @@ void Inst::SetConn(std::string_view pin, std::string_view net) {
   Pins.push_back(PinConn{.Pin = Str(pin), .Net = Str(net), .Span = {}});
 }
 
-void Inst::SetConnStr(std::string_view pin, Str net) {
-  for (PinConn& c : Pins) {
-    if (c.Pin == pin) {
-      c.Net = std::move(net);
-      return;
-    }
-  }
-  Pins.push_back(PinConn{.Pin = Str(pin), .Net = std::move(net), .Span = {}});
-}
-
-void Inst::Connect(Str pin, Str net) {
-  for (PinConn& c : Pins) {
-    if (c.Pin == pin.view()) {
-      c.Net = std::move(net);
-      return;
-    }
-  }
-  Pins.push_back(PinConn{.Pin = std::move(pin), .Net = std::move(net), .Span = {}});
-}
-
 // ---- lists
 
 void DeclList::push_back(Decl d) {

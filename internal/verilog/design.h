@@ -316,13 +316,6 @@ struct Inst {
   // position and span), or appends a new connection with span {0, 0}. An
   // empty net detaches the pin; the connection stays listed.
   void SetConn(std::string_view pin, std::string_view net);
-  // SetConnStr is SetConn taking the net as a Str, so that a caller holding
-  // a view of bytes that live as long as the design (its source) stores it
-  // without a copy. (A plain overload would make SetConn(pin, "") ambiguous.)
-  void SetConnStr(std::string_view pin, Str net);
-  // Connect is SetConnStr with the pin name as a Str too, for callers that
-  // keep pin names in lasting bytes.
-  void Connect(Str pin, Str net);
   // Live reports whether the instance is still in its module's Insts (false
   // after DeleteInst, and before AddInst).
   bool Live() const { return live_; }
