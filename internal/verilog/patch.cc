@@ -457,7 +457,14 @@ Result<std::vector<uint32_t>> ordered(std::string_view src, const std::vector<ed
     const edit& y = edits[b];
     return x.start != y.start ? x.start < y.start : x.end < y.end;
   };
-  if (!std::is_sorted(order.begin(), order.end(), less)) std::stable_sort(order.begin(), order.end(), less);
+  // Connection edits come in source order and the deletions and blocks
+  // after them: sort what follows the sorted front and merge the two,
+  // which keeps equal edits in their order as a stable sort would.
+  auto mid = std::is_sorted_until(order.begin(), order.end(), less);
+  if (mid != order.end()) {
+    std::stable_sort(mid, order.end(), less);
+    std::inplace_merge(order.begin(), mid, order.end(), less);
+  }
   size_t prev = 0;
   for (uint32_t i : order) {
     const edit& e = edits[i];

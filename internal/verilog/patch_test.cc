@@ -115,6 +115,8 @@ TEST(PatchEdits, Apply) {
       {"an insertion goes before a deletion at the same offset", {{3, 5, ""}, {3, 3, "ins"}}, "012ins56789\nabc\n", "",
        2, 0, 0},
       {"equal insertions keep their order", {{1, 1, "a"}, {1, 1, "b"}}, "0ab123456789\nabc\n", "", 2, 0, 0},
+      {"equal insertions apart keep their order", {{1, 1, "a"}, {5, 5, "x"}, {1, 1, "b"}, {0, 0, "<"}},
+       "<0ab1234x56789\nabc\n", "", 4, 0, 0},
       {"overlap", {{2, 6, ""}, {5, 7, "x"}}, "", "overlapping or out of range edit at 5"},
       {"end before start", {{6, 5, ""}}, "", "overlapping or out of range edit at 6"},
       {"past the end", {{10, 16, ""}}, "", "overlapping or out of range edit at 10"},
