@@ -473,9 +473,10 @@ struct Applier::impl {
     constexpr size_t kAhead = 16;
     std::array<pending, kAhead> ring;
     size_t head = 0, queued = 0;
+    basesSeen buses;
     auto count = [&](const pending& p) {
       std::string_view net = p.In->Pins[p.Pin].Net.view();
-      addConn(*s, *p.In, p.Pin, rec(*s, net, p.Hash));
+      addConn(*s, *p.In, p.Pin, rec(*s, net, p.Hash, &buses));
     };
     for (verilog::Inst* in : m.Insts) {
       s->EscInsts = s->EscInsts || in->Name.starts_with('\\');
@@ -502,6 +503,23 @@ struct Applier::impl {
     return *LastState;
   }
 
+  // basesSeen is a few bus names met while indexing a module.
+  struct basesSeen {
+    struct base {
+      std::string_view Name;
+      bool Declared = false;
+    };
+    std::array<base, 8> Last{};
+    size_t N = 0;
+    const base* find(std::string_view name) const {
+      for (size_t i = 0; i < std::min(N, Last.size()); ++i) {
+        if (verilog::sameText(Last[i].Name, name)) return &Last[i];
+      }
+      return nullptr;
+    }
+    void add(std::string_view name, bool declared) { Last[N++ % Last.size()] = base{name, declared}; }
+  };
+
   // rec returns the record of a net text, adding one when there is none. A
   // new text is classified once, so that the final check for undeclared
   // nets need not look at every text again: a plain name that the module
@@ -511,7 +529,12 @@ struct Applier::impl {
   }
 
   // rec with the text's hash computed by the caller.
-  netRec* rec(modState& s, std::string_view text, size_t hash) {
+  //
+  // While a module is indexed its declarations stay as they are, and bus
+  // bits come in runs over a few buses: seen, if given, remembers the last
+  // bases met, whether the module declares each, and that its record is
+  // marked already.
+  netRec* rec(modState& s, std::string_view text, size_t hash, basesSeen* seen = nullptr) {
     if (text.size() >= PackedName::kMax) {
       s.Unclassified = true;
       return s.Nets.get(text, [&](std::string_view k) { return stable(*s.M, k); });
@@ -523,8 +546,18 @@ struct Applier::impl {
     });
     if (!fresh) return r;
     std::string_view kept = r->Name.view();
-    if (verilog::SimpleNet(kept) && !s.M->HasNet(kept)) s.Undeclared.push_back(kept);
-    if (auto [base, ok] = verilog::bitBase(kept); ok) {
+    auto [base, bit] = verilog::bitBase(kept);
+    const basesSeen::base* known = bit && seen != nullptr ? seen->find(base) : nullptr;
+    // The module declares a bus bit when it declares its base (which holds
+    // no select) or the whole text.
+    std::optional<bool> baseDeclared;
+    if (known != nullptr) baseDeclared = known->Declared;
+    auto declaresBase = [&] {
+      if (!baseDeclared) baseDeclared = s.M->HasNet(base);
+      return *baseDeclared;
+    };
+    if (verilog::SimpleNet(kept) && !(bit && declaresBase()) && !s.M->HasNet(kept)) s.Undeclared.push_back(kept);
+    if (bit && known == nullptr) {
       if (netRec* b = s.Nets.find(base)) {
         b->Bits = 1;
       } else {
@@ -532,6 +565,7 @@ struct Applier::impl {
         rec(s, base)->Bits = 1;
         r = s.Nets.find(kept);
       }
+      if (seen != nullptr) seen->add(base, declaresBase());
     }
     return r;
   }

@@ -256,6 +256,11 @@ TEST(ApplyTest, Validation) {
        "module top (o);\n  output o;\n  BUF_X1 b (.A(ghost), .Z(o));\nendmodule\n", "addNet ghost", "top", {}},
       {"an undeclared net detached from its last pin is no longer reported",
        "module top (o);\n  output o;\n  BUF_X1 b (.A(ghost), .Z(o));\nendmodule\n", "detachTerm b A", "top", {}},
+      {"each bit of an undeclared bus is reported, bits of a declared one are not",
+       "module top (o);\n  output o;\n  wire [1:0] w;\n  BUF_X1 b0 (.A(u[0]), .Z(w[0]));\n"
+       "  BUF_X1 b1 (.A(u[1]), .Z(w[1]));\n  BUF_X1 b2 (.A(w[0]), .Z(o));\nendmodule\n",
+       "addNet n9", "top",
+       {"top/b0.A references undeclared net \"u[0]\"", "top/b1.A references undeclared net \"u[1]\""}},
       {"a part of a deleted bus is reported, a deleted net nothing uses is not",
        "module top (o);\n  output o;\n  wire [1:0] w;\n  wire v;\n  BUF_X1 b (.A(w[1:0]), .Z(o));\nendmodule\n",
        "deleteNet v\ndeleteNet w", "top", {"top/b.A references undeclared net \"w[1:0]\""}},
