@@ -1,6 +1,8 @@
 #include "internal/verilog/patch.h"
 
 #include <algorithm>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -180,9 +182,9 @@ std::string_view spanText(std::string_view src, const PinConn& c) {
 // newBlock: the new nets, in declaration order, then the instances the
 // program created, in order, one a line.
 struct newBlock {
-  const Module* M = nullptr;
   std::vector<std::string_view> Nets;
   std::unordered_set<std::string_view> Escaped;  // new nets written escaped
+  std::vector<const Inst*> Insts;                // live, made by the program
 
   // render hands the lines to sink in pieces of some kilobytes and counts
   // their newlines into lines.
@@ -206,8 +208,7 @@ struct newBlock {
       buf.append(";\n");
       if (buf.size() >= kPiece) flush();
     }
-    for (const Inst* in : M->Insts) {
-      if (!in->Synthesized) continue;
+    for (const Inst* in : Insts) {
       buf.append("   ");
       w.inst(buf, *in);
       buf.push_back('\n');
@@ -264,6 +265,10 @@ class patcher {
   static tarsil::text::Status moduleEdits(std::string_view src, const Baseline::module& om, const Module& wm,
                                           std::vector<edit>& out);
   static std::vector<std::string_view> newNets(const Baseline::module& om, const Module& wm);
+  static newBlock collectNew(const Baseline::module& om, const Module& wm);
+  // Modules of this many instance records and more gather their block on
+  // a thread of their own.
+  static constexpr size_t kGatherApart = size_t{1} << 16;
 };
 
 // newNets lists the names that wm declares and did not declare when om was
@@ -281,11 +286,16 @@ std::vector<std::string_view> patcher::newNets(const Baseline::module& om, const
     if (removals[k].Slot < om.DeclSlots) back.insert(removals[k].Name);
   }
   bool byAddNet = true;
-  for (size_t k = om.DeclSlots; k < slots; ++k) byAddNet = byAddNet && wm.Decls.Slot(k).Synthesized;
+  size_t added = 0;
+  for (size_t k = om.DeclSlots; k < slots; ++k) {
+    byAddNet = byAddNet && wm.Decls.Slot(k).Synthesized;
+    added += wm.Decls.Slot(k).Names.size();
+  }
+  out.reserve(added);
   if (byAddNet) {
     for (size_t k = om.DeclSlots; k < slots; ++k) {
       for (const Str& n : wm.Decls.Slot(k).Names) {
-        if (!back.contains(n.view())) out.push_back(n.view());
+        if (back.empty() || !back.contains(n.view())) out.push_back(n.view());
       }
     }
     return out;
@@ -307,6 +317,19 @@ std::vector<std::string_view> patcher::newNets(const Baseline::module& om, const
   return out;
 }
 
+// collectNew gathers what the block of new nets and instances holds.
+newBlock patcher::collectNew(const Baseline::module& om, const Module& wm) {
+  newBlock b;
+  b.Nets = newNets(om, wm);
+  for (std::string_view n : b.Nets) {
+    if (!n.starts_with('\\') && !plainIdent(n)) b.Escaped.insert(n);
+  }
+  for (const Inst* in : wm.Insts) {
+    if (in->Synthesized) b.Insts.push_back(in);
+  }
+  return b;
+}
+
 tarsil::text::Status patcher::moduleEdits(std::string_view src, const Baseline::module& om, const Module& wm,
                                           std::vector<edit>& out) {
   if (om.Ports != joinPorts(wm)) return Errorf("module %s has a different port list", wm.Name);
@@ -319,13 +342,25 @@ tarsil::text::Status patcher::moduleEdits(std::string_view src, const Baseline::
     }
   }
 
-  // New nets first: a connection below may name one that must be escaped.
-  std::vector<std::string_view> nets = newNets(om, wm);
-  std::unordered_set<std::string_view> escaped;
-  for (std::string_view n : nets) {
-    if (!n.starts_with('\\') && !plainIdent(n)) escaped.insert(n);
+  // What the block holds is gathered beside the look at the connections
+  // on a large module; a connection may name a new net that must be
+  // escaped, so their texts are written once both are done.
+  auto block = std::make_shared<newBlock>();
+  std::thread gather;
+  if (wm.InstRecords().size() >= kGatherApart) {
+    try {
+      gather = std::thread([&] { *block = collectNew(om, wm); });
+    } catch (const std::system_error&) {
+    }
   }
-  writer w{escaped.empty() ? nullptr : &escaped};
+  struct joiner {
+    std::thread& t;
+    ~joiner() {
+      if (t.joinable()) t.join();
+    }
+  } joinGather{gather};
+  const bool gathering = gather.joinable();
+  const size_t firstConnEdit = out.size();
 
   // The instances live when om was taken, in creation order, which for
   // parsed ones is their order in the source. A record keeps its place, so
@@ -361,11 +396,23 @@ tarsil::text::Status patcher::moduleEdits(std::string_view src, const Baseline::
       std::string_view now = c.Net.view();
       if (was.size() == now.size() && (was.data() == now.data() || was == now)) continue;
       if (c.Span.IsZero()) return Errorf("instance %s pin %s has no source span", in.Name, c.Pin.view());
-      edit& ed = out.emplace_back();
-      ed.start = c.Span.Start;
-      ed.end = c.Span.End;
-      w.net(ed.text, c.Net);
+      out.push_back(edit{c.Span.Start, c.Span.End, Str::View(now)});
     }
+  }
+  if (gathering) {
+    gather.join();
+  } else {
+    *block = collectNew(om, wm);
+  }
+  // Each connection edit holds its net text as it stands; most are written
+  // as they are.
+  writer w{block->Escaped.empty() ? nullptr : &block->Escaped};
+  std::string text;
+  for (size_t k = firstConnEdit; k < out.size(); ++k) {
+    std::string_view net = out[k].text.view();
+    text.clear();
+    w.net(text, net);
+    if (text.size() != net.size()) out[k].text = Str(text);
   }
 
   // Runs of removed statements that follow each other on one line go as
@@ -395,22 +442,19 @@ tarsil::text::Status patcher::moduleEdits(std::string_view src, const Baseline::
   }
   flush();
 
-  bool added = false;
-  for (const Inst* in : wm.Insts) added = added || in->Synthesized;
-  if (nets.empty() && !added) return {};
+  if (block->Nets.empty() && block->Insts.empty()) return {};
   // The block goes on lines of its own before the first statement (or
   // endmodule). When that line starts with other text (the module header,
   // the end of a block comment), the block starts a new line right there.
-  edit& ed = out.emplace_back();
   size_t at = firstUse;
+  std::string head;
   if (leadClean(src, firstUse)) {
     at = lineStart(src, firstUse);
   } else {
-    ed.text.push_back('\n');
+    head.push_back('\n');
   }
-  ed.text.append("   // kelvane ECO\n");
-  ed.start = ed.end = static_cast<uint32_t>(at);
-  ed.block = std::make_shared<newBlock>(newBlock{&wm, std::move(nets), std::move(escaped)});
+  head.append("   // kelvane ECO\n");
+  out.push_back(edit{static_cast<uint32_t>(at), static_cast<uint32_t>(at), Str(head), std::move(block)});
   return {};
 }
 
@@ -473,7 +517,8 @@ Result<std::vector<uint32_t>> ordered(std::string_view src, const std::vector<ed
     }
     ++st.Regions;
     // A block's newlines are counted as it is written.
-    st.Added += static_cast<int>(std::count(e.text.begin(), e.text.end(), '\n'));
+    std::string_view text = e.text.view();
+    st.Added += static_cast<int>(std::count(text.begin(), text.end(), '\n'));
     st.Removed += static_cast<int>(std::count(src.begin() + e.start, src.begin() + e.end, '\n'));
     prev = e.end;
   }
@@ -489,7 +534,7 @@ void emit(std::string_view src, const std::vector<edit>& edits, const std::vecto
   for (uint32_t i : order) {
     const edit& e = edits[i];
     sink(src.substr(prev, e.start - prev));
-    sink(std::string_view(e.text));
+    sink(e.text.view());
     if (e.block) e.block->render(sink, st.Added);
     prev = e.end;
   }

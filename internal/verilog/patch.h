@@ -29,11 +29,13 @@ struct PatchStats {
 struct newBlock;
 
 // edit replaces the source bytes [start, end) by text (and block, if any):
-// an insertion when start equals end, a deletion when both are empty.
+// an insertion when start equals end, a deletion when both are empty. A
+// patch has an edit for every changed connection, hundreds of thousands on
+// a large ECO: text views the connection's net text where it can.
 struct edit {
   uint32_t start = 0;
   uint32_t end = 0;
-  std::string text;
+  Str text{};
   std::shared_ptr<const newBlock> block{};
 };
 
@@ -94,8 +96,9 @@ tarsil::text::Result<PatchStats> WritePatched(const std::string& path, const Bas
 // patchEdits lists the edits that turn orig's source into work: new net
 // texts of changed connections, deleted statements and modules, and one
 // marked block per module holding the new nets and instances. Its error is
-// the reason why no patch can express the change. The blocks read work's
-// modules when applied: apply the edits before work changes again.
+// the reason why no patch can express the change. The edits view work's
+// texts and their blocks read its instances: apply them before work
+// changes again.
 tarsil::text::Result<std::vector<edit>> patchEdits(const Baseline& orig, const Design& work);
 
 // patched is the result of applyEdits.

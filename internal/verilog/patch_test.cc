@@ -232,6 +232,51 @@ TEST(WritePatched, LargeBlock) {
   EXPECT_EQ(again->Stats.Added, 2 + 2 * kNew);
 }
 
+// A module large enough to gather its block apart from the look at its
+// connections: a connection moved to a new net that must be escaped is
+// written escaped, and the block comes out whole and in order.
+TEST(WritePatched, LargeModule) {
+  constexpr int kInsts = 70000;
+  std::string src = "module top (a);\n  input a;\n  wire n0;\n";
+  for (int i = 0; i < kInsts; ++i) src += Format("  BUF u%d (.A(a), .Z(n0));\n", i);
+  src += "endmodule\n";
+  auto [orig, work] = edited(src, [](Design& d) {
+    Module& m = *d.Module("top");
+    ASSERT_TRUE(m.AddNet("w[1]"));
+    ASSERT_TRUE(m.AddNet("p9"));
+    m.Inst("u5")->SetConn("A", "w[1]");
+    m.Inst("u60000")->SetConn("Z", "p9");
+    m.Inst("u69999")->SetConn("A", "");
+    ASSERT_TRUE(m.DeleteInst("u7"));
+    for (int i = 0; i < 3; ++i) {
+      auto in = m.AddInst(newInst("INV", Format("e%d", i)));
+      ASSERT_TRUE(in);
+      (*in)->SetConn("A", i == 1 ? "w[1]" : "a");
+    }
+  });
+  std::string want = src;
+  auto swap = [&](const std::string& from, const std::string& to) {
+    size_t at = want.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    want.replace(at, from.size(), to);
+  };
+  swap("  BUF u7 (.A(a), .Z(n0));\n", "");
+  swap("BUF u5 (.A(a)", "BUF u5 (.A(\\w[1] )");
+  swap("BUF u60000 (.A(a), .Z(n0))", "BUF u60000 (.A(a), .Z(p9))");
+  swap("BUF u69999 (.A(a)", "BUF u69999 (.A()");
+  swap("  BUF u0 ", "   // kelvane ECO\n   wire \\w[1] ;\n   wire p9;\n   INV e0 (.A(a));\n"
+                   "   INV e1 (.A(\\w[1] ));\n   INV e2 (.A(a));\n  BUF u0 ");
+  auto [text, st] = patchText(orig, work);
+  // Megabytes apart: the first difference, not a diff of the whole.
+  auto diff = std::mismatch(text.begin(), text.end(), want.begin(), want.end());
+  size_t at = static_cast<size_t>(diff.first - text.begin());
+  EXPECT_TRUE(text == want) << "first difference at byte " << at << ": got \""
+                            << text.substr(lineStart(text, at), 80) << "\", want \""
+                            << want.substr(lineStart(want, at), 80) << "\"";
+  EXPECT_TRUE(st.Fallback.empty()) << st.Fallback;
+  EXPECT_EQ(st.Regions, 5);
+}
+
 TEST(WritePatched, DeleteStatements) {
   auto [orig, work] = edited(kNetlist, [](Design& d) {
     Module& m = *d.Module("top");
@@ -605,7 +650,7 @@ void expectNarrow(std::string_view src, const Design& orig, const Design& work, 
   }
   for (const edit& e : edits) {
     if (e.start == e.end) {
-      EXPECT_NE(e.text.find("   // kelvane ECO\n"), std::string::npos);
+      EXPECT_NE(e.text.view().find("   // kelvane ECO\n"), std::string_view::npos);
       continue;
     }
     // A replacement; a detached pin's is empty.
