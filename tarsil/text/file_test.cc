@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -46,6 +47,39 @@ TEST(FileTest, WriteThenReadLargeWithMode) {
   auto bad = WriteFile(dir + "/no/such/dir/f", "x", 0644);
   ASSERT_FALSE(bad);
   EXPECT_EQ(bad.error().Msg, "open " + dir + "/no/such/dir/f: No such file or directory");
+  std::filesystem::remove_all(dir);
+}
+
+// Megabytes of small pieces and large ones in between come out whole and
+// in order, and a failed write is reported by Close however far behind it
+// happened.
+TEST(FileTest, WriterKeepsOrderAndErrors) {
+  std::string dir = tempDir();
+  std::string path = dir + "/out.v";
+  std::string want;
+  auto w = Writer::Create(path, 0644);
+  ASSERT_TRUE(w);
+  for (int i = 0; i < 200000; ++i) {
+    std::string piece = "line " + std::to_string(i) + "\n";
+    if (i % 50000 == 7) piece.assign(size_t{3} << 20, static_cast<char>('a' + i % 26));
+    w->Write(piece);
+    want += piece;
+  }
+  ASSERT_TRUE(w->Close());
+  auto r = ReadFile(path);
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(*r == want) << r->size() << " bytes, want " << want.size();
+
+  if (::access("/dev/full", W_OK) == 0) {
+    for (size_t n : {size_t{10}, size_t{5} << 20}) {
+      auto full = Writer::Create("/dev/full", 0644);
+      ASSERT_TRUE(full);
+      for (size_t k = 0; k < n; k += 1000) full->Write(std::string(1000, 'z'));
+      auto st = full->Close();
+      ASSERT_FALSE(st);
+      EXPECT_EQ(st.error().Msg, "write /dev/full: No space left on device");
+    }
+  }
   std::filesystem::remove_all(dir);
 }
 
