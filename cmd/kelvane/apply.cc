@@ -240,6 +240,20 @@ void requestTexts(const eco::Op& op) {
   for (const std::string* s : {&op.Module, &op.Cell, &op.Inst, &op.Term, &op.Net}) __builtin_prefetch(s->data());
 }
 
+// countLeading counts the lines of script whose first word is word, as
+// written: a cheap hint of how many instances a script adds.
+size_t countLeading(std::string_view script, std::string_view word) {
+  size_t n = 0;
+  for (size_t at = 0; at < script.size();) {
+    while (at < script.size() && (script[at] == ' ' || script[at] == '\t')) ++at;
+    if (script.compare(at, word.size(), word) == 0) ++n;
+    const void* nl = std::memchr(script.data() + at, '\n', script.size() - at);
+    if (nl == nullptr) break;
+    at = static_cast<size_t>(static_cast<const char*>(nl) - script.data()) + 1;
+  }
+  return n;
+}
+
 }  // namespace
 
 int pruneUnused(verilog::Design& d, std::string_view top) {
@@ -340,13 +354,29 @@ Status runApply(verilog::Design& d, const liberty::DB& db, const std::string& to
   // ahead.
   eco::Applier applier(d, db, top, /*keepApplied=*/false);
   // Taking the baseline and indexing the top module only read the design:
-  // they run side by side.
+  // they run side by side. The baseline taken, the top module's instance
+  // index gets room for the instances the script adds, while the indexing
+  // goes on (it does not use that index): growing it later would hold up
+  // applying.
+  verilog::Module* topMod = nullptr;
+  if (!top.empty()) {
+    topMod = d.Module(top);
+  } else if (!d.Modules.empty()) {
+    topMod = d.Module(d.Modules.front()->Name);
+  }
+  auto makeRoom = [&, view = script->view()] {
+    if (topMod != nullptr) topMod->ReserveInsts(countLeading(view, "addInst"));
+  };
   {
     std::thread taker;
     try {
-      taker = std::thread([&] { orig = verilog::Baseline(d); });
+      taker = std::thread([&] {
+        orig = verilog::Baseline(d);
+        makeRoom();
+      });
     } catch (const std::system_error&) {
       orig = verilog::Baseline(d);
+      makeRoom();
     }
     applier.Prepare();
     if (taker.joinable()) taker.join();

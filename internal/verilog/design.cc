@@ -102,6 +102,11 @@ verilog::Inst* Module::Inst(std::string_view name) const {
   return p == nullptr ? nullptr : *p;
 }
 
+void Module::ReserveInsts(size_t n) {
+  if (instIndexStale_) return;  // rebuilt to size when next used
+  instIndex_.reserve(instIndex_.size() + n);
+}
+
 std::string_view Module::Keep(std::string_view s) {
   if (!text_) text_ = std::make_shared<TextStore>();
   return text_->keep(s);

@@ -550,6 +550,11 @@ struct Module {
   // Text is Keep as a Str (which owns a copy of a text too long to view).
   Str Text(std::string_view s) { return Str::View(Keep(s)); }
 
+  // ReserveInsts makes room in the instance index for n more instances, so
+  // that adding them rehashes nothing; rehashing a table of millions reads
+  // every instance's name again.
+  void ReserveInsts(size_t n);
+
   // Prefetch starts loading what Inst(inst) and HasNet(net) will read, for
   // callers that know their next lookups: large modules miss the cache on
   // nearly every lookup, and misses started early overlap.
