@@ -658,6 +658,9 @@ struct Applier::impl {
     if (!added) return std::unexpected(added.error());
     if (name->starts_with('\\')) s.EscInsts = true;
     if (s.Lists) s.AddedSeq.emplace(*added, NextSeq++);
+    // Its pins are attached next.
+    LastModule = &m;
+    LastInst = *added;
     return {};
   }
 
