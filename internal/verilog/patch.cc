@@ -93,6 +93,13 @@ std::string joinPorts(const Module& m) { return tarsil::text::Join(m.Ports, ",")
 struct writer {
   const std::unordered_set<std::string_view>* escaped = nullptr;
 
+  // asIs reports whether net writes text as it stands.
+  bool asIs(std::string_view text) const {
+    if (escaped != nullptr && escaped->contains(text)) return false;
+    size_t bs = text.rfind('\\');
+    return bs == std::string_view::npos || text.find(' ', bs) != std::string_view::npos;
+  }
+
   void net(std::string& out, std::string_view text) const {
     if (escaped != nullptr && escaped->contains(text)) {
       out.push_back('\\');
@@ -410,9 +417,10 @@ tarsil::text::Status patcher::moduleEdits(std::string_view src, const Baseline::
   std::string text;
   for (size_t k = firstConnEdit; k < out.size(); ++k) {
     std::string_view net = out[k].text.view();
+    if (w.asIs(net)) continue;
     text.clear();
     w.net(text, net);
-    if (text.size() != net.size()) out[k].text = Str(text);
+    out[k].text = Str(text);
   }
 
   // Runs of removed statements that follow each other on one line go as
