@@ -270,13 +270,16 @@ constexpr nameClass kNameClass;
 
 // verilogName is VerilogName into a buffer the caller reuses.
 Status verilogName(std::string_view name, std::string& out) {
-  bool bad = name.empty() || name == "\\";
-  bool plain = !name.empty() && (kNameClass.Of[static_cast<unsigned char>(name[0])] & nameClass::kStart) != 0;
+  // The classes of all bytes, and of any byte.
+  uint8_t all = 0xFF, any = 0;
   for (char ch : name) {
     uint8_t k = kNameClass.Of[static_cast<unsigned char>(ch)];
-    bad = bad || (k & nameClass::kBlank) != 0;
-    plain = plain && (k & nameClass::kPart) != 0;
+    all &= k;
+    any |= k;
   }
+  bool bad = name.empty() || name == "\\" || (any & nameClass::kBlank) != 0;
+  bool plain = !name.empty() && (kNameClass.Of[static_cast<unsigned char>(name[0])] & nameClass::kStart) != 0 &&
+               (all & nameClass::kPart) != 0;
   if (bad) return Errorf("name %q cannot be written as a Verilog identifier", name);
   out.clear();
   if (name[0] != '\\' && !plain) out.push_back('\\');
