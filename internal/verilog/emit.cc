@@ -9,10 +9,14 @@ void appendId(std::string& out, std::string_view name) {
   if (!name.empty() && name[0] == '\\') out.push_back(' ');
 }
 
+bool netNeedsBlank(std::string_view net) {
+  size_t bs = net.rfind('\\');
+  return bs != std::string_view::npos && net.find(' ', bs) == std::string_view::npos;
+}
+
 void appendNet(std::string& out, std::string_view net) {
   out.append(net);
-  size_t bs = net.rfind('\\');
-  if (bs != std::string_view::npos && net.find(' ', bs) == std::string_view::npos) out.push_back(' ');
+  if (netNeedsBlank(net)) out.push_back(' ');
 }
 
 namespace {

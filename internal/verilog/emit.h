@@ -30,8 +30,12 @@ void Write(std::string& out, const Design& d, const std::vector<std::string>& he
 void appendId(std::string& out, std::string_view name);
 
 // appendNet appends a connection text, followed by one blank when it ends in
-// an escaped identifier (a backslash with no blank after it).
+// an escaped identifier (see netNeedsBlank).
 void appendNet(std::string& out, std::string_view net);
+
+// netNeedsBlank reports whether a connection text ends in an escaped
+// identifier (a backslash with no blank after it), which a blank must end.
+bool netNeedsBlank(std::string_view net);
 
 }  // namespace verilog
 

@@ -95,9 +95,7 @@ struct writer {
 
   // asIs reports whether net writes text as it stands.
   bool asIs(std::string_view text) const {
-    if (escaped != nullptr && escaped->contains(text)) return false;
-    size_t bs = text.rfind('\\');
-    return bs == std::string_view::npos || text.find(' ', bs) != std::string_view::npos;
+    return (escaped == nullptr || !escaped->contains(text)) && !netNeedsBlank(text);
   }
 
   void net(std::string& out, std::string_view text) const {
