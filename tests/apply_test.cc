@@ -409,6 +409,44 @@ const realCase kReal[] = {
 // result is a netlist that the tools link. (gen converts no gate of
 // gated_clock4.v, whose enables are unconnected, nor of the ASAP7 design,
 // whose libraries have no MUX2, so neither gets a script.)
+// An output bus whose every bit a register drives, at sizes on both sides of
+// where the module's net index first grows while it is indexed, with and
+// without a wire declaration of the bus: every command reads it, and apply
+// runs both an empty script and the one gen writes.
+TEST_F(ApplyTest, OutputBusDrivenByRegisters) {
+  for (int bits : {24, 25, 26, 100, 3000}) {
+    for (bool wire : {false, true}) {
+      SCOPED_TRACE(std::to_string(bits) + (wire ? " bits, wire" : " bits"));
+      std::string v = "module top (clk, en, d, q);\n  input clk, en;\n  input [" + std::to_string(bits - 1) +
+                      ":0] d;\n  output [" + std::to_string(bits - 1) + ":0] q;\n";
+      if (wire) v += "  wire [" + std::to_string(bits - 1) + ":0] q;\n";
+      v += "  wire gclk;\n  EX_ICG_X1 u_cg (.CK(clk), .E(en), .GCK(gclk));\n";
+      for (int i = 0; i < bits; ++i) {
+        std::string b = std::to_string(i);
+        v += "  EX_DFF_X1 r" + b + " (.D(d[" + b + "]), .CK(gclk), .Q(q[" + b + "]));\n";
+      }
+      v += "endmodule\n";
+      WriteText(dir + "/bus.v", v);
+      WriteText(dir + "/empty.tcl", "");
+
+      Outcome o = apply("bus.v", "empty.tcl", "same.v");
+      ASSERT_EQ(o.Status, 0) << o.Err;
+      EXPECT_EQ(text("same.v"), v);
+      o = run({"slice", "-netlist", "bus.v", "-out", "slice.v"});
+      ASSERT_EQ(o.Status, 0) << o.Err;
+      o = run({"gen", "-lib", "example.lib", "-netlist", "bus.v", "-out", "eco.tcl"});
+      ASSERT_EQ(o.Status, 0) << o.Err;
+      o = apply("bus.v", "eco.tcl", "out.v");
+      ASSERT_EQ(o.Status, 0) << o.Err;
+      verilog::Design d = parseFile(dir + "/out.v");
+      const verilog::Module* top = d.Module("top");
+      ASSERT_NE(top, nullptr);
+      // The gate goes; each register gains its mux.
+      EXPECT_EQ(top->Insts.size(), static_cast<size_t>(2 * bits));
+    }
+  }
+}
+
 TEST(ApplyRealData, GenThenApply) {
   std::string shared = SharedDir();
   if (shared.empty()) GTEST_SKIP() << "shared test data absent";

@@ -159,7 +159,10 @@ class netIndex {
     cap_ = cap;
     // Reading each key and writing each record miss the cache: keys are
     // requested 8 records ahead of hashing, new slots 8 ahead of placing.
-    constexpr size_t kRing = 16;
+    // A record stays in the ring from its arrival until it is placed
+    // kPlaceLag records later, so the ring must hold more than that.
+    constexpr size_t kHashLag = 8, kPlaceLag = 16, kRing = 32;
+    static_assert(kRing > kPlaceLag && kPlaceLag > kHashLag);
     size_t from[kRing];
     size_t homes[kRing];
     size_t n = 0;
@@ -180,12 +183,12 @@ class netIndex {
       if (oldTags[j] == 0) continue;
       __builtin_prefetch(oldSlots[j].Name.view().data());
       from[n % kRing] = j;
-      if (n >= 8) hashAt(n - 8);
-      if (n >= 16) place(n - 16);
+      if (n >= kHashLag) hashAt(n - kHashLag);
+      if (n >= kPlaceLag) place(n - kPlaceLag);
       ++n;
     }
-    for (size_t t = n >= 16 ? n - 16 : 0; t < n; ++t) {
-      if (t + 8 >= n) hashAt(t);
+    for (size_t t = n >= kPlaceLag ? n - kPlaceLag : 0; t < n; ++t) {
+      if (t + kHashLag >= n) hashAt(t);
       place(t);
     }
     verilog::detail::bigFree(oldSlots, oldCap * sizeof(netRec));
