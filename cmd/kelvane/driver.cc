@@ -4,9 +4,11 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "cmd/kelvane/checks.h"
 #include "cmd/kelvane/commands.h"
 #include "cmd/kelvane/options.h"
 #include "cmd/kelvane/slice.h"
+#include "cmd/kelvane/version.h"
 #include "internal/verilog/parse.h"
 #include "internal/liberty/db.h"
 #include "tarsil/text/file.h"
@@ -31,12 +33,25 @@ int fail(const Error& e) {
   return 1;
 }
 
+// checkArgs stops a run that would do less than it was asked: arguments
+// left after the options are a usage error (status 2); options the command
+// does not read get a warning each. It returns 0 to go on.
+int checkArgs(std::string_view cmd, const Options& opts) {
+  if (std::string msg = leftoverError(opts); !msg.empty()) {
+    printErr(Format("error: %s", msg));
+    return 2;
+  }
+  for (const std::string& w : unreadWarnings(cmd, opts)) printErr(Format("warning: %s", w));
+  return 0;
+}
+
 // libcheck loads each library into a database of its own and reports on it.
 int runLibcheck(const Options& opts) {
   if (opts.Lib.Values.empty()) {
     printErr("error: libcheck needs at least one -lib");
     return 2;
   }
+  if (int st = checkArgs("libcheck", opts); st != 0) return st;
   bool allReady = true;
   for (const std::string& path : opts.Lib.Values) {
     liberty::DB db = liberty::NewDB();
@@ -97,6 +112,11 @@ int Run(const std::vector<std::string>& args) {
     return 2;
   }
   const std::string& cmd = args.front();
+  if (cmd == "-version" || cmd == "--version") {
+    std::string line = Format("kelvane %s\n", Version());
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    return 0;
+  }
   Options opts;
   switch (parseOptions(std::vector<std::string>(args.begin() + 1, args.end()), opts)) {
     case ParseOutcome::kOK: break;
@@ -108,6 +128,13 @@ int Run(const std::vector<std::string>& args) {
     printErr("error: -lib and -netlist are required");
     usage();
     return 2;
+  }
+  // Only a command that will run is checked: the others end with their own
+  // usage error once the inputs are loaded.
+  const bool runs = cmd == "gen" || (cmd == "apply" && !opts.Eco.empty() && !opts.Out.empty()) ||
+                    (cmd == "slice" && !opts.Out.empty());
+  if (runs) {
+    if (int st = checkArgs(cmd, opts); st != 0) return st;
   }
   liberty::DB db = liberty::NewDB();
   for (const std::string& path : opts.Lib.Values) {

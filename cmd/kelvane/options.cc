@@ -96,6 +96,13 @@ ParseOutcome fail(const std::string& msg) {
 
 std::string strList::Text() const { return tarsil::text::Join(Values, ","); }
 
+bool Options::Has(std::string_view name) const {
+  for (const std::string& g : Given) {
+    if (g == name) return true;
+  }
+  return false;
+}
+
 void usage() { std::fwrite(kUsage.data(), 1, kUsage.size(), stderr); }
 
 ParseOutcome parseOptions(const std::vector<std::string>& args, Options& opts) {
@@ -104,11 +111,17 @@ ParseOutcome parseOptions(const std::vector<std::string>& args, Options& opts) {
   size_t i = 0;
   while (i < args.size()) {
     const std::string& s = args[i];
-    if (s.size() < 2 || s[0] != '-') return ParseOutcome::kOK;
+    if (s.size() < 2 || s[0] != '-') {
+      opts.Rest.assign(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
+      return ParseOutcome::kOK;
+    }
     size_t dashes = 1;
     if (s[1] == '-') {
       dashes = 2;
-      if (s.size() == 2) return ParseOutcome::kOK;  // "--" ends the options
+      if (s.size() == 2) {  // "--" ends the options
+        opts.Rest.assign(args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
+        return ParseOutcome::kOK;
+      }
     }
     std::string name = s.substr(dashes);
     if (name.empty() || name[0] == '-' || name[0] == '=') return fail(Format("bad flag syntax: %s", s));
@@ -133,6 +146,8 @@ ParseOutcome parseOptions(const std::vector<std::string>& args, Options& opts) {
       }
       return fail(Format("flag provided but not defined: -%s", name));
     }
+    if (!opts.Has(name)) opts.Given.push_back(name);
+    opts.LastOption = name;
     if (def->Bool != nullptr) {
       if (!hasValue) {
         *def->Bool = true;

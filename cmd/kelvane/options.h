@@ -34,19 +34,30 @@ struct Options {
   std::string Gof;
   std::string Lec;
   std::string IcgFile;
+
+  // What parsing saw besides the values: the names of the options given,
+  // each once, in the order of their first use; the name of the last option
+  // parsed; and the arguments from the first one that is not an option (or
+  // after "--") to the end, which no command reads.
+  std::vector<std::string> Given;
+  std::string LastOption;
+  std::vector<std::string> Rest;
+
+  // Has reports whether the option name was given on the command line.
+  bool Has(std::string_view name) const;
 };
 
 // ParseOutcome says how option parsing ended.
 enum class ParseOutcome {
-  kOK,     // options parsed; positional arguments, if any, were ignored
+  kOK,     // options parsed; positional arguments, if any, are in Options::Rest
   kHelp,   // -h or -help: the usage text was printed
   kError,  // a bad option: its message and the usage text were printed
 };
 
 // parseOptions parses args (the arguments after the command word) with the
 // single-dash rules: "-name", "--name", "-name=value", "-name value"; parsing
-// stops at the first non-option or after "--". Errors print one line and the
-// usage text to standard error.
+// stops at the first non-option or after "--", and what is left goes to
+// opts.Rest. Errors print one line and the usage text to standard error.
 ParseOutcome parseOptions(const std::vector<std::string>& args, Options& opts);
 
 // usage writes the fixed usage text to standard error.

@@ -1,0 +1,103 @@
+#include "cmd/kelvane/checks.h"
+
+#include <sys/stat.h>
+
+#include "tarsil/text/format.h"
+#include "tarsil/text/strings.h"
+
+namespace kelvane {
+
+namespace {
+
+using tarsil::text::Format;
+
+// quoted lists args double-quoted, at most eight of them, then how many more.
+std::string quoted(const std::vector<std::string>& args, size_t from, size_t to) {
+  constexpr size_t kShown = 8;
+  std::vector<std::string> parts;
+  for (size_t i = from; i < to && i < from + kShown; ++i) parts.push_back(Format("%q", args[i]));
+  std::string s = tarsil::text::Join(parts, " ");
+  if (to - from > kShown) s += Format(" and %d more", to - from - kShown);
+  return s;
+}
+
+// looksLikeLibrary: a shell wildcard after -lib expands to paths of files
+// that exist, mostly ending in ".lib".
+bool looksLikeLibrary(const std::string& arg) {
+  if (arg.ends_with(".lib")) return true;
+  struct stat st {};
+  return ::stat(arg.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// optionReaders lists, for every option, the commands that read it.
+struct optionReaders {
+  std::string_view Name;
+  std::vector<std::string_view> Commands;
+};
+
+const std::vector<optionReaders>& readersTable() {
+  static const std::vector<optionReaders> table = {
+      {"lib", {"gen", "apply", "slice", "libcheck"}},
+      {"icg", {"gen"}},
+      {"netlist", {"gen", "apply", "slice"}},
+      {"out", {"gen", "apply", "slice"}},
+      {"rewrite", {"apply"}},
+      {"top", {"gen", "apply", "slice"}},
+      {"mux-cell", {"gen"}},
+      {"eco", {"apply"}},
+      {"keep-unused", {"apply"}},
+      {"report", {"gen", "apply"}},
+      {"verbose", {"gen", "libcheck"}},
+      {"live-test-pin", {"gen"}},
+      {"gof", {"gen"}},
+      {"lec", {"gen"}},
+      {"icg-file", {"gen"}},
+  };
+  return table;
+}
+
+}  // namespace
+
+std::string leftoverError(const Options& opts) {
+  const std::vector<std::string>& rest = opts.Rest;
+  if (rest.empty()) return "";
+  if (opts.LastOption == "lib") {
+    size_t files = 0;
+    while (files < rest.size() && !rest[files].starts_with("-") && looksLikeLibrary(rest[files])) ++files;
+    if (files > 0) {
+      std::string msg = Format("-lib takes one file: repeat -lib for each of %s (a wildcard after -lib expands "
+                               "into several files)",
+                               quoted(rest, 0, files));
+      if (files < rest.size()) msg += Format("; not read either: %s", quoted(rest, files, rest.size()));
+      return msg;
+    }
+  }
+  std::string msg = Format("unexpected argument %q: kelvane reads only options", rest[0]);
+  if (rest.size() > 1) {
+    msg += Format(" and stops at the first other argument, so these were not read either: %s",
+                  quoted(rest, 1, rest.size()));
+  }
+  return msg;
+}
+
+std::vector<std::string> unreadWarnings(std::string_view cmd, const Options& opts) {
+  std::vector<std::string> out;
+  for (const std::string& name : opts.Given) {
+    for (const optionReaders& r : readersTable()) {
+      if (r.Name != name) continue;
+      bool reads = false;
+      for (std::string_view c : r.Commands) reads = reads || c == cmd;
+      std::string by = tarsil::text::Join(r.Commands, ", ");
+      if (!reads) {
+        out.push_back(Format("%s does not read -%s; it is read by %s", cmd, name, by));
+      } else if (cmd == "gen" && name == "verbose" && !opts.Report && !opts.Out.empty()) {
+        // gen prints its report, the only thing -verbose changes, with
+        // -report or when no script path is named.
+        out.push_back(Format("gen does not read -verbose without -report; it is read by gen -report, libcheck"));
+      }
+    }
+  }
+  return out;
+}
+
+}  // namespace kelvane

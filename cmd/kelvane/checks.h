@@ -1,0 +1,29 @@
+#ifndef CMD_KELVANE_CHECKS_H_
+#define CMD_KELVANE_CHECKS_H_
+
+// Checks of a parsed command line that catch a run doing less than it was
+// asked: arguments that option parsing left over, and options that the
+// command does not read.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cmd/kelvane/options.h"
+
+namespace kelvane {
+
+// leftoverError is the one-line usage error (without "error: ") for the
+// arguments left after the options, or empty when there are none. Files
+// that follow a -lib value (a shell wildcard after -lib) get the advice to
+// repeat -lib for each.
+std::string leftoverError(const Options& opts);
+
+// unreadWarnings gives one line (without "warning: ") per option given that
+// the command cmd does not read, in the order the options were first given,
+// each naming the commands that do read it.
+std::vector<std::string> unreadWarnings(std::string_view cmd, const Options& opts);
+
+}  // namespace kelvane
+
+#endif  // CMD_KELVANE_CHECKS_H_

@@ -1,0 +1,103 @@
+// What option parsing leaves over, and the options a command does not read.
+#include "cmd/kelvane/checks.h"
+
+#include <gtest/gtest.h>
+
+#include "cmd/kelvane/options.h"
+
+namespace kelvane {
+namespace {
+
+Options parsed(const std::vector<std::string>& args) {
+  Options o;
+  EXPECT_EQ(parseOptions(args, o), ParseOutcome::kOK);
+  return o;
+}
+
+TEST(ParseOptions, RestGivenAndLastOption) {
+  Options o = parsed({"-lib", "a.lib", "--out=x", "-lib", "b.lib", "stray", "-top", "t"});
+  EXPECT_EQ(o.Given, (std::vector<std::string>{"lib", "out"}));
+  EXPECT_EQ(o.LastOption, "lib");
+  EXPECT_EQ(o.Rest, (std::vector<std::string>{"stray", "-top", "t"}));
+  EXPECT_TRUE(o.Has("out"));
+  EXPECT_FALSE(o.Has("top"));
+
+  o = parsed({"-report", "--", "-top", "t"});
+  EXPECT_EQ(o.Rest, (std::vector<std::string>{"-top", "t"}));
+  o = parsed({"-report", "-"});
+  EXPECT_EQ(o.Rest, (std::vector<std::string>{"-"}));
+  o = parsed({"-report"});
+  EXPECT_TRUE(o.Rest.empty());
+}
+
+TEST(LeftoverError, Messages) {
+  struct Case {
+    std::string name;
+    std::vector<std::string> args;
+    std::string want;
+  };
+  const Case cases[] = {
+      {"none", {"-lib", "a.lib"}, ""},
+      {"one", {"-lib", "a.lib", "stray"}, "unexpected argument \"stray\": kelvane reads only options"},
+      {"options after it",
+       {"-netlist", "n.v", "stray", "-icg", "x", "-out", "y.tcl"},
+       "unexpected argument \"stray\": kelvane reads only options and stops at the first other argument, so these "
+       "were not read either: \"-icg\" \"x\" \"-out\" \"y.tcl\""},
+      {"after --", {"-report", "--", "x y"}, "unexpected argument \"x y\": kelvane reads only options"},
+      {"wildcard after -lib",
+       {"-netlist", "n.v", "-lib", "l/a.lib", "l/b.lib", "l/c.lib"},
+       "-lib takes one file: repeat -lib for each of \"l/b.lib\" \"l/c.lib\" (a wildcard after -lib expands into "
+       "several files)"},
+      {"wildcard then options",
+       {"-lib=l/a.lib", "l/b.lib", "-out", "x"},
+       "-lib takes one file: repeat -lib for each of \"l/b.lib\" (a wildcard after -lib expands into several files); "
+       "not read either: \"-out\" \"x\""},
+      // A word that names no file is no library, even after -lib.
+      {"not a file after -lib", {"-lib", "a.lib", "typo"}, "unexpected argument \"typo\": kelvane reads only options"},
+      {"many",
+       {"-report", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"},
+       "unexpected argument \"1\": kelvane reads only options and stops at the first other argument, so these were "
+       "not read either: \"2\" \"3\" \"4\" \"5\" \"6\" \"7\" \"8\" \"9\" and 2 more"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(leftoverError(parsed(c.args)), c.want);
+  }
+}
+
+TEST(UnreadWarnings, EachCommand) {
+  struct Case {
+    std::string cmd;
+    std::vector<std::string> args;
+    std::vector<std::string> want;
+  };
+  const Case cases[] = {
+      {"gen", {"-lib", "a", "-netlist", "n", "-out", "o", "-icg", "x", "-report", "-verbose"}, {}},
+      {"gen", {"-verbose"}, {}},  // no -out: the report is printed, verbose
+      {"gen",
+       {"-out", "o", "-verbose", "-eco", "e.tcl", "-keep-unused"},
+       {"gen does not read -verbose without -report; it is read by gen -report, libcheck",
+        "gen does not read -eco; it is read by apply", "gen does not read -keep-unused; it is read by apply"}},
+      {"gen", {"-out", "o", "-verbose", "-report=false"},
+       {"gen does not read -verbose without -report; it is read by gen -report, libcheck"}},
+      {"apply",
+       {"-icg", "a", "-icg", "b", "-rewrite", "full", "-gof", "g"},
+       {"apply does not read -icg; it is read by gen", "apply does not read -gof; it is read by gen"}},
+      {"apply", {"-verbose"}, {"apply does not read -verbose; it is read by gen, libcheck"}},
+      {"libcheck",
+       {"-lib", "a", "-netlist", "n", "-verbose", "-out", "o"},
+       {"libcheck does not read -netlist; it is read by gen, apply, slice",
+        "libcheck does not read -out; it is read by gen, apply, slice"}},
+      {"slice",
+       {"-lib", "a", "-report", "-live-test-pin", "skip"},
+       {"slice does not read -report; it is read by gen, apply",
+        "slice does not read -live-test-pin; it is read by gen"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cmd + " " + ::testing::PrintToString(c.args));
+    EXPECT_EQ(unreadWarnings(c.cmd, parsed(c.args)), c.want);
+  }
+}
+
+}  // namespace
+}  // namespace kelvane

@@ -1,0 +1,9 @@
+#include "cmd/kelvane/version.h"
+
+#include "cmd/kelvane/version_gen.h"
+
+namespace kelvane {
+
+std::string_view Version() { return kBuildVersion; }
+
+}  // namespace kelvane
