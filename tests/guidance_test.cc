@@ -1,8 +1,10 @@
 // Whole-command tests of what a run says besides its reports: arguments it
-// would not read, options the command ignores, and -version. Standard error
-// is compared whole.
+// would not read, options the command ignores, the gates gen left alone,
+// cells it could not place, the command that comes next, -revised and
+// -version. Standard error is compared whole.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,12 +16,51 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Four gates in the top: two with no enable, one whose test pin is tied
+// high, and two that convert.
+const char kMixed[] = R"(module top (clk, en, d, q);
+  input clk, en;
+  input [4:0] d;
+  output [4:0] q;
+  wire g0, g1, g2, g3, g4;
+  EX_ICG_X1 u_cg0 (.CK(clk), .E(), .GCK(g0));
+  EX_DFF_X1 r0 (.D(d[0]), .CK(g0), .Q(q[0]));
+  EX_ICGT_X1 u_cg1 (.CK(clk), .E(en), .SE(1'b1), .GCK(g1));
+  EX_DFF_X1 r1 (.D(d[1]), .CK(g1), .Q(q[1]));
+  EX_ICG_X1 u_cg2 (.CK(clk), .E(en), .GCK(g2));
+  EX_DFF_X1 r2 (.D(d[2]), .CK(g2), .Q(q[2]));
+  EX_ICG_X1 u_cg3 (.CK(clk), .E(), .GCK(g3));
+  EX_DFF_X1 r3 (.D(d[3]), .CK(g3), .Q(q[3]));
+  EX_ICG_X1 u_cg4 (.CK(clk), .E(en), .GCK(g4));
+  EX_DFF_X1 r4 (.D(d[4]), .CK(g4), .Q(q[4]));
+endmodule
+)";
+
+const char kNoGate[] = R"(module top (a, z);
+  input a;
+  output z;
+  EX_BUF_X1 u (.A(a), .Z(z));
+endmodule
+)";
+
+const char kBufOnlyLib[] = R"(library (tiny) {
+  cell (EX_BUF_X1) {
+    pin (A) { direction : input; }
+    pin (Z) { direction : output; function : "A"; }
+  }
+}
+)";
+
+const char kNextExample[] =
+    "next: kelvane apply -lib example.lib -netlist example.v -eco eco.tcl -out example.eco.v\n";
+
 class GuidanceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = TempDir();
     fs::copy_file(KELVANE_SOURCE_DIR "/examples/example.v", dir + "/example.v");
     fs::copy_file(KELVANE_SOURCE_DIR "/examples/example.lib", dir + "/example.lib");
+    WriteText(dir + "/mixed.v", kMixed);
   }
   Outcome run(std::vector<std::string> args) { return RunKelvane(args, dir); }
   bool exists(const std::string& name) const { return fs::exists(dir + "/" + name); }
@@ -94,10 +135,11 @@ TEST_F(GuidanceTest, OptionsTheCommandDoesNotRead) {
        "warning: apply does not read -icg; it is read by gen\n"},
       {"gen -eco",
        {"gen", "-lib", "example.lib", "-netlist", "example.v", "-out", "eco.tcl", "-eco", "eco.tcl"},
-       "warning: gen does not read -eco; it is read by apply\n"},
+       "warning: gen does not read -eco; it is read by apply\n" + std::string(kNextExample)},
       {"gen -verbose without -report",
        {"gen", "-lib", "example.lib", "-netlist", "example.v", "-out", "eco.tcl", "-verbose"},
-       "warning: gen does not read -verbose without -report; it is read by gen -report, libcheck\n"},
+       "warning: gen does not read -verbose without -report; it is read by gen -report, libcheck\n" +
+           std::string(kNextExample)},
       {"libcheck -netlist",
        {"libcheck", "-lib", "example.lib", "-netlist", "example.v"},
        "warning: libcheck does not read -netlist; it is read by gen, apply, slice\n"},
@@ -112,6 +154,137 @@ TEST_F(GuidanceTest, OptionsTheCommandDoesNotRead) {
     EXPECT_EQ(o.Status, 0) << o.Err;
     EXPECT_EQ(o.Err, c.err);
   }
+}
+
+TEST_F(GuidanceTest, SummaryOfGatesLeftUnchanged) {
+  struct Case {
+    std::string name;
+    std::vector<std::string> more;
+    std::string err;
+  };
+  const std::string next = "next: kelvane apply -lib example.lib -netlist mixed.v -eco eco.tcl -out mixed.eco.v\n";
+  const Case cases[] = {
+      {"skipped",
+       {},
+       "3 of 5 clock gates left unchanged: 2 enable or output pin unconnected, 1 test pin tied high; -report "
+       "-verbose lists them\n" +
+           next},
+      {"skipped and deselected",
+       {"-icg", "u_cg2"},
+       "4 of 5 clock gates left unchanged: 2 enable or output pin unconnected, 1 test pin tied high, 1 not "
+       "selected; -report -verbose lists them\n" +
+           next},
+      {"short report", {"-report"},
+       "3 of 5 clock gates left unchanged: 2 enable or output pin unconnected, 1 test pin tied high; -report "
+       "-verbose lists them\n" +
+           next},
+      // The verbose report has listed them already.
+      {"verbose report",
+       {"-report", "-verbose"},
+       "3 of 5 clock gates left unchanged: 2 enable or output pin unconnected, 1 test pin tied high\n" + next},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> args = {"gen", "-lib", "example.lib", "-netlist", "mixed.v", "-out", "eco.tcl"};
+    args.insert(args.end(), c.more.begin(), c.more.end());
+    Outcome o = run(args);
+    EXPECT_EQ(o.Status, 0) << o.Err;
+    EXPECT_EQ(o.Err, c.err);
+  }
+  // With -report and no -out nothing is written, so nothing comes next.
+  Outcome o = run({"gen", "-lib", "example.lib", "-netlist", "mixed.v", "-report", "-verbose"});
+  EXPECT_EQ(o.Status, 0) << o.Err;
+  EXPECT_EQ(o.Err, "3 of 5 clock gates left unchanged: 2 enable or output pin unconnected, 1 test pin tied high\n");
+}
+
+TEST_F(GuidanceTest, CellsNeitherInLibrariesNorModules) {
+  std::string text = ReadText(dir + "/example.v");
+  text.insert(text.rfind("endmodule"), "  TAP_X1 t0 ();\n  FILL_X1 f0 ();\n  FILL_X1 f1 ();\n");
+  WriteText(dir + "/example.v", text);
+  Outcome o = run({"gen", "-lib", "example.lib", "-netlist", "example.v", "-out", "eco.tcl"});
+  EXPECT_EQ(o.Status, 0) << o.Err;
+  EXPECT_EQ(o.Err,
+            "note: 2 cell types in the netlist are neither library cells nor modules (is a -lib missing?): FILL_X1, "
+            "TAP_X1\n" +
+                std::string(kNextExample));
+}
+
+// Without any clock gate to plan, a note says which input lacks them
+// before the planner's error.
+TEST_F(GuidanceTest, NoClockGateAtAll) {
+  WriteText(dir + "/nogate.v", kNoGate);
+  WriteText(dir + "/buf.lib", kBufOnlyLib);
+  const std::string report = "source        : nogate.v\nicg modified  : 0\ndff modified  : 0\n\n";
+  const std::string err = "error: no integrated clock gate could be transformed\n";
+  Outcome o = run({"gen", "-lib", "example.lib", "-netlist", "nogate.v", "-out", "eco.tcl"});
+  EXPECT_EQ(o.Status, 1);
+  EXPECT_EQ(o.Err, report +
+                       "note: the netlist instantiates none of the 2 integrated clock-gate cells of the libraries: "
+                       "EX_ICG_X1, EX_ICGT_X1\n" +
+                       err);
+  o = run({"gen", "-lib", "buf.lib", "-netlist", "nogate.v", "-out", "eco.tcl"});
+  EXPECT_EQ(o.Status, 1);
+  EXPECT_EQ(o.Err, report +
+                       "note: no cell of the libraries is an integrated clock gate (none has "
+                       "clock_gating_integrated_cell or a clock_gate_out_pin)\n" +
+                       err);
+  EXPECT_FALSE(exists("eco.tcl"));
+}
+
+TEST_F(GuidanceTest, MuxCellCheckedOnceBeforePlanning) {
+  struct Case {
+    std::string cell, err;
+  };
+  const Case cases[] = {
+      {"NOPE", "error: -mux-cell: mux cell \"NOPE\" not found in the libraries\n"},
+      {"EX_AND2_X1",
+       "error: -mux-cell: cell EX_AND2_X1 is not a non-inverting 2:1 mux (function \"(A1 & A2)\")\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cell);
+    Outcome o = run({"gen", "-lib", "example.lib", "-netlist", "example.v", "-out", "eco.tcl", "-mux-cell", c.cell});
+    EXPECT_EQ(o.Status, 1);
+    EXPECT_EQ(o.Out, "");
+    EXPECT_EQ(o.Err, c.err);
+  }
+  EXPECT_FALSE(exists("eco.tcl"));
+  Outcome o = run({"gen", "-lib", "example.lib", "-netlist", "example.v", "-out", "eco.tcl", "-mux-cell",
+                   "EX_MUX2_X1"});
+  EXPECT_EQ(o.Status, 0) << o.Err;
+  EXPECT_EQ(o.Err, kNextExample);
+}
+
+// The next command, run by a real shell as printed, applies the script to
+// the netlist that -revised names, which the equivalence scripts then read.
+TEST_F(GuidanceTest, NextCommandRunsAsPrinted) {
+  fs::create_directory(dir + "/my dir");
+  fs::rename(dir + "/example.v", dir + "/my dir/it's.v");
+  Outcome o = run({"gen", "-lib", "example.lib", "-netlist", "my dir/it's.v", "-top", "top", "-out", "eco.tcl",
+                   "-revised", "out/new.v", "-gof", "lec.pl", "-lec", "lec.do"});
+  ASSERT_EQ(o.Status, 0) << o.Err;
+  const std::string cmd =
+      "kelvane apply -lib example.lib -netlist 'my dir/it'\\''s.v' -eco eco.tcl -out out/new.v -top top";
+  EXPECT_EQ(o.Err, "next: " + cmd + "\n");
+  EXPECT_NE(ReadText(dir + "/lec.pl").find("read_design(\"-imp\", \"out/new.v\");\n"), std::string::npos);
+  EXPECT_NE(ReadText(dir + "/lec.do").find("read design -verilog2k out/new.v -revised -lastmod -replace\n"),
+            std::string::npos);
+
+  fs::create_directory(dir + "/out");
+  std::string sh = "cd '" + dir + "' && PATH='" KELVANE_BINARY_DIR "/cmd/kelvane':\"$PATH\" " + cmd +
+                   " >apply.out 2>apply.err";
+  ASSERT_EQ(std::system(sh.c_str()), 0) << ReadText(dir + "/apply.err");
+  EXPECT_NE(ReadText(dir + "/apply.out").find("wrote netlist: out/new.v\n"), std::string::npos);
+  EXPECT_TRUE(exists("out/new.v"));
+}
+
+// Without -revised the equivalence scripts keep reading the input's name
+// with ".eco.v", and so does the next command.
+TEST_F(GuidanceTest, RevisedDefault) {
+  Outcome o = run({"gen", "-lib", "example.lib", "-netlist", "example.v", "-out", "eco.tcl", "-lec", "lec.do"});
+  ASSERT_EQ(o.Status, 0) << o.Err;
+  EXPECT_EQ(o.Err, kNextExample);
+  EXPECT_NE(ReadText(dir + "/lec.do").find("read design -verilog2k example.eco.v -revised -lastmod -replace\n"),
+            std::string::npos);
 }
 
 TEST_F(GuidanceTest, Version) {

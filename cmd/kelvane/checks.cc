@@ -52,6 +52,7 @@ const std::vector<optionReaders>& readersTable() {
       {"gof", {"gen"}},
       {"lec", {"gen"}},
       {"icg-file", {"gen"}},
+      {"revised", {"gen"}},
   };
   return table;
 }

@@ -20,6 +20,8 @@ struct GenOptions {
   std::string Gof;
   std::string Lec;
   std::vector<std::string> Patterns;
+  std::string Revised{};  // the netlist the equivalence scripts read; empty: ecoNetlistPath of the input
+  std::string Top{};      // the -top value as given, for the command shown next
 };
 
 // ApplyOptions are the command-line values that apply reads.

@@ -9,7 +9,9 @@
 
 #include "cmd/kelvane/commands.h"
 #include "cmd/kelvane/eqscripts.h"
+#include "cmd/kelvane/guidance.h"
 #include "internal/transform/config.h"
+#include "internal/transform/logic.h"
 #include "tarsil/text/format.h"
 #include "tarsil/text/strings.h"
 
@@ -23,6 +25,12 @@ using tarsil::text::Status;
 void printOut(const std::string& line) {
   std::string s = line + "\n";
   std::fwrite(s.data(), 1, s.size(), stdout);
+}
+
+void printErr(const std::string& line) {
+  std::fflush(stdout);
+  std::string s = line + "\n";
+  std::fwrite(s.data(), 1, s.size(), stderr);
 }
 
 std::unexpected<tarsil::text::Error> sysError(std::string_view op, const std::string& path, int err) {
@@ -96,6 +104,18 @@ std::string_view basePart(std::string_view p) {
   return slash == std::string_view::npos ? p : p.substr(slash + 1);
 }
 
+// finishGen ends a gen run that planned: on standard error the gates left
+// alone and, once a script was written, the command that comes next.
+Status finishGen(const verilog::Design& d, const liberty::DB& db, const transform::Plan& plan,
+                 const GenOptions& opts, const GenRun& run) {
+  // The verbose report, printed when asked for or when no -out is named,
+  // has listed the gates already.
+  const bool listed = opts.Verbose && (opts.Report || opts.Out.empty());
+  if (std::string line = unchangedSummary(plan, listed); !line.empty()) printErr(line);
+  if (!run.Script.empty()) printErr("next: " + applyCommand(db.Files, d.Path, run.Script, run.Revised, opts.Top));
+  return {};
+}
+
 }  // namespace
 
 std::string ecoNetlistPath(std::string_view path) {
@@ -119,11 +139,21 @@ Status runGen(const verilog::Design& d, const liberty::DB& db, const std::string
   cfg.LiveTestPin = opts.LiveTestPin;
   cfg.Select = opts.Patterns;
 
+  // What the planner would otherwise repeat for every gate, or leave
+  // unsaid, is said once before it starts.
+  if (std::string note = unknownCellsNote(unknownCells(d, db)); !note.empty()) printErr("note: " + note);
+  if (!cfg.MuxCell.empty()) {
+    if (auto mux = transform::findMuxCell(db, nullptr, cfg); !mux) {
+      return tarsil::text::Errorf("-mux-cell: %v", mux.error());
+    }
+  }
+
   transform::Plan plan;
   if (auto st = transform::Build(d, db, cfg, plan); !st) {
     std::fflush(stdout);
     plan.WriteReport(std::cerr, true);
     std::cerr.flush();
+    if (plan.Groups.empty() && plan.Skipped.empty() && plan.Notes.empty()) printErr("note: " + noGateNote(db));
     return st;
   }
 
@@ -131,24 +161,25 @@ Status runGen(const verilog::Design& d, const liberty::DB& db, const std::string
     plan.WriteReport(std::cout, opts.Verbose);
     std::cout.flush();
   }
+  const std::string revised = opts.Revised.empty() ? ecoNetlistPath(d.Path) : opts.Revised;
   std::string path = opts.Out;
   if (path.empty()) {
     // The report was the whole output asked for.
-    if (opts.Report) return {};
+    if (opts.Report) return finishGen(d, db, plan, opts, GenRun{.Top = top, .Script = "", .Revised = revised});
     path = "kelvane_eco.tcl";
   }
   if (auto st = writeScript(path, plan); !st) return st;
   printOut(Format("wrote ECO script: %s (%d groups, %d registers)", path, plan.Groups.size(), countFlops(plan)));
 
   if (!opts.Gof.empty()) {
-    if (auto st = writeGof(opts.Gof, d.Path, ecoNetlistPath(d.Path), db.Files); !st) return st;
+    if (auto st = writeGof(opts.Gof, d.Path, revised, db.Files); !st) return st;
     printOut(Format("wrote GOF LEC script: %s", opts.Gof));
   }
   if (!opts.Lec.empty()) {
-    if (auto st = writeLec(opts.Lec, d.Path, ecoNetlistPath(d.Path), db.Files); !st) return st;
+    if (auto st = writeLec(opts.Lec, d.Path, revised, db.Files); !st) return st;
     printOut(Format("wrote Conformal LEC dofile: %s", opts.Lec));
   }
-  return {};
+  return finishGen(d, db, plan, opts, GenRun{.Top = top, .Script = path, .Revised = revised});
 }
 
 }  // namespace kelvane

@@ -20,6 +20,13 @@ std::string ecoNetlistPath(std::string_view path);
 // countFlops is the number of registers over all groups of plan.
 size_t countFlops(const transform::Plan& plan);
 
+// GenRun is what a gen run decided besides the plan.
+struct GenRun {
+  std::string Top;      // the top module planned under
+  std::string Script;   // the ECO script written; empty when none was
+  std::string Revised;  // the netlist the equivalence scripts compare with
+};
+
 }  // namespace kelvane
 
 #endif  // CMD_KELVANE_GEN_H_

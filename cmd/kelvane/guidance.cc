@@ -1,0 +1,217 @@
+#include "cmd/kelvane/guidance.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "tarsil/text/format.h"
+#include "tarsil/text/strings.h"
+
+namespace kelvane {
+
+namespace {
+
+using tarsil::text::Format;
+
+// wild matches s against a pattern in which '*' stands for any run of
+// bytes, the empty one included; every other byte stands for itself.
+bool wild(std::string_view pat, std::string_view s) {
+  size_t p = 0, i = 0, star = std::string_view::npos, mark = 0;
+  while (i < s.size()) {
+    if (p < pat.size() && pat[p] == '*') {
+      star = p++;
+      mark = i;
+    } else if (p < pat.size() && pat[p] == s[i]) {
+      ++p;
+      ++i;
+    } else if (star != std::string_view::npos) {
+      p = star + 1;
+      i = ++mark;
+    } else {
+      return false;
+    }
+  }
+  while (p < pat.size() && pat[p] == '*') ++p;
+  return p == pat.size();
+}
+
+struct kindRule {
+  std::string_view Pattern;
+  std::string_view Kind;
+};
+
+// The planner's reasons, the names they quote replaced by '*'. The first
+// rule that matches wins, so the reasons about one register ("inst: ...")
+// come before the general forms about cells.
+constexpr kindRule kKinds[] = {
+    // The gate's own pins.
+    {"ICG * has an unconnected enable/output pin", "enable or output pin unconnected"},
+    {"ICG * has an unconnected clock pin", "clock pin unconnected"},
+    {"ICG enable pin * is unconnected", "enable pin unconnected"},
+    {"test pin of * is tied high*", "test pin tied high"},
+    {"test pin of * is driven by the live net *", "live test pin (-live-test-pin skip)"},
+    {"test pin * is live and *", "no OR2 cell for a live test pin"},
+    // What hangs on the gated clock.
+    {"the gated clock only drives *", "no register on the gated clock"},
+    {"no register is clocked through the gate*", "no register on the gated clock"},
+    {"the gated clock * feeds hierarchical instance *", "gated clock feeds a sub-module"},
+    {"the gated clock also drives *", "gated clock also drives other legs"},
+    {"* is not the clock pin of *", "gated clock on a register's data pin"},
+    {"* loads the gated clock * but is not a register or clock buffer*", "gated clock loads other logic"},
+    // The registers.
+    {"*: D or Q is unconnected", "register D or Q unconnected"},
+    {"*: cannot build a feedback mux*", "register D or Q not a plain net"},
+    {"*: gate input * is unconnected", "compound register input unconnected"},
+    {"*: gate input * is *, not a plain net", "compound register input not a plain net"},
+    {"*: pin * has no counterpart on *", "compound register cannot be split"},
+    {"*has no single D pin*", "register without a single D pin"},
+    {"no clock pin on *", "compound register cannot be split"},
+    {"*cell * has neither a Q nor an inverted output", "register without an output"},
+    {"*cell * has no ff group", "register without an ff group"},
+    // Cells the conversion needs.
+    {"mux cell * not found in the libraries", "no usable MUX2 cell"},
+    {"cell * is not a non-inverting 2:1 mux*", "no usable MUX2 cell"},
+    {"no cell in the library computes a non-inverting 2:1 mux*", "no usable MUX2 cell"},
+    {"no * cell found in the libraries*", "cell missing from the libraries"},
+    {"no 2 input * cell in the libraries", "cell missing from the libraries"},
+    {"cell * is not in the loaded libraries", "cell not in the libraries"},
+    {"wrapper instantiates * which is not in the loaded libraries", "cell not in the libraries"},
+    // Wrappers.
+    {"ICG enable * is inverted inside the wrapper*", "enable inverted inside the wrapper"},
+    {"ICG enable * is driven by *", "enable not reachable from the parent"},
+    {"ICG test pin * is driven by * inside the wrapper*", "test pin not reachable from the parent"},
+    {"ICG clock pin * is not a module port*", "wrapper clock not a port"},
+    {"net * inside the wrapper is also loaded by *", "wrapper net with other loads"},
+    {"clock cell * inside the wrapper has no output", "wrapper clock cell without output"},
+    {"clock cell * inside the wrapper * the gated clock*", "wrapper clock cell changes the edge"},
+    {"wrapper drives more than one port through the gate*", "wrapper drives several ports"},
+    {"no wrapper port is driven through the clock cells after the ICG", "wrapper drives no port"},
+    {"instance * of * does not connect *", "wrapper port unconnected"},
+    {"* integrated clock gates in one wrapper*", "several gates in one wrapper"},
+    {"wrapper is instantiated * times*", "wrapper instantiated more than once"},
+    {"wrapper also instantiates *", "wrapper holds other logic"},
+    // The gate cell itself.
+    {"cell * is not a usable clock gate", "clock-gate cell not convertible"},
+    {"cell * has no clock gating attributes", "clock-gate cell not convertible"},
+    {"cell * lacks clock/enable/output clock-gate pins", "clock-gate cell not convertible"},
+    {"no function attribute*", "clock-gate cell not convertible"},
+    {"cell *: *", "clock-gate cell not convertible"},
+};
+
+}  // namespace
+
+std::string reasonKind(std::string_view reason) {
+  for (const kindRule& r : kKinds) {
+    if (wild(r.Pattern, reason)) return std::string(r.Kind);
+  }
+  size_t cut = reason.find_first_of(":;(");
+  return std::string(tarsil::text::TrimSpace(reason.substr(0, cut)));
+}
+
+std::string unchangedSummary(const transform::Plan& plan, bool listed) {
+  size_t left = plan.Skipped.size() + plan.Notes.size();
+  if (left == 0) return "";
+  struct tally {
+    std::string Kind;
+    size_t N = 0;
+  };
+  std::vector<tally> kinds;
+  auto count = [&](std::string kind) {
+    for (tally& t : kinds) {
+      if (t.Kind == kind) {
+        ++t.N;
+        return;
+      }
+    }
+    kinds.push_back(tally{std::move(kind), 1});
+  };
+  // Names hold no blank, so the path ends at the first ": ".
+  for (const std::string& line : plan.Skipped) {
+    size_t at = line.find(": ");
+    count(reasonKind(at == std::string::npos ? std::string_view(line) : std::string_view(line).substr(at + 2)));
+  }
+  for (size_t i = 0; i < plan.Notes.size(); ++i) count("not selected");
+  std::stable_sort(kinds.begin(), kinds.end(), [](const tally& a, const tally& b) { return a.N > b.N; });
+  std::vector<std::string> parts;
+  for (const tally& t : kinds) parts.push_back(Format("%d %s", t.N, t.Kind));
+  size_t total = plan.Groups.size() + left;
+  std::string line = Format("%d of %d clock gate%s left unchanged: %s", left, total, total == 1 ? "" : "s",
+                            tarsil::text::Join(parts, ", "));
+  if (!listed) line += "; -report -verbose lists them";
+  return line;
+}
+
+std::vector<std::string> unknownCells(const verilog::Design& d, const liberty::DB& db) {
+  std::unordered_set<std::string_view> seen;
+  std::vector<std::string> out;
+  for (const auto& m : d.Modules) {
+    for (const verilog::Inst* in : m->Insts) {
+      std::string_view cell = in->Cell;
+      if (!seen.insert(cell).second) continue;
+      if (db.Cell(cell) == nullptr && d.Module(cell) == nullptr) out.emplace_back(cell);
+    }
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::string unknownCellsNote(const std::vector<std::string>& names) {
+  if (names.empty()) return "";
+  constexpr size_t kShown = 5;
+  std::vector<std::string_view> first(names.begin(), names.begin() + std::min(names.size(), kShown));
+  std::string list = tarsil::text::Join(first, ", ");
+  if (names.size() > kShown) list += Format(" (+%d more)", names.size() - kShown);
+  if (names.size() == 1) {
+    return Format("1 cell type in the netlist is neither a library cell nor a module (is a -lib missing?): %s", list);
+  }
+  return Format("%d cell types in the netlist are neither library cells nor modules (is a -lib missing?): %s",
+                names.size(), list);
+}
+
+std::string noGateNote(const liberty::DB& db) {
+  std::vector<std::string_view> gates;
+  for (const std::string& name : db.Order) {
+    const liberty::Cell* c = db.Cell(name);
+    if (c != nullptr && c->IsICG()) gates.push_back(name);
+  }
+  if (gates.empty()) {
+    return "no cell of the libraries is an integrated clock gate (none has clock_gating_integrated_cell or a "
+           "clock_gate_out_pin)";
+  }
+  constexpr size_t kShown = 5;
+  std::string list = tarsil::text::Join(
+      std::vector<std::string_view>(gates.begin(), gates.begin() + std::min(gates.size(), kShown)), ", ");
+  if (gates.size() > kShown) list += Format(" (+%d more)", gates.size() - kShown);
+  return Format("the netlist instantiates none of the %d integrated clock-gate cell%s of the libraries: %s",
+                gates.size(), gates.size() == 1 ? "" : "s", list);
+}
+
+std::string shellQuote(std::string_view s) {
+  auto plain = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           std::string_view("@%+=:,./_-").find(c) != std::string_view::npos;
+  };
+  if (!s.empty() && std::all_of(s.begin(), s.end(), plain)) return std::string(s);
+  std::string out = "'";
+  for (char c : s) {
+    if (c == '\'') {
+      out += "'\\''";
+    } else {
+      out.push_back(c);
+    }
+  }
+  out += "'";
+  return out;
+}
+
+std::string applyCommand(const std::vector<std::string>& libs, const std::string& netlist, const std::string& eco,
+                         const std::string& out, const std::string& top) {
+  std::string cmd = "kelvane apply";
+  for (const std::string& lib : libs) cmd += " -lib " + shellQuote(lib);
+  cmd += " -netlist " + shellQuote(netlist);
+  cmd += " -eco " + shellQuote(eco);
+  cmd += " -out " + shellQuote(out);
+  if (!top.empty()) cmd += " -top " + shellQuote(top);
+  return cmd;
+}
+
+}  // namespace kelvane
