@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "cmd/kelvane/commands.h"
+#include "cmd/kelvane/jsonreport.h"
 #include "internal/eco/apply.h"
 #include "internal/eco/parse.h"
 #include "internal/verilog/emit.h"
@@ -256,7 +257,7 @@ size_t countLeading(std::string_view script, std::string_view word) {
 
 }  // namespace
 
-int pruneUnused(verilog::Design& d, std::string_view top) {
+int pruneUnused(verilog::Design& d, std::string_view top, std::vector<std::string>* names) {
   verilog::Module* root = d.Module(top);
   if (root == nullptr) return 0;
   std::unordered_set<const verilog::Module*> reached{root};
@@ -272,7 +273,11 @@ int pruneUnused(verilog::Design& d, std::string_view top) {
   std::vector<std::shared_ptr<verilog::Module>> kept;
   kept.reserve(reached.size());
   for (auto& m : d.Modules) {
-    if (reached.contains(m.get())) kept.push_back(std::move(m));
+    if (reached.contains(m.get())) {
+      kept.push_back(std::move(m));
+    } else if (names != nullptr) {
+      names->push_back(m->Name.str());
+    }
   }
   int dropped = static_cast<int>(d.Modules.size() - kept.size());
   // A fresh design, so that no lookup can answer with a dropped module.
@@ -417,12 +422,19 @@ Status runApply(verilog::Design& d, const liberty::DB& db, const std::string& to
       "DO NOT EDIT - regenerate with kelvane",
   };
 
+  ApplyRun run;
+  run.Libs = db.Files;
+  run.Netlist = d.Path;
+  run.Top = top;
+  run.Report = &report;
+  run.Pruning = !opts.KeepUnused;
   if (!opts.KeepUnused) {
-    int n = pruneUnused(d, top);
+    int n = pruneUnused(d, top, &run.Pruned);
     printOut(Format("pruned      : %d module(s) no longer instantiated", n));
   }
 
   if (tarsil::text::EqualFold(opts.Rewrite, "full")) {
+    run.Full = true;
     auto st = writeReplacing(opts.Out, [&](const std::string& p) { return verilog::WriteFile(p, d, header); });
     if (!st) return st;
   } else {
@@ -434,6 +446,7 @@ Status runApply(verilog::Design& d, const liberty::DB& db, const std::string& to
       return {};
     });
     if (!st) return st;
+    run.Patch = stats;
     if (!stats.Fallback.empty()) {
       printOut(Format("rewrite     : whole file (%s)", stats.Fallback));
     } else {
@@ -456,6 +469,10 @@ Status runApply(verilog::Design& d, const liberty::DB& db, const std::string& to
     if (const verilog::Module* m = d.Module(top)) {
       printOut(Format("module %s: %d instances, %d nets", m->Name, m->Insts.size(), m->Decls.size()));
     }
+  }
+  if (!opts.Json.empty()) {
+    if (auto st = tarsil::text::WriteFile(opts.Json, applyJSON(opts, run), 0666); !st) return st;
+    printOut(Format("wrote JSON report: %s", opts.Json));
   }
   return {};
 }

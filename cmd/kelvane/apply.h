@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "internal/verilog/design.h"
 #include "tarsil/text/error.h"
@@ -12,8 +13,9 @@ namespace kelvane {
 
 // pruneUnused drops from d every module that the module top does not reach
 // through instances, keeping the others in file order, and returns how many
-// went. A top that is not in d changes nothing.
-int pruneUnused(verilog::Design& d, std::string_view top);
+// went; names, when given, gets theirs in file order. A top that is
+// not in d changes nothing.
+int pruneUnused(verilog::Design& d, std::string_view top, std::vector<std::string>* names = nullptr);
 
 // writeReplacing runs write on a path that then replaces path: a new file
 // beside a regular (or absent) target, renamed over it once complete, so

@@ -52,6 +52,7 @@ const std::vector<optionReaders>& readersTable() {
       {"gof", {"gen"}},
       {"lec", {"gen"}},
       {"icg-file", {"gen"}},
+      {"json", {"gen", "apply"}},
       {"revised", {"gen"}},
   };
   return table;

@@ -72,7 +72,7 @@ TEST(UnreadWarnings, EachCommand) {
     std::vector<std::string> want;
   };
   const Case cases[] = {
-      {"gen", {"-lib", "a", "-netlist", "n", "-out", "o", "-icg", "x", "-report", "-verbose"}, {}},
+      {"gen", {"-lib", "a", "-netlist", "n", "-out", "o", "-icg", "x", "-report", "-verbose", "-json", "j"}, {}},
       {"gen", {"-verbose"}, {}},  // no -out: the report is printed, verbose
       {"gen",
        {"-out", "o", "-verbose", "-eco", "e.tcl", "-keep-unused"},

@@ -20,6 +20,7 @@ struct GenOptions {
   std::string Gof;
   std::string Lec;
   std::vector<std::string> Patterns;
+  std::string Json{};     // write the plan as JSON here
   std::string Revised{};  // the netlist the equivalence scripts read; empty: ecoNetlistPath of the input
   std::string Top{};      // the -top value as given, for the command shown next
 };
@@ -31,6 +32,7 @@ struct ApplyOptions {
   bool Report = false;
   bool KeepUnused = false;
   std::string Rewrite;
+  std::string Json{};  // write the outcome as JSON here
 };
 
 // runGen plans the conversion of the design's clock gates and writes the ECO

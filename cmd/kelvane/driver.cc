@@ -162,6 +162,7 @@ int Run(const std::vector<std::string>& args) {
                                        .Gof = opts.Gof,
                                        .Lec = opts.Lec,
                                        .Patterns = std::move(patterns),
+                                       .Json = opts.Json,
                                        .Revised = opts.Revised,
                                        .Top = opts.Top});
   } else if (cmd == "apply") {
@@ -174,7 +175,8 @@ int Run(const std::vector<std::string>& args) {
                                .Out = opts.Out,
                                .Report = opts.Report,
                                .KeepUnused = opts.KeepUnused,
-                               .Rewrite = opts.Rewrite});
+                               .Rewrite = opts.Rewrite,
+                               .Json = opts.Json});
   } else if (cmd == "slice") {
     if (opts.Out.empty()) {
       printErr("error: slice needs -out");

@@ -10,8 +10,10 @@
 #include "cmd/kelvane/commands.h"
 #include "cmd/kelvane/eqscripts.h"
 #include "cmd/kelvane/guidance.h"
+#include "cmd/kelvane/jsonreport.h"
 #include "internal/transform/config.h"
 #include "internal/transform/logic.h"
+#include "tarsil/text/file.h"
 #include "tarsil/text/format.h"
 #include "tarsil/text/strings.h"
 
@@ -104,10 +106,15 @@ std::string_view basePart(std::string_view p) {
   return slash == std::string_view::npos ? p : p.substr(slash + 1);
 }
 
-// finishGen ends a gen run that planned: on standard error the gates left
-// alone and, once a script was written, the command that comes next.
+// finishGen ends a gen run that planned: the JSON plan when asked for,
+// then on standard error the gates left alone and the command that comes
+// next, once a script was written.
 Status finishGen(const verilog::Design& d, const liberty::DB& db, const transform::Plan& plan,
                  const GenOptions& opts, const GenRun& run) {
+  if (!opts.Json.empty()) {
+    if (auto st = tarsil::text::WriteFile(opts.Json, planJSON(d, db, plan, opts, run), 0666); !st) return st;
+    printOut(Format("wrote JSON plan: %s", opts.Json));
+  }
   // The verbose report, printed when asked for or when no -out is named,
   // has listed the gates already.
   const bool listed = opts.Verbose && (opts.Report || opts.Out.empty());

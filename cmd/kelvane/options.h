@@ -34,6 +34,7 @@ struct Options {
   std::string Gof;
   std::string Lec;
   std::string IcgFile;
+  std::string Json;
   std::string Revised;
 
   // What parsing saw besides the values: the names of the options given,
