@@ -69,7 +69,9 @@ std::unordered_map<std::string, std::string> gateCells(const verilog::Design& d,
     if (auto it = paths.find(m->Name.view()); it != paths.end()) {
       for (const auto& p : it->second) out.emplace(tarsil::text::Join(p, "/"), joined);
     }
-    for (const transform::Ref& r : inst.Of(m->Name)) out.emplace(r.Parent->Name.str() + "/" + r.Inst->Name.str(), joined);
+    for (const transform::Ref& r : inst.Of(m->Name)) {
+      out.emplace(r.Parent->Name.str() + "/" + r.Inst->Name.str(), joined);
+    }
   }
   return out;
 }
