@@ -20,6 +20,8 @@ struct GenOptions {
   std::string Gof;
   std::string Lec;
   std::vector<std::string> Patterns;
+  std::vector<std::string> ClockCells;   // -clock-cell patterns
+  std::vector<std::string> IgnoreCells;  // -ignore-cell patterns
 };
 
 // ApplyOptions are the command-line values that apply reads.

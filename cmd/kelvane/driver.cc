@@ -134,7 +134,9 @@ int Run(const std::vector<std::string>& args) {
                                        .Verbose = opts.Verbose,
                                        .Gof = opts.Gof,
                                        .Lec = opts.Lec,
-                                       .Patterns = std::move(patterns)});
+                                       .Patterns = std::move(patterns),
+                                       .ClockCells = opts.ClockCell.Values,
+                                       .IgnoreCells = opts.IgnoreCell.Values});
   } else if (cmd == "apply") {
     if (opts.Eco.empty() || opts.Out.empty()) {
       printErr("error: apply needs -eco and -out");

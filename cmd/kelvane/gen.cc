@@ -9,6 +9,7 @@
 
 #include "cmd/kelvane/commands.h"
 #include "cmd/kelvane/eqscripts.h"
+#include "internal/transform/cellopts.h"
 #include "internal/transform/config.h"
 #include "tarsil/text/format.h"
 #include "tarsil/text/strings.h"
@@ -23,6 +24,12 @@ using tarsil::text::Status;
 void printOut(const std::string& line) {
   std::string s = line + "\n";
   std::fwrite(s.data(), 1, s.size(), stdout);
+}
+
+void printErr(const std::string& line) {
+  std::cerr.flush();
+  std::string s = line + "\n";
+  std::fwrite(s.data(), 1, s.size(), stderr);
 }
 
 std::unexpected<tarsil::text::Error> sysError(std::string_view op, const std::string& path, int err) {
@@ -118,13 +125,21 @@ Status runGen(const verilog::Design& d, const liberty::DB& db, const std::string
   cfg.MuxCell = opts.MuxCell;
   cfg.LiveTestPin = opts.LiveTestPin;
   cfg.Select = opts.Patterns;
+  cfg.ClockCellPatterns = opts.ClockCells;
+  cfg.IgnoreCellPatterns = opts.IgnoreCells;
+  for (const std::string& w : transform::CellPatternWarnings(db, cfg)) printErr("warning: " + w);
 
   transform::Plan plan;
   if (auto st = transform::Build(d, db, cfg, plan); !st) {
     std::fflush(stdout);
     plan.WriteReport(std::cerr, true);
     std::cerr.flush();
+    if (std::string hint = transform::HintLine(plan, db); !hint.empty()) printErr(hint);
     return st;
+  }
+  if (std::string hint = transform::HintLine(plan, db); !hint.empty()) {
+    std::fflush(stdout);
+    printErr(hint);
   }
 
   if (opts.Report || opts.Out.empty()) {

@@ -34,6 +34,8 @@ struct Options {
   std::string Gof;
   std::string Lec;
   std::string IcgFile;
+  strList ClockCell;
+  strList IgnoreCell;
 };
 
 // ParseOutcome says how option parsing ended.
