@@ -25,6 +25,7 @@
 #include "cmd/kelvane/jsonreport.h"
 #include "internal/eco/apply.h"
 #include "internal/eco/parse.h"
+#include "internal/eco/supply.h"
 #include "internal/verilog/emit.h"
 #include "internal/verilog/patch.h"
 #include "tarsil/text/file.h"
@@ -408,6 +409,7 @@ Status runApply(verilog::Design& d, const liberty::DB& db, const std::string& to
   }
   if (auto err = reader.finish()) return Errorf("%s: %v", opts.Eco, *err);
   eco::Report report = applier.Finish();
+  eco::SupplyStats supplies = eco::ConnectSupplies(d, db);
 
   for (const auto& m : d.Modules) {
     auto it = ports.find(m.get());
@@ -468,6 +470,10 @@ Status runApply(verilog::Design& d, const liberty::DB& db, const std::string& to
   if (opts.Report) {
     if (const verilog::Module* m = d.Module(top)) {
       printOut(Format("module %s: %d instances, %d nets", m->Name, m->Insts.size(), m->Decls.size()));
+    }
+    if (supplies.Powered) {
+      printOut(Format("supplies    : %d of %d added instance(s) connected to their supply nets", supplies.Connected,
+                      supplies.Added));
     }
   }
   if (!opts.Json.empty()) {

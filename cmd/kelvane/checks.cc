@@ -54,6 +54,8 @@ const std::vector<optionReaders>& readersTable() {
       {"icg-file", {"gen"}},
       {"json", {"gen", "apply"}},
       {"revised", {"gen"}},
+      {"clock-cell", {"gen"}},
+      {"ignore-cell", {"gen"}},
   };
   return table;
 }

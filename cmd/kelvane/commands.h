@@ -23,6 +23,8 @@ struct GenOptions {
   std::string Json{};     // write the plan as JSON here
   std::string Revised{};  // the netlist the equivalence scripts read; empty: ecoNetlistPath of the input
   std::string Top{};      // the -top value as given, for the command shown next
+  std::vector<std::string> ClockCells;   // -clock-cell patterns
+  std::vector<std::string> IgnoreCells;  // -ignore-cell patterns
 };
 
 // ApplyOptions are the command-line values that apply reads.

@@ -164,7 +164,9 @@ int Run(const std::vector<std::string>& args) {
                                        .Patterns = std::move(patterns),
                                        .Json = opts.Json,
                                        .Revised = opts.Revised,
-                                       .Top = opts.Top});
+                                       .Top = opts.Top,
+                                       .ClockCells = opts.ClockCell.Values,
+                                       .IgnoreCells = opts.IgnoreCell.Values});
   } else if (cmd == "apply") {
     if (opts.Eco.empty() || opts.Out.empty()) {
       printErr("error: apply needs -eco and -out");

@@ -11,6 +11,7 @@
 #include "cmd/kelvane/eqscripts.h"
 #include "cmd/kelvane/guidance.h"
 #include "cmd/kelvane/jsonreport.h"
+#include "internal/transform/cellopts.h"
 #include "internal/transform/config.h"
 #include "internal/transform/logic.h"
 #include "tarsil/text/file.h"
@@ -145,6 +146,9 @@ Status runGen(const verilog::Design& d, const liberty::DB& db, const std::string
   cfg.MuxCell = opts.MuxCell;
   cfg.LiveTestPin = opts.LiveTestPin;
   cfg.Select = opts.Patterns;
+  cfg.ClockCellPatterns = opts.ClockCells;
+  cfg.IgnoreCellPatterns = opts.IgnoreCells;
+  for (const std::string& w : transform::CellPatternWarnings(db, cfg)) printErr("warning: " + w);
 
   // What the planner would otherwise repeat for every gate, or leave
   // unsaid, is said once before it starts.
@@ -161,7 +165,12 @@ Status runGen(const verilog::Design& d, const liberty::DB& db, const std::string
     plan.WriteReport(std::cerr, true);
     std::cerr.flush();
     if (plan.Groups.empty() && plan.Skipped.empty() && plan.Notes.empty()) printErr("note: " + noGateNote(db));
+    if (std::string hint = transform::HintLine(plan, db); !hint.empty()) printErr(hint);
     return st;
+  }
+  if (std::string hint = transform::HintLine(plan, db); !hint.empty()) {
+    std::fflush(stdout);
+    printErr(hint);
   }
 
   if (opts.Report || opts.Out.empty()) {

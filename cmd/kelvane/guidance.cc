@@ -44,6 +44,8 @@ struct kindRule {
 // come before the general forms about cells.
 constexpr kindRule kKinds[] = {
     // The gate's own pins.
+    {"ICG * has its own gated clock * on its *", "gate output on its own input"},
+    {"ICG * has * on its * pin *, not a net", "gate pin not a plain net"},
     {"ICG * has an unconnected enable/output pin", "enable or output pin unconnected"},
     {"ICG * has an unconnected clock pin", "clock pin unconnected"},
     {"ICG enable pin * is unconnected", "enable pin unconnected"},
@@ -57,6 +59,10 @@ constexpr kindRule kKinds[] = {
     {"the gated clock also drives *", "gated clock also drives other legs"},
     {"* is not the clock pin of *", "gated clock on a register's data pin"},
     {"* loads the gated clock * but is not a register or clock buffer*", "gated clock loads other logic"},
+    {"* connects the gated clock * by position*", "gated clock connected by position"},
+    {"* is on the gated clock * but * is neither a library cell nor a module", "unknown cell on the gated clock"},
+    {"* is on the gated clock * but * has no pin *", "unknown pin on the gated clock"},
+    {"* is on the gated clock * written as *", "gated clock written in another form"},
     // The registers.
     {"*: D or Q is unconnected", "register D or Q unconnected"},
     {"*: cannot build a feedback mux*", "register D or Q not a plain net"},

@@ -33,6 +33,12 @@ constexpr std::string_view kUsage =
     "             (instance name, module/instance, gated net, wrapper cell or ICG\n"
     "             cell; '*' and '?' wildcards), repeatable\n"
     "  -icg-file  gen only: file with one such pattern per line ('#' comments ok)\n"
+    "  -clock-cell\n"
+    "             gen only: cells (name or footprint pattern) that a clock may pass\n"
+    "             through, like clock buffers, repeatable\n"
+    "  -ignore-cell\n"
+    "             gen only: cells (name or footprint pattern) that may hang on a\n"
+    "             clock without being logic, like antenna diodes, repeatable\n"
     "  -keep-unused\n"
     "             apply only: keep modules that the ECO left uninstantiated\n"
     "             (default: they are pruned from the output netlist)\n"
@@ -68,6 +74,8 @@ std::vector<optionDef> optionSet(Options& o) {
       {"icg-file", &o.IcgFile},
       {"json", &o.Json},
       {"revised", &o.Revised},
+      {"clock-cell", nullptr, &o.ClockCell, nullptr},
+      {"ignore-cell", nullptr, &o.IgnoreCell, nullptr},
   };
 }
 

@@ -47,6 +47,8 @@ struct Options {
 
   // Has reports whether the option name was given on the command line.
   bool Has(std::string_view name) const;
+  strList ClockCell;
+  strList IgnoreCell;
 };
 
 // ParseOutcome says how option parsing ended.

@@ -12,6 +12,8 @@ namespace tl = tarsil::liberty;
 
 // Groups that hold timing, power, test and bus data that nothing downstream
 // reads; skipping them keeps the tables of large libraries out of memory.
+// Supply pins (pg_pin) are read: the netlists of place-and-route tools
+// connect them.
 const tl::Options& loadOptions() {
   static const tl::Options opts{.Skip = {
       "timing", "internal_power", "leakage_power", "cell_rise", "cell_fall",
@@ -19,7 +21,7 @@ const tl::Options& loadOptions() {
       "rise_power", "fall_power", "lu_table_template", "power_lut_template",
       "normalized_driver_waveform", "output_voltage", "input_voltage",
       "operating_conditions", "wire_load", "wire_load_table", "wire_load_selection",
-      "pg_pin", "test_cell", "bundle", "bus",
+      "test_cell", "bundle", "bus",
   }};
   return opts;
 }
@@ -44,6 +46,12 @@ liberty::Cell convertCell(const tl::Cell& view) {
         .CGEnable = p.CGEnable(),
         .CGTest = p.CGTest(),
     });
+  }
+  if (view.G != nullptr) {
+    for (const tl::Group* g : view.G->GroupsOf("pg_pin")) {
+      c.PGPins.push_back(liberty::PGPin{.Name = g->Args.empty() ? std::string() : g->Args[0],
+                                        .Type = std::string(g->Str("pg_type"))});
+    }
   }
   if (auto ff = view.FF()) {
     c.Flop = liberty::Flop{

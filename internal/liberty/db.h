@@ -57,6 +57,12 @@ struct StateTable {
 };
 
 // Cell is one library cell, holding only what analysis and planning need.
+// PGPin is one supply pin of a cell (a pg_pin group).
+struct PGPin {
+  std::string Name{};
+  std::string Type{};  // trimmed pg_type ("primary_power", "primary_ground", ...), or empty
+};
+
 struct Cell {
   std::string Name{};
   std::string Footprint{};
@@ -66,6 +72,10 @@ struct Cell {
   std::optional<liberty::Latch> Latch{};
   std::optional<liberty::Flop> Flop{};
   std::optional<liberty::StateTable> State{};
+  // The supply pins, in the order of the cell's pg_pin groups. They are
+  // kept apart from Pins, so that nothing that counts or walks the logic
+  // pins of a cell sees them.
+  std::vector<liberty::PGPin> PGPins{};
 
   // Pin returns the first pin of exactly that name (case-sensitive), or null.
   const liberty::Pin* Pin(std::string_view name) const;

@@ -84,6 +84,30 @@ library (two) {
 }
 )";
 
+TEST(DBTest, SupplyPinsBesideThePins) {
+  tempLib lib("supplies.lib", R"(
+library (p) {
+  cell ("buf_1") {
+    pg_pin ("VPWR") { pg_type : "primary_power" ; voltage_name : "VPWR" ; }
+    pg_pin ("VGND") { pg_type : primary_ground ; }
+    pin (A) { direction : input ; }
+    pg_pin (VPB) { }
+    pin (X) { direction : output ; function : "A" ; }
+  }
+  cell (plain) { pin (A) { direction : input ; } }
+}
+)");
+  DB db = NewDB();
+  ASSERT_TRUE(db.Load(lib.path).has_value());
+  const liberty::Cell* c = db.Cell("buf_1");
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(pinNames(*c), (std::vector<std::string>{"A", "X"}));
+  std::vector<std::string> pg;
+  for (const liberty::PGPin& p : c->PGPins) pg.push_back(p.Name + ":" + p.Type);
+  EXPECT_EQ(pg, (std::vector<std::string>{"VPWR:primary_power", "VGND:primary_ground", "VPB:"}));
+  EXPECT_TRUE(db.Cell("plain")->PGPins.empty());
+}
+
 TEST(DBTest, LoadFilesInOrder) {
   tempLib first("first.lib", kFirst), second("second.lib", kSecond), none("none.lib", "/* empty */\n");
   DB db = NewDB();

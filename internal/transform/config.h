@@ -22,6 +22,11 @@ struct Config {
   // Footprints (compared ignoring case) of loads that may hang on a gated
   // clock without being logic, such as antenna diodes.
   std::vector<std::string> IgnoreLoad;
+  // Patterns, matched like gate selection patterns, of cell names or
+  // footprints that are clock cells besides those of ClockCells (-clock-cell)
+  // and loads ignored besides those of IgnoreLoad (-ignore-cell).
+  std::vector<std::string> ClockCellPatterns;
+  std::vector<std::string> IgnoreCellPatterns;
   bool DecomposeFlops = true;       // split compound registers into a flop and a gate
   std::vector<std::string> Select;  // gate selection patterns; empty selects every gate
 };

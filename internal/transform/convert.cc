@@ -295,12 +295,124 @@ void identifiers(std::string_view s, F add) {
 
 }  // namespace
 
+namespace {
+
+// plainWord: a simple identifier without selects, the form most nets take.
+bool plainWord(std::string_view s) {
+  if (s.empty()) return false;
+  unsigned char c0 = static_cast<unsigned char>(s[0]);
+  if (!isLetter(c0) && c0 != '_') return false;
+  for (char ch : s.substr(1)) {
+    unsigned char c = static_cast<unsigned char>(ch);
+    if (!isLetter(c) && !isDigit(c) && c != '_' && c != '$') return false;
+  }
+  return true;
+}
+
+// canonical gives an identifier its plain spelling when it has one.
+std::string_view canonical(std::string_view id) {
+  if (id.size() > 1 && id[0] == '\\' && plainWord(id.substr(1))) return id.substr(1);
+  return id;
+}
+
+// bases calls add once for the base of every net that text names.
+template <class F>
+void bases(std::string_view text, F add) {
+  netRef r = refOf(text);
+  if (r.Ok) {
+    add(r.Base);
+    return;
+  }
+  std::string_view seen[4];
+  size_t n = 0;
+  identifiers(text, [&](std::string_view id) {
+    std::string_view b = canonical(id);
+    for (size_t i = 0; i < n; ++i) {
+      if (seen[i] == b) return;
+    }
+    if (n < 4) seen[n++] = b;
+    add(b);
+  });
+}
+
+// constSel reads a select of one constant bit, "[12]", or one constant
+// range, "[7:0]", as its lowest and highest bit.
+bool constSel(std::string_view s, int64_t& lo, int64_t& hi) {
+  if (s.size() < 3 || s.front() != '[' || s.back() != ']') return false;
+  s = s.substr(1, s.size() - 2);
+  auto num = [](std::string_view t, int64_t& v) {
+    if (t.empty() || t.size() > 12) return false;
+    v = 0;
+    for (char ch : t) {
+      if (!isDigit(static_cast<unsigned char>(ch))) return false;
+      v = v * 10 + (ch - '0');
+    }
+    return true;
+  };
+  size_t colon = s.find(':');
+  if (colon == std::string_view::npos) {
+    if (!num(s, lo)) return false;
+    hi = lo;
+    return true;
+  }
+  if (!num(s.substr(0, colon), lo) || !num(s.substr(colon + 1), hi)) return false;
+  if (lo > hi) std::swap(lo, hi);
+  return true;
+}
+
+}  // namespace
+
+netRef refOf(std::string_view text) {
+  if (text.empty()) return {};
+  if (text[0] == '\\') {
+    // The escaped name runs to the first blank; selects may follow it.
+    size_t end = 1;
+    while (end < text.size() && text[end] != ' ' && text[end] != '\t' && text[end] != '\n' && text[end] != '\r') {
+      ++end;
+    }
+    if (end == 1) return {};
+    std::string_view sel = tarsil::text::TrimSpace(text.substr(end));
+    if (!sel.empty() && (sel.front() != '[' || !verilog::SimpleNet("x" + std::string(sel)))) return {};
+    return netRef{.Base = canonical(text.substr(0, end)), .Sel = sel, .Ok = true};
+  }
+  if (!verilog::SimpleNet(text) || isDigit(static_cast<unsigned char>(text[0]))) return {};
+  size_t br = text.find('[');
+  if (br == std::string_view::npos) return netRef{.Base = text, .Sel = {}, .Ok = true};
+  return netRef{.Base = text.substr(0, br), .Sel = text.substr(br), .Ok = true};
+}
+
+bool selOverlap(std::string_view a, std::string_view b) {
+  if (a.empty() || b.empty() || a == b) return true;
+  int64_t alo, ahi, blo, bhi;
+  if (!constSel(a, alo, ahi) || !constSel(b, blo, bhi)) return true;
+  return alo <= bhi && blo <= ahi;
+}
+
+bool sameNetPart(std::string_view a, std::string_view b) {
+  if (a.empty() || b.empty()) return false;
+  if (a == b) return true;
+  netRef ra = refOf(a), rb = refOf(b);
+  if (ra.Ok && rb.Ok) return ra.Base == rb.Base && selOverlap(ra.Sel, rb.Sel);
+  if (!ra.Ok && !rb.Ok) {
+    bool hit = false;
+    bases(a, [&](std::string_view x) { bases(b, [&](std::string_view y) { hit = hit || x == y; }); });
+    return hit;
+  }
+  netRef r = ra.Ok ? ra : rb;
+  bool hit = false;
+  bases(ra.Ok ? b : a, [&](std::string_view x) { hit = hit || x == r.Base; });
+  return hit;
+}
+
 bool Planner::usedByAssign(const verilog::Module& m, std::string_view net) {
   if (m.Assigns.empty()) return false;
   moduleFacts& f = facts(m);
   if (!f.AssignsBuilt) {
     f.AssignsBuilt = true;
-    auto add = [&f](std::string_view id) { f.AssignNames.insert(id); };
+    auto add = [&f](std::string_view id) {
+      f.AssignNames.insert(id);
+      f.AssignNames.insert(canonical(id));
+    };
     for (const verilog::Assign& a : m.Assigns) {
       identifiers(a.Lhs.view(), add);
       identifiers(a.Rhs.view(), add);
@@ -308,7 +420,167 @@ bool Planner::usedByAssign(const verilog::Module& m, std::string_view net) {
   }
   if (f.AssignNames.contains(net)) return true;
   auto [base, ok] = verilog::bitBase(net);
-  return ok && f.AssignNames.contains(base);
+  if (ok && f.AssignNames.contains(base)) return true;
+  netRef r = refOf(net);
+  return r.Ok && f.AssignNames.contains(r.Base);
+}
+
+bool Planner::portOf(const verilog::Module& m, std::string_view net) {
+  if (net.empty()) return false;
+  if (m.IsPort(net)) return true;
+  netRef r = refOf(net);
+  if (!r.Ok) return false;
+  if (m.IsPort(r.Base)) return true;
+  // A port declared with an escaped name and used plainly, or the reverse.
+  return plainWord(r.Base) && m.IsPort("\\" + std::string(r.Base));
+}
+
+connWhy Planner::whyOf(const verilog::Inst& in, uint32_t pin) {
+  std::string_view name = in.Pins[pin].Pin;
+  if (name.empty()) return connWhy::kPosition;
+  if (const cellFacts* c = cell(in.Cell)) return c->Cell->Pin(name) != nullptr ? connWhy::kNamed : connWhy::kUnknownPin;
+  const verilog::Module* sub = Design.Module(in.Cell);
+  if (sub == nullptr) return connWhy::kUnknownCell;
+  return sub->IsPort(name) ? connWhy::kNamed : connWhy::kUnknownPin;
+}
+
+void Planner::buildAliases(moduleFacts& f) {
+  f.AliasesBuilt = true;
+  const LoadTable& t = f.Loads;
+  // The clock nets: whole ones by name, and the names of those spelled
+  // otherwise (escaped, or a select of a bus).
+  std::unordered_set<std::string_view, NameHash> whole, spelled;
+  for (const LoadTable::Slot& s : t.slots_) {
+    if (s.Ptr == nullptr) continue;
+    std::string_view key(s.Ptr, s.Len);
+    netRef r = refOf(key);
+    if (!r.Ok) continue;
+    if (r.Base == key) {
+      whole.insert(r.Base);
+    } else {
+      spelled.insert(r.Base);
+    }
+  }
+  if (whole.empty() && spelled.empty()) return;
+  auto known = [&](std::string_view b) { return whole.contains(b) || spelled.contains(b); };
+  for (const verilog::Inst* in : f.Module->Insts) {
+    for (uint32_t i = 0; i < in->Pins.size(); ++i) {
+      std::string_view text = in->Pins[i].Net;
+      if (text.empty()) continue;
+      if (plainWord(text)) {
+        // Named on a pin by its own name, a clock net is a load of the
+        // table; a net spelled otherwise there is another spelling of it.
+        bool s = spelled.contains(text);
+        if (!s && !whole.contains(text)) continue;
+        connWhy why = whyOf(*in, i);
+        if (s || why != connWhy::kNamed) f.AliasWhole[text].push_back(aliasUse{.Inst = in, .Pin = i, .Why = why});
+        continue;
+      }
+      netRef r = refOf(text);
+      if (r.Ok) {
+        if (!known(r.Base)) continue;
+        connWhy why = whyOf(*in, i);
+        int64_t lo, hi;
+        bool bit = why == connWhy::kNamed && text[0] != '\\' && constSel(r.Sel, lo, hi) && lo == hi;
+        // A plain bit of a bus is another clock net, or a part of a whole
+        // one; only the question about the whole net needs it.
+        if (bit) {
+          if (whole.contains(r.Base)) f.AliasBits[r.Base].push_back(aliasUse{.Inst = in, .Pin = i, .Why = why});
+          continue;
+        }
+        f.AliasWhole[r.Base].push_back(aliasUse{.Inst = in, .Pin = i, .Why = why});
+        continue;
+      }
+      bases(text, [&](std::string_view b) {
+        if (known(b)) f.AliasWhole[b].push_back(aliasUse{.Inst = in, .Pin = i, .Why = whyOf(*in, i)});
+      });
+    }
+  }
+}
+
+void Planner::aliasProblems(const verilog::Module& m, std::string_view net, const verilog::Inst* skip,
+                            std::vector<std::string>& problems) {
+  moduleFacts& f = facts(m);
+  if (!f.AliasesBuilt) buildAliases(f);
+  netRef r = refOf(net);
+  if (!r.Ok) return;
+  auto report = [&](const aliasUse& u) {
+    const verilog::Inst& in = *u.Inst;
+    const verilog::PinConn& pc = in.Pins[u.Pin];
+    switch (u.Why) {
+      case connWhy::kPosition:
+        problems.push_back(Format("%s (%s) connects the gated clock %s by position (connection %d)", in.Name, in.Cell,
+                                  net, u.Pin + 1));
+        break;
+      case connWhy::kUnknownCell:
+        problems.push_back(Format("%s (%s).%s is on the gated clock %s but %s is neither a library cell nor a module",
+                                  in.Name, in.Cell, pc.Pin, net, in.Cell));
+        break;
+      case connWhy::kUnknownPin:
+        problems.push_back(Format("%s (%s).%s is on the gated clock %s but %s has no pin %s", in.Name, in.Cell, pc.Pin,
+                                  net, in.Cell, pc.Pin));
+        break;
+      case connWhy::kNamed:
+        problems.push_back(
+            Format("%s (%s).%s is on the gated clock %s written as %q", in.Name, in.Cell, pc.Pin, net, pc.Net.view()));
+        break;
+    }
+  };
+  if (auto it = f.AliasWhole.find(r.Base); it != f.AliasWhole.end()) {
+    for (const aliasUse& u : it->second) {
+      if (u.Inst == skip) continue;
+      std::string_view text = u.Inst->Pins[u.Pin].Net;
+      if (u.Why == connWhy::kNamed && text == net) continue;
+      netRef x = refOf(text);
+      if (x.Ok && !selOverlap(x.Sel, r.Sel)) continue;
+      report(u);
+    }
+  }
+  if (!r.Sel.empty()) return;
+  if (auto it = f.AliasBits.find(r.Base); it != f.AliasBits.end()) {
+    for (const aliasUse& u : it->second) {
+      if (u.Inst != skip) report(u);
+    }
+  }
+}
+
+bool Planner::isDummy(const verilog::Module& m, const verilog::Inst& in, const cellFacts& c) {
+  if (c.Flop || c.Outputs == 0) return false;
+  moduleFacts& f = facts(m);
+  if (!f.UsesBuilt) {
+    f.UsesBuilt = true;
+    for (const verilog::Inst* x : m.Insts) {
+      for (const verilog::PinConn& pc : x->Pins) {
+        if (pc.Net.empty()) continue;
+        if (plainWord(pc.Net)) {
+          ++f.Uses[pc.Net];
+        } else {
+          bases(pc.Net, [&](std::string_view b) { ++f.Uses[b]; });
+        }
+      }
+    }
+  }
+  for (const liberty::Pin& lp : c.Cell->Pins) {
+    if (lp.Direction != "output") continue;
+    std::string_view net = in.Conn(lp.Name);
+    if (net.empty()) continue;
+    netRef r = refOf(net);
+    if (!r.Ok || portOf(m, net) || usedByAssign(m, net)) return false;
+    // Its own connections to the net are the only ones allowed.
+    uint32_t own = 0;
+    for (const verilog::PinConn& pc : in.Pins) {
+      bool hit = false;
+      bases(pc.Net, [&](std::string_view b) { hit = hit || b == r.Base; });
+      own += hit ? 1 : 0;
+    }
+    auto it = f.Uses.find(r.Base);
+    if (it != f.Uses.end() && it->second > own) return false;
+  }
+  // An instance connected by position cannot be read pin by pin.
+  for (const verilog::PinConn& pc : in.Pins) {
+    if (pc.Pin.empty()) return false;
+  }
+  return true;
 }
 
 // ---- Constants
@@ -460,6 +732,7 @@ enum class loadKind : uint8_t {
   kFlopOther,  // a register on another pin
   kIgnore,     // an ignored cell such as an antenna diode
   kModule,     // a pin of a sub-module instance
+  kDummy,      // a cell that computes nothing: its outputs reach nothing
   kOther,      // anything else
 };
 
@@ -504,7 +777,7 @@ struct treeWalk {
         if (c != nullptr && c->Clock.Ok && pin == c->Clock.In) {
           std::string_view out = l.Inst->Conn(c->Clock.Out);
           if (c->Pass != clockPass::kBuffer && !out.empty()) {
-            n.kind = loadKind::kBlocked;
+            n.kind = p.isDummy(m, *l.Inst, *c) ? loadKind::kDummy : loadKind::kBlocked;
           } else {
             n.kind = loadKind::kBuffer;
             if (!out.empty()) {
@@ -519,6 +792,8 @@ struct treeWalk {
           n.kind = loadKind::kIgnore;
         } else if (c == nullptr) {
           n.kind = loadKind::kModule;
+        } else if (p.isDummy(m, *l.Inst, *c)) {
+          n.kind = loadKind::kDummy;
         }
         nodes.push_back(n);
       }
@@ -559,7 +834,7 @@ struct treeWalk {
   // rewire: a port, a sub-module pin or an assignment.
   std::string escapeOf(size_t k) {
     std::string_view net = order[k];
-    if (m.IsPort(net)) return Format("output port %s", net);
+    if (p.portOf(m, net)) return Format("output port %s", net);
     for (const node& n : of(k)) {
       if (n.kind == loadKind::kModule) return Format("%s.%s (%s)", n.l.Inst->Name, n.l.pin(), n.l.Inst->Cell);
     }
@@ -650,6 +925,28 @@ Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::
     }
   }
 
+  // New cells are attached to the gate's clock, enable and test nets, and
+  // the gate goes: each must be a net that outlives it.
+  auto notPlain = [](std::string_view net) { return !plainNet(net) || isConstZero(net) || isConstOne(net); };
+  const GateRoles& roles = *gf->Roles;
+  if (notPlain(g.Root)) return Errorf("ICG %s has %q on its clock pin %s, not a net", driver.Name, g.Root, roles.Clock);
+  if (notPlain(g.Enable)) {
+    return Errorf("ICG %s has %q on its enable pin %s, not a net", driver.Name, g.Enable, roles.Enable);
+  }
+  if (notPlain(g.Gated)) return Errorf("ICG %s has %q on its output pin %s, not a net", driver.Name, g.Gated, roles.Out);
+  if (g.SelectNet.empty() && notPlain(g.TestNet)) {
+    return Errorf("ICG %s has %q on its test pin %s, not a net", driver.Name, g.TestNet, gf->TestPin);
+  }
+  if (!bypass) {
+    const std::pair<std::string_view, std::string_view> own[] = {
+        {g.Root, "clock"}, {g.Enable, "enable"}, {g.TestNet, "test"}};
+    for (const auto& [net, what] : own) {
+      if (sameNetPart(net, g.Gated)) {
+        return Errorf("ICG %s has its own gated clock %s on its %s pin", driver.Name, g.Gated, what);
+      }
+    }
+  }
+
   treeWalk t{.p = p, .m = m, .driver = driver, .loads = loads, .gate = *gf, .g = g};
   t.walk();
   t.findEscapes(bypass);
@@ -657,6 +954,8 @@ Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::
   // Classify every load reached through the clock buffers that move.
   g.ClockPins.reserve(t.nodes.size());
   std::vector<std::string> problems;
+  p.Held.clear();
+  p.HeldOnly = true;
   // A register to convert: its cell and, without bypass, its clock-pin
   // move (an index into g.ClockPins), whose kept instance name the
   // register's record shares.
@@ -674,6 +973,9 @@ Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::
   for (size_t q = 0; q < queue.size(); ++q) {
     uint32_t k = queue[q];
     std::string_view net = t.order[k];
+    size_t before = problems.size();
+    p.aliasProblems(m, net, &driver, problems);
+    if (problems.size() > before) p.HeldOnly = false;
     std::string_view kept;  // net in the plan's text, once a pin moves from it
     auto oldNet = [&]() {
       if (kept.empty()) kept = text.Keep(net);
@@ -715,12 +1017,21 @@ Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::
           break;
         case loadKind::kFlopOther:
           problems.push_back(Format("%s.%s is not the clock pin of %s", in->Name, pin, in->Cell));
+          p.HeldOnly = false;
+          break;
+        case loadKind::kDummy:
+          // It stays behind a clock buffer; on the gated clock it follows
+          // the registers, so that nothing is left on a net without driver.
+          if (!bypass && k == 0) {
+            g.ClockPins.push_back(Rewire{.Inst = text.Keep(in->Name), .Pin = text.Keep(pin), .OldNet = oldNet()});
+          }
           break;
         case loadKind::kIgnore:
           if (!bypass && k == 0) g.Diodes.push_back(in->Name.str());
           break;
         case loadKind::kModule:
           if (bypass) {
+            p.Held.clear();
             return Errorf("the gated clock %s feeds hierarchical instance %s.%s; cannot un-gate it for the sub-block",
                           net, in->Name, pin);
           }
@@ -728,6 +1039,11 @@ Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::
         case loadKind::kOther:
           problems.push_back(Format("%s (%s).%s loads the gated clock %s but is not a register or clock buffer",
                                     in->Name, in->Cell, pin, net));
+          if (n.c->Holds != cellFacts::hold::kNone) {
+            p.Held.push_back(n.c);
+          } else {
+            p.HeldOnly = false;
+          }
           break;
       }
     }
@@ -739,6 +1055,7 @@ Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::
     g.Escapes.push_back(t.reasons[n.why]);
     g.KeepGate = true;
   }
+  if (problems.empty() || !p.HeldOnly) p.Held.clear();
   if (!problems.empty()) return Fail(tarsil::text::Join(problems, "; "));
 
   // The mux, also for a group without registers.

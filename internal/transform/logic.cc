@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "internal/transform/glob.h"
 #include "tarsil/text/format.h"
 #include "tarsil/text/strings.h"
 
@@ -288,8 +289,16 @@ Result<PinPair> twoPinCell(const liberty::Cell& c) {
   return PinPair{.In = std::string(in), .Out = std::string(out)};
 }
 
+bool cellMatches(const liberty::Cell& c, const std::vector<std::string>& patterns) {
+  for (const std::string& pat : patterns) {
+    if (pat == c.Name || GlobMatch(pat, c.Name)) return true;
+    if (!c.Footprint.empty() && (pat == c.Footprint || GlobMatch(pat, c.Footprint))) return true;
+  }
+  return false;
+}
+
 ClockPins clockCell(const liberty::Cell* c, const Config& cfg) {
-  if (c == nullptr || !footprintIn(c->Footprint, cfg.ClockCells)) return {};
+  if (c == nullptr || !(footprintIn(c->Footprint, cfg.ClockCells) || cellMatches(*c, cfg.ClockCellPatterns))) return {};
   std::string_view in, out;
   if (!singleInOut(*c, in, out)) return {};
   return ClockPins{.In = std::string(in), .Out = std::string(out), .Ok = true};

@@ -26,6 +26,9 @@ bool isSupplyPin(std::string_view name);
 
 // footprintIn is true when fp equals one entry of list ignoring letter case.
 bool footprintIn(std::string_view fp, const std::vector<std::string>& list);
+// cellMatches is true when one of patterns equals or glob-matches c's name
+// or its footprint (when it has one).
+bool cellMatches(const liberty::Cell& c, const std::vector<std::string>& patterns);
 
 // KindInfo is what logicKind found: Kind is "buf", "inv", "and2", "or2" or
 // empty (then Ins and Out are empty too); Ins are the non-supply input pins
@@ -108,8 +111,9 @@ struct ClockPins {
 };
 
 // clockCell says whether c (may be null) is a clock buffer or inverter: its
-// footprint is one of cfg.ClockCells and it has one input and one output.
-// Its function is not examined.
+// footprint is one of cfg.ClockCells, or its name or footprint matches one
+// of cfg.ClockCellPatterns, and it has one input and one output. Its
+// function is not examined.
 ClockPins clockCell(const liberty::Cell* c, const Config& cfg);
 
 // ---- MUX2 recognition ----

@@ -213,6 +213,15 @@ struct Group {
   std::string pinPath() const;
 };
 
+// HeldCell is a library cell whose loads alone kept gates from converting:
+// a plain buffer that is not a clock cell (Buffer), or a cell without
+// outputs that is not an ignored load.
+struct HeldCell {
+  std::string Cell;
+  bool Buffer = false;
+  int Gates = 0;  // the gates it held back
+};
+
 // Plan is the result of Build.
 struct Plan {
   PlanVector<Group> Groups;           // one per gate to convert, in planning order
@@ -222,6 +231,8 @@ struct Plan {
   std::string Source;                 // the netlist path
   std::vector<std::string> Libs;      // the library paths, in load order
   std::vector<std::string> Selection; // the selection patterns, when any
+  std::vector<HeldCell> Held;         // in the order first met
+  int HeldGates = 0;                  // the gates that only Held cells kept back
 
   // WriteTCL writes the plan as an Innovus ECO script. Stream errors are
   // the caller's to check; the result is always success.

@@ -104,6 +104,44 @@ class LoadTable {
   PlanVector<Load> retired_;  // the loads of the first table, once it is replaced
 };
 
+// netRef is a connection text read as one net or a part of one: Base is the
+// net's name (an escaped name whose body is a plain identifier is the same
+// net as that identifier and gets its plain spelling) and Sel its selects,
+// empty for the whole net. Ok is false for a constant, a concatenation or
+// an expression.
+struct netRef {
+  std::string_view Base;
+  std::string_view Sel;
+  bool Ok = false;
+};
+netRef refOf(std::string_view text);
+
+// selOverlap reports whether two selects of one net may share a bit: an
+// empty select is the whole net; only distinct constant bits and disjoint
+// constant ranges are known apart.
+bool selOverlap(std::string_view a, std::string_view b);
+
+// sameNetPart reports whether two connection texts may name a common bit
+// of one net, whatever their spellings; a concatenation or an expression
+// does when it names the net anywhere.
+bool sameNetPart(std::string_view a, std::string_view b);
+
+// connWhy says how the planner sees one connection of an instance.
+enum class connWhy : uint8_t {
+  kNamed,        // a named pin of a library cell or a port of a module
+  kPosition,     // connected by position
+  kUnknownCell,  // the cell is neither in the libraries nor a module
+  kUnknownPin,   // the cell or module has no pin of that name
+};
+
+// aliasUse is a connection that may reach a clock net without being one of
+// the net's loads in the load table.
+struct aliasUse {
+  const verilog::Inst* Inst = nullptr;
+  uint32_t Pin = 0;
+  connWhy Why = connWhy::kNamed;
+};
+
 // clockPass says how a clock cell passes the clock on.
 enum class clockPass : uint8_t {
   kNone,     // not a clock cell
@@ -119,6 +157,11 @@ struct cellFacts {
   clockPass Pass = clockPass::kNone;
   bool Flop = false;    // isFlop
   bool Ignore = false;  // footprint in IgnoreLoad
+  int Outputs = 0;      // output pins
+  // A cell that is neither a clock cell nor an ignored load but would pass
+  // as one: a plain buffer, or a cell without outputs.
+  enum class hold : uint8_t { kNone, kBuffer, kNoOutput };
+  hold Holds = hold::kNone;
   // Registers only.
   bool NegEdge = false;
   std::string ClockPin;  // clockPinOf
@@ -155,6 +198,16 @@ struct moduleFacts {
   bool AssignsBuilt = false;
   std::unordered_set<std::string_view, NameHash> AssignNames;  // identifiers used by assignments
   std::unique_ptr<NameSet> Names;
+  // The connections on the clock nets of the load table, or on another
+  // spelling of them, that the load table does not hold: Whole by the
+  // net's name, Bits the plain bit selects of a net that is also a clock
+  // net whole.
+  bool AliasesBuilt = false;
+  std::unordered_map<std::string_view, std::vector<aliasUse>, NameHash> AliasWhole, AliasBits;
+  // How many connections of any instance name each net, by netRef base;
+  // built when a load is first asked whether it is a dummy.
+  bool UsesBuilt = false;
+  std::unordered_map<std::string_view, uint32_t, NameHash> Uses;
 };
 
 // Planner holds the tables of one planning run. design and db must outlive
@@ -189,6 +242,19 @@ class Planner {
   bool usedByAssign(const verilog::Module& m, std::string_view net);
   // isInputOf reports whether module m declares name as input or inout.
   bool isInputOf(const verilog::Module& m, std::string_view name);
+  // portOf reports whether net is a port of m or a part of one, whatever
+  // its spelling.
+  bool portOf(const verilog::Module& m, std::string_view net);
+  // aliasProblems appends a line for every connection in m that reaches
+  // the clock net net (or a part of it) but is no load of it in the load
+  // table: another spelling, a connection by position, an unknown cell or
+  // pin. Connections of skip are passed over.
+  void aliasProblems(const verilog::Module& m, std::string_view net, const verilog::Inst* skip,
+                     std::vector<std::string>& problems);
+  // isDummy reports whether instance in of cell c computes nothing: it has
+  // an output pin, and every output pin is open or on a net that nothing
+  // else in m connects to, no port and no assignment.
+  bool isDummy(const verilog::Module& m, const verilog::Inst& in, const cellFacts& c);
 
   // Cached picks, each an error value when the library has none.
   const tarsil::text::Result<muxCand>& mux(const liberty::Cell& gate);
@@ -196,6 +262,12 @@ class Planner {
   const tarsil::text::Result<Picked>& inv(const liberty::Cell& mux);
   // baseFlop is findBaseFlop of a compound register cell, searched once.
   const BaseFlop& baseFlop(const liberty::Cell& compound);
+
+  // The library cells whose loads alone kept the gate planned last from
+  // converting (cellFacts::Holds), in the order met; empty when anything
+  // else kept it, or nothing did.
+  std::vector<const cellFacts*> Held;
+  bool HeldOnly = true;
 
   // ConstMemo caches the port traces of constOfNet by module, net and depth.
   std::unordered_map<std::string, std::optional<int>> ConstMemo;
@@ -207,6 +279,8 @@ class Planner {
   // fillLoads builds t for module m: for every net when full, else for
   // the clock nets of m.
   void fillLoads(LoadTable& t, const verilog::Module& m, bool full);
+  void buildAliases(moduleFacts& f);
+  connWhy whyOf(const verilog::Inst& in, uint32_t pin);
 
   std::unordered_map<const verilog::Module*, std::unique_ptr<moduleFacts>> modules_;
   // Library cells by name (Facts null for a name the database does not

@@ -568,7 +568,18 @@ cellFacts makeFacts(const liberty::Cell& c, const Config& cfg) {
   f.Clock = clockCell(&c, cfg);
   if (f.Clock.Ok) f.Pass = passOf(c, f.Clock);
   f.Flop = isFlop(&c, cfg);
-  f.Ignore = footprintIn(c.Footprint, cfg.IgnoreLoad);
+  f.Ignore = footprintIn(c.Footprint, cfg.IgnoreLoad) || cellMatches(c, cfg.IgnoreCellPatterns);
+  for (const liberty::Pin& p : c.Pins) f.Outputs += p.Direction == "output" ? 1 : 0;
+  if (!f.Clock.Ok && !f.Ignore && !f.Flop && !c.IsICG()) {
+    if (f.Outputs == 0) {
+      f.Holds = cellFacts::hold::kNoOutput;
+    } else if (auto pins = twoPinCell(c); pins && passOf(c, ClockPins{.In = pins->In, .Out = pins->Out, .Ok = true}) ==
+                                                      clockPass::kBuffer) {
+      const liberty::Pin* out = c.Pin(pins->Out);
+      // Only a function proves a buffer; passOf takes a cell without one for one.
+      if (out != nullptr && !tarsil::text::TrimSpace(out->Function).empty()) f.Holds = cellFacts::hold::kBuffer;
+    }
+  }
   if (f.Flop) {
     f.NegEdge = flopNegEdge(c);
     f.ClockPin = clockPinOf(c);
@@ -707,6 +718,25 @@ Status Build(const verilog::Design& design, const liberty::DB& db, const Config&
   plan.Groups = PlanVector<Group>(PlanAlloc<Group>(p.Arena));
   PathTable paths = instancePaths(design, top, p.Parents);
 
+  // Gates that only cells which would pass as clock buffers or ignored
+  // loads kept back, and those cells: what a hint can offer.
+  auto noteHeld = [&plan, &p]() {
+    if (p.Held.empty()) return;
+    ++plan.HeldGates;
+    std::vector<const cellFacts*> seen;
+    for (const cellFacts* c : p.Held) {
+      if (std::find(seen.begin(), seen.end(), c) != seen.end()) continue;
+      seen.push_back(c);
+      auto it = std::find_if(plan.Held.begin(), plan.Held.end(),
+                             [c](const HeldCell& h) { return h.Cell == c->Cell->Name; });
+      if (it == plan.Held.end()) {
+        plan.Held.push_back(HeldCell{.Cell = c->Cell->Name, .Buffer = c->Holds == cellFacts::hold::kBuffer});
+        it = plan.Held.end() - 1;
+      }
+      ++it->Gates;
+    }
+  };
+
   size_t total = 0;
   for (const auto& mp : design.Modules) total += p.gates(*mp).size();
   plan.Groups.reserve(total);
@@ -717,16 +747,20 @@ Status Build(const verilog::Design& design, const liberty::DB& db, const Config&
     const std::vector<Ref>& refs = p.Parents.Of(m.Name);
     if (m.Name == top || refs.empty()) {
       for (const verilog::Inst* icg : gates) {
+        p.Held.clear();
         Result<Group> g = planDirect(p, m, *icg);
         if (g) {
           plan.Groups.push_back(std::move(*g));
         } else {
           plan.Skipped.push_back(Format("%s/%s: %v", m.Name, icg->Name, g.error()));
+          noteHeld();
         }
       }
       continue;
     }
+    p.Held.clear();
     Result<Group> g = planWrapper(p, m, gates, refs);
+    if (!g) noteHeld();
     if (g) {
       plan.Groups.push_back(std::move(*g));
       continue;

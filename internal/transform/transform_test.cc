@@ -306,14 +306,184 @@ module top (clk, en, d, q1, q2);
   wire g, x;
   ICG_X1 u_cg (.CK(clk), .E(en), .GCK(g));
   DFF_X1 r1 (.D(g), .CK(clk), .Q(q1));
-  AND2_X1 u_and (.A1(g), .A2(d), .ZN(x));
+  AND2_X1 u_and (.A1(g), .A2(d), .ZN(q2));
   UNKNOWN_CELL u_unk (.A(g));
 endmodule
 )");
   EXPECT_EQ(o.err, "no integrated clock gate could be transformed");
   EXPECT_EQ(dumpAll(o.plan),
-            "skipped top/u_cg: r1.D is not the clock pin of DFF_X1; u_and (AND2_X1).A1 loads the gated clock g but "
+            "skipped top/u_cg: u_unk (UNKNOWN_CELL).A is on the gated clock g but UNKNOWN_CELL is neither a library "
+            "cell nor a module; r1.D is not the clock pin of DFF_X1; u_and (AND2_X1).A1 loads the gated clock g but "
             "is not a register or clock buffer\n");
+}
+
+TEST(Build, EveryConnectionToTheGatedClockIsAccountedFor) {
+  // Each case hangs one more connection on the gated clock (or writes the
+  // gate's own pins) in a form that the load table does not list as a load
+  // of g; deleting the gate would leave it undriven, so the gate stays.
+  struct Case {
+    std::string name, decl, gate, extra, want, ck = "g";  // ck: r1's clock
+  };
+  const std::string gate = "ICG_X1 u_cg (.CK(clk), .E(en), .GCK(g));";
+  const Case cases[] = {
+      {"unknown cell", "", gate, "UNKNOWN_CELL u_x (.A(g));",
+       "u_x (UNKNOWN_CELL).A is on the gated clock g but UNKNOWN_CELL is neither a library cell nor a module"},
+      {"primitive", "", gate, "buf u_x (d2, g);", "u_x (buf) connects the gated clock g by position (connection 2)"},
+      {"register by position", "", gate, "DFF_X1 u_x (d, g, d2);",
+       "u_x (DFF_X1) connects the gated clock g by position (connection 2)"},
+      {"sub-module by position", "", gate, "sub u_x (g);",
+       "u_x (sub) connects the gated clock g by position (connection 1)"},
+      {"pin the cell lacks", "", gate, "DFF_X1 u_x (.D(d), .CKX(g), .Q(d2));",
+       "u_x (DFF_X1).CKX is on the gated clock g but DFF_X1 has no pin CKX"},
+      {"port the module lacks", "", gate, "sub u_x (.nope(g));",
+       "u_x (sub).nope is on the gated clock g but sub has no pin nope"},
+      {"escaped spelling", "", gate, "DFF_X1 u_x (.D(d), .CK(\\g ), .Q(d2));",
+       R"(u_x (DFF_X1).CK is on the gated clock g written as "\\g")"},
+      {"concatenation", "", gate, "DFF_X1 u_x (.D(d), .CK({g}), .Q(d2));",
+       R"(u_x (DFF_X1).CK is on the gated clock g written as "{g}")"},
+      {"whole net of a bit", "wire [0:0] g;", "ICG_X1 u_cg (.CK(clk), .E(en), .GCK(g[0]));",
+       "DFF_X1 u_x (.D(d), .CK(g), .Q(d2));", R"(u_x (DFF_X1).CK is on the gated clock g[0] written as "g")",
+       "g[0]"},
+      {"bit of a whole net", "wire [0:0] g;", gate, "DFF_X1 u_x (.D(d), .CK(g[0]), .Q(d2));",
+       R"(u_x (DFF_X1).CK is on the gated clock g written as "g[0]")"},
+      {"range holding the bit", "wire [1:0] g;", "ICG_X1 u_cg (.CK(clk), .E(en), .GCK(g[1]));",
+       "sub u_y (.ck(g[1:0]));",
+       R"(u_y (sub).ck is on the gated clock g[1] written as "g[1:0]")", "g[1]"},
+      {"behind a clock buffer", "wire b;", gate, "CLKBUF_X1 u_b (.A(g), .Z(b)); UNKNOWN_CELL u_x (.A(b));",
+       "u_x (UNKNOWN_CELL).A is on the gated clock b but UNKNOWN_CELL is neither a library cell nor a module"},
+      {"own output on the enable", "", "ICG_X1 u_cg (.CK(clk), .E(g), .GCK(g));", "",
+       "ICG u_cg has its own gated clock g on its enable pin"},
+      {"own output on the clock", "", "ICG_X1 u_cg (.CK(\\g ), .E(en), .GCK(g));", "",
+       "ICG u_cg has its own gated clock g on its clock pin"},
+      {"concatenated clock", "", "ICG_X1 u_cg (.CK({clk}), .E(en), .GCK(g));", "",
+       R"(ICG u_cg has "{clk}" on its clock pin CK, not a net)"},
+      {"constant clock", "", "ICG_X1 u_cg (.CK(1'b0), .E(en), .GCK(g));", "",
+       R"(ICG u_cg has "1'b0" on its clock pin CK, not a net)"},
+      {"constant enable", "", "ICG_X1 u_cg (.CK(clk), .E(1'b1), .GCK(g));", "",
+       R"(ICG u_cg has "1'b1" on its enable pin E, not a net)"},
+      {"concatenated output", "", "ICG_X1 u_cg (.CK(clk), .E(en), .GCK({g}));", "",
+       R"(ICG u_cg has "{g}" on its output pin GCK, not a net)"},
+      {"concatenated live test pin", "", "ICGT_X1 u_cg (.CK(clk), .E(en), .SE({d}), .GCK(g));", "",
+       R"(ICG u_cg has "{d}" on its test pin SE, not a net)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Outcome o = run("module sub (ck);\n input ck;\nendmodule\nmodule top (clk, en, d, q1);\n input clk, en, d;\n output q1;\n" +
+                    (c.decl.empty() ? std::string(" wire g;") : " " + c.decl) + "\n wire d2;\n " + c.gate +
+                    "\n DFF_X1 r1 (.D(d), .CK(" + c.ck + "), .Q(q1));\n " + c.extra + "\nendmodule\n");
+    EXPECT_EQ(o.err, "no integrated clock gate could be transformed");
+    EXPECT_EQ(Join(o.plan.Skipped, "\n"), "top/u_cg: " + c.want);
+  }
+}
+
+TEST(Build, OtherSpellingsOfTheGatedClockThatConvert) {
+  // The same net named alike everywhere, a bit of a bus among other gated
+  // bits, and a gated bit of an output port, which keeps its gate.
+  struct Case {
+    std::string name, body, flops;
+    bool keep;
+  };
+  const Case cases[] = {
+      {"escaped everywhere", "wire g; ICG_X1 u_cg (.CK(clk), .E(en), .GCK(\\g )); DFF_X1 r1 (.D(d), .CK(\\g ), .Q(q1));",
+       "r1", false},
+      {"bits of one bus", "wire [1:0] g; ICG_X1 u_cg (.CK(clk), .E(en), .GCK(g[0])); "
+       "ICG_X1 u_cg2 (.CK(clk), .E(en), .GCK(g[1])); DFF_X1 r1 (.D(d), .CK(g[0]), .Q(q1)); "
+       "DFF_X1 r2 (.D(d), .CK(g[1]), .Q(q2));", "r1", false},
+      {"bit of an output port", "ICG_X1 u_cg (.CK(clk), .E(en), .GCK(po[0])); DFF_X1 r1 (.D(d), .CK(po[0]), .Q(q1));",
+       "r1", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Outcome o = run("module top (clk, en, d, q1, q2, po);\n input clk, en, d;\n output q1, q2;\n output [1:0] po;\n " +
+                    c.body + "\nendmodule\n");
+    ASSERT_EQ(o.err, "");
+    ASSERT_FALSE(o.plan.Groups.empty());
+    const Group& g = o.plan.Groups[0];
+    std::vector<std::string> flops;
+    for (const Flop& f : g.Flops) flops.push_back(std::string(f.Inst));
+    EXPECT_EQ(Join(flops, " "), c.flops);
+    EXPECT_EQ(g.KeepGate, c.keep);
+    EXPECT_EQ(Join(o.plan.Skipped, "\n"), "");
+  }
+}
+
+TEST(Build, DummyLoadsOnTheClockTree) {
+  // Clock-tree synthesis hangs cells whose outputs reach nothing on clock
+  // nets. Such a cell computes nothing: it never keeps the gate, and on the
+  // gated clock it moves to the clock with the registers. A cell whose
+  // output reaches anything at all, a port bit or an assignment included,
+  // is no dummy.
+  struct Case {
+    std::string name, extra, moves, escape, skipped;
+  };
+  const Case cases[] = {
+      {"inverter, output open", "INV_X1 u_x (.A(g));", "r1.CK u_x.A", "", ""},
+      {"inverter, output on a net of its own", "INV_X1 u_x (.A(g), .ZN(x));", "r1.CK u_x.A", "", ""},
+      {"logic cell, output on a net of its own", "AND2_X1 u_x (.A1(g), .A2(d), .ZN(x));", "r1.CK u_x.A1", "", ""},
+      {"behind a buffer", "CLKBUF_X1 u_b (.A(g), .Z(b)); INV_X1 u_x (.A(b), .ZN(x));", "r1.CK u_b.A", "", ""},
+      {"inverter driving a port bit", "INV_X1 u_x (.A(g), .ZN(po[1]));", "r1.CK",
+       "u_x (INV_X1) inverts the gated clock", ""},
+      {"inverter driving logic", "INV_X1 u_x (.A(g), .ZN(x)); AND2_X1 u_a (.A1(x), .A2(d), .ZN(q2));", "r1.CK",
+       "u_x (INV_X1) inverts the gated clock", ""},
+      {"inverter read by an assignment", "INV_X1 u_x (.A(g), .ZN(x)); assign q2 = x;", "r1.CK",
+       "u_x (INV_X1) inverts the gated clock", ""},
+      {"logic cell driving a port", "AND2_X1 u_x (.A1(g), .A2(d), .ZN(q2));", "", "",
+       "top/u_cg: u_x (AND2_X1).A1 loads the gated clock g but is not a register or clock buffer"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Outcome o = run("module top (clk, en, d, q1, q2, po);\n input clk, en, d;\n output q1, q2;\n output [1:0] po;\n"
+                    " wire g, b, x;\n ICG_X1 u_cg (.CK(clk), .E(en), .GCK(g));\n"
+                    " DFF_X1 r1 (.D(d), .CK(g), .Q(q1));\n " + c.extra + "\nendmodule\n");
+    EXPECT_EQ(Join(o.plan.Skipped, "\n"), c.skipped);
+    if (!c.skipped.empty()) continue;
+    ASSERT_EQ(o.plan.Groups.size(), 1u);
+    const Group& g = o.plan.Groups[0];
+    std::vector<std::string> moves;
+    for (const Rewire& r : g.ClockPins) moves.push_back(Format("%s.%s", r.Inst, r.Pin));
+    EXPECT_EQ(Join(moves, " "), c.moves);
+    EXPECT_EQ(Join(g.Escapes, "|"), c.escape);
+    EXPECT_EQ(g.KeepGate, !c.escape.empty());
+  }
+}
+
+TEST(Build, CellPatternsMakeClockCellsAndIgnoredLoads) {
+  // A library whose cells have no footprint the default lists know: only
+  // patterns, on names or footprints, make its buffers clock cells and its
+  // diode an ignored load. Without them the gate is held back, and the plan
+  // names the cells that held it.
+  const std::string body = "CLKBUF_X1 u_c (.A(g), .Z(b)); BUF_X1 u_b (.A(b), .Z(b2)); ANTENNA_X1 u_d (.A(g)); "
+                           "DFF_X1 r2 (.D(d), .CK(b2), .Q(q2));";
+  struct Case {
+    std::string name;
+    std::vector<std::string> clock, ignore;
+    int flops;
+    std::string held;
+  };
+  const Case cases[] = {
+      {"no patterns", {}, {}, 0, "CLKBUF_X1:1:1 ANTENNA_X1:0:1"},
+      {"buffers by name", {"*BUF_X1"}, {}, 0, "ANTENNA_X1:0:1"},
+      {"one buffer by footprint", {"CLKBUF"}, {"ANTENNA_X1"}, 0, "BUF_X1:1:1"},
+      {"buffers and diode", {"*BUF_X1"}, {"ANTENNA"}, 2, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Config cfg = DefaultConfig();
+    cfg.ClockCells.clear();
+    cfg.IgnoreLoad.clear();
+    cfg.ClockCellPatterns = c.clock;
+    cfg.IgnoreCellPatterns = c.ignore;
+    Outcome o = run("module top (clk, en, d, q1, q2);\n input clk, en, d;\n output q1, q2;\n wire g, b, b2;\n"
+                    " ICG_X1 u_cg (.CK(clk), .E(en), .GCK(g));\n DFF_X1 r1 (.D(d), .CK(g), .Q(q1));\n " + body +
+                        "\nendmodule\n",
+                    cfg);
+    size_t flops = o.plan.Groups.empty() ? 0 : o.plan.Groups[0].Flops.size();
+    EXPECT_EQ(flops, static_cast<size_t>(c.flops));
+    std::vector<std::string> held;
+    for (const HeldCell& h : o.plan.Held) held.push_back(Format("%s:%d:%d", h.Cell, h.Buffer ? 1 : 0, h.Gates));
+    EXPECT_EQ(Join(held, " "), c.held);
+    EXPECT_EQ(o.plan.HeldGates, c.held.empty() ? 0 : 1);
+  }
 }
 
 TEST(Build, ClockBufferChainsInAnyOrder) {
