@@ -6,6 +6,7 @@
 
 #include "cmd/kelvane/commands.h"
 #include "cmd/kelvane/options.h"
+#include "cmd/kelvane/output.h"
 #include "cmd/kelvane/slice.h"
 #include "internal/verilog/parse.h"
 #include "internal/liberty/db.h"
@@ -50,6 +51,66 @@ int runLibcheck(const Options& opts) {
   return allReady ? 0 : 1;
 }
 
+// namedFile is a file of the run with the option that names it.
+struct namedFile {
+  std::string Option;
+  std::string Path;
+};
+
+// checkOutputs refuses, before any work, an output that would replace one
+// of the run's inputs or another output of the same run, and output names
+// that name no file. apply may replace its own netlist: it writes the new
+// file beside the old one and renames it over it only once complete.
+bool checkOutputs(const std::string& cmd, const Options& opts) {
+  std::vector<namedFile> inputs{{"-netlist", opts.Netlist}};
+  for (const std::string& lib : opts.Lib.Values) inputs.push_back({"-lib", lib});
+  if (cmd == "apply") inputs.push_back({"-eco", opts.Eco});
+  if (cmd == "gen") inputs.push_back({"-icg-file", opts.IcgFile});
+
+  std::vector<namedFile> outputs;
+  if (cmd == "gen") {
+    for (const char* name : {"out", "gof", "lec"}) {
+      const std::string& v = name[0] == 'o' ? opts.Out : name[0] == 'g' ? opts.Gof : opts.Lec;
+      if (v.empty() && opts.IsGiven(name)) {
+        printErr(Format("error: -%s is given an empty file name", name));
+        return false;
+      }
+    }
+    // Without -out, -report asks for the report alone; otherwise the
+    // script goes to the default file and the other scripts are written.
+    if (!opts.Out.empty() || !opts.Report) {
+      outputs.push_back({"-out", opts.Out.empty() ? "kelvane_eco.tcl" : opts.Out});
+      outputs.push_back({"-gof", opts.Gof});
+      outputs.push_back({"-lec", opts.Lec});
+    }
+  } else if (cmd == "apply" || cmd == "slice") {
+    outputs.push_back({"-out", opts.Out});
+  }
+
+  for (size_t i = 0; i < outputs.size(); ++i) {
+    const namedFile& out = outputs[i];
+    if (out.Path.empty()) continue;
+    if (out.Path == "-") {
+      printErr(Format("error: %s -: writing to standard output is not supported; name a file", out.Option));
+      return false;
+    }
+    for (const namedFile& in : inputs) {
+      if (in.Path.empty() || !sameFile(out.Path, in.Path)) continue;
+      if (cmd == "apply" && in.Option == "-netlist") continue;
+      printErr(Format("error: %s %s names the input file of %s %s; an output must not replace an input",
+                      out.Option, out.Path, in.Option, in.Path));
+      return false;
+    }
+    for (size_t j = 0; j < i; ++j) {
+      if (outputs[j].Path.empty() || !sameFile(out.Path, outputs[j].Path)) continue;
+      printErr(Format("error: %s %s names the same file as %s %s; each output needs a file of its own", out.Option,
+                      out.Path, outputs[j].Option, outputs[j].Path));
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 tarsil::text::Result<std::vector<std::string>> readPatterns(const std::string& path) {
@@ -92,6 +153,7 @@ std::pair<std::string, std::string> resolveTop(const verilog::Design& d, const s
 }
 
 int Run(const std::vector<std::string>& args) {
+  endRunOnOutOfMemory();
   if (args.empty()) {
     usage();
     return 2;
@@ -109,6 +171,7 @@ int Run(const std::vector<std::string>& args) {
     usage();
     return 2;
   }
+  if (!checkOutputs(cmd, opts)) return 2;
   liberty::DB db = liberty::NewDB();
   for (const std::string& path : opts.Lib.Values) {
     if (auto st = db.Load(path); !st) return fail(st.error());

@@ -9,6 +9,7 @@
 
 #include "cmd/kelvane/commands.h"
 #include "cmd/kelvane/eqscripts.h"
+#include "cmd/kelvane/output.h"
 #include "internal/transform/config.h"
 #include "tarsil/text/format.h"
 #include "tarsil/text/strings.h"
@@ -29,9 +30,8 @@ std::unexpected<tarsil::text::Error> sysError(std::string_view op, const std::st
   return tarsil::text::Fail(Format("%s %s: %s", op, path, std::strerror(err != 0 ? err : EIO)));
 }
 
-// writeScript writes the plan as an ECO script. The file is created like
-// any output of the tool (0666 before the file-creation mask); a partly
-// written file stays in place on error.
+// writeScript writes the plan as an ECO script into path, which
+// writeReplacing has made.
 Status writeScript(const std::string& path, const transform::Plan& plan) {
   std::vector<char> buf(1 << 20);
   std::ofstream f;
@@ -137,7 +137,9 @@ Status runGen(const verilog::Design& d, const liberty::DB& db, const std::string
     if (opts.Report) return {};
     path = "kelvane_eco.tcl";
   }
-  if (auto st = writeScript(path, plan); !st) return st;
+  if (auto st = writeReplacing(path, 0666, [&](const std::string& p) { return writeScript(p, plan); }); !st) {
+    return st;
+  }
   printOut(Format("wrote ECO script: %s (%d groups, %d registers)", path, plan.Groups.size(), countFlops(plan)));
 
   if (!opts.Gof.empty()) {

@@ -96,6 +96,13 @@ ParseOutcome fail(const std::string& msg) {
 
 std::string strList::Text() const { return tarsil::text::Join(Values, ","); }
 
+bool Options::IsGiven(std::string_view name) const {
+  for (const std::string& g : Given) {
+    if (g == name) return true;
+  }
+  return false;
+}
+
 void usage() { std::fwrite(kUsage.data(), 1, kUsage.size(), stderr); }
 
 ParseOutcome parseOptions(const std::vector<std::string>& args, Options& opts) {
@@ -133,6 +140,7 @@ ParseOutcome parseOptions(const std::vector<std::string>& args, Options& opts) {
       }
       return fail(Format("flag provided but not defined: -%s", name));
     }
+    opts.Given.emplace_back(def->Name);
     if (def->Bool != nullptr) {
       if (!hasValue) {
         *def->Bool = true;

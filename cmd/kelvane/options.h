@@ -34,6 +34,11 @@ struct Options {
   std::string Gof;
   std::string Lec;
   std::string IcgFile;
+  // Given lists the names of the options on the command line, so that an
+  // option given an empty value can be told from one left out.
+  std::vector<std::string> Given;
+
+  bool IsGiven(std::string_view name) const;
 };
 
 // ParseOutcome says how option parsing ended.
