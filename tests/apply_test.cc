@@ -177,11 +177,24 @@ TEST_F(ApplyTest, Pruning) {
   EXPECT_NE(text("kept.v").find("module cmp"), std::string::npos);
   EXPECT_NE(text("kept.v").find("module spare"), std::string::npos);
 
-  // A top that is not in the netlist keeps every module.
+  // A top that is not in the netlist is refused before the script runs,
+  // and so is one that another module instantiates: pruning from it would
+  // drop the module the script edits.
   WriteText(dir + "/eco2.tcl", "deleteInst u_cmp -moduleBased top\n");
   Outcome wrongTop = apply("two.v", "eco2.tcl", "wrong.v", {"-top", "nosuch"});
-  EXPECT_EQ(wrongTop.Status, 0) << wrongTop.Err;
-  EXPECT_TRUE(wrongTop.Out.starts_with("pruned      : 0 module(s) no longer instantiated\n")) << wrongTop.Out;
+  EXPECT_EQ(wrongTop.Status, 1);
+  EXPECT_EQ(wrongTop.Out, "");
+  EXPECT_EQ(wrongTop.Err, "error: -top: module \"nosuch\" not found\n");
+  Outcome lowTop = apply("two.v", "eco2.tcl", "wrong.v", {"-top", "cmp"});
+  EXPECT_EQ(lowTop.Status, 1);
+  EXPECT_EQ(lowTop.Out, "");
+  EXPECT_EQ(lowTop.Err,
+            "error: -top cmp is not the top of the design: module top instantiates it, and the output would hold "
+            "only cmp and what it instantiates\n");
+  EXPECT_EQ(text("wrong.v"), "<missing>");
+  // The second root is a top of its own.
+  Outcome spare = apply("two.v", "eco2.tcl", "spare.v", {"-top", "spare"});
+  EXPECT_EQ(spare.Status, 0) << spare.Err;
 }
 
 TEST_F(ApplyTest, WarningsAreReported) {

@@ -111,6 +111,27 @@ bool checkOutputs(const std::string& cmd, const Options& opts) {
   return true;
 }
 
+// checkTop refuses a -top that names no module, and for apply one that
+// another module instantiates: apply keeps only what -top reaches, so the
+// modules above it, which the script edits, would be dropped from the
+// output.
+tarsil::text::Status checkTop(const verilog::Design& d, const std::string& cmd, const std::string& top) {
+  if (d.Module(top) == nullptr) return tarsil::text::Errorf("-top: module %q not found", top);
+  if (cmd != "apply") return {};
+  for (const auto& m : d.Modules) {
+    if (m->Name == top) continue;
+    for (const verilog::Inst* inst : m->Insts) {
+      if (inst->Cell == top) {
+        return tarsil::text::Errorf(
+            "-top %s is not the top of the design: module %s instantiates it, and the output would hold only %s "
+            "and what it instantiates",
+            top, m->Name, top);
+      }
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 tarsil::text::Result<std::vector<std::string>> readPatterns(const std::string& path) {
@@ -159,6 +180,15 @@ int Run(const std::vector<std::string>& args) {
     return 2;
   }
   const std::string& cmd = args.front();
+  if (cmd == "-h" || cmd == "-help" || cmd == "--h" || cmd == "--help") {
+    usage();
+    return 2;
+  }
+  if (cmd != "gen" && cmd != "apply" && cmd != "slice" && cmd != "libcheck") {
+    printErr(Format("error: unknown command %q: the first argument is one of gen, apply, slice, libcheck", cmd));
+    usage();
+    return 2;
+  }
   Options opts;
   switch (parseOptions(std::vector<std::string>(args.begin() + 1, args.end()), opts)) {
     case ParseOutcome::kOK: break;
@@ -181,6 +211,9 @@ int Run(const std::vector<std::string>& args) {
   verilog::Design& d = *design;
   auto [top, note] = resolveTop(d, opts.Top);
   if (!note.empty()) printErr(Format("note: %s", note));
+  if (cmd != "slice" && !opts.Top.empty()) {
+    if (auto st = checkTop(d, cmd, top); !st) return fail(st.error());
+  }
 
   tarsil::text::Status st;
   if (cmd == "gen") {
