@@ -168,6 +168,65 @@ TEST_F(FilesTest, InputsThatAreNotRegularFiles) {
   }
 }
 
+std::string withBOM(const std::string& s) { return "\xEF\xBB\xBF" + s; }
+
+std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
+  for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
+  return s;
+}
+
+std::string crOnly(const std::string& s) { return replaceAll(s, "\n", "\r"); }
+std::string crlf(const std::string& s) { return replaceAll(s, "\n", "\r\n"); }
+// mixed ends the first line with CRLF and every other with LF.
+std::string mixed(const std::string& s) {
+  size_t nl = s.find('\n');
+  return s.substr(0, nl) + "\r" + s.substr(nl);
+}
+std::string same(const std::string& s) { return s; }
+
+// A byte-order mark and other line ends than LF read as the plain file
+// does: the same ECO script from gen, the same netlist from apply, where a
+// patched netlist keeps the input's mark and line ends.
+TEST_F(FilesTest, ByteOrderMarkAndLineEnds) {
+  using form = std::string (*)(const std::string&);
+  struct Case {
+    std::string name;
+    form lib, netlist, script, want;
+  };
+  const Case cases[] = {
+      {"byte-order marks", withBOM, withBOM, withBOM, withBOM},
+      {"carriage returns alone", crOnly, crOnly, crOnly, same},
+      {"CRLF", crlf, crlf, crlf, crlf},
+      {"CRLF first, then LF", mixed, mixed, mixed, crlf},
+  };
+  const std::string lib = ReadText(dir + "/example.lib"), netlist = ReadText(dir + "/example.v");
+  const std::string script = ReadText(dir + "/eco.tcl");
+  ASSERT_EQ(script, Golden("gen/example_eco.tcl"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string d = TempDir();
+    WriteText(d + "/example.lib", c.lib(lib));
+    WriteText(d + "/example.v", c.netlist(netlist));
+    WriteText(d + "/given.tcl", c.script(script));
+    Outcome o = RunKelvane({"gen", "-lib", "example.lib", "-netlist", "example.v", "-out", "eco.tcl"}, d);
+    ASSERT_EQ(o.Status, 0) << o.Err;
+    EXPECT_EQ(ReadText(d + "/eco.tcl"), script);
+    o = RunKelvane({"apply", "-lib", "example.lib", "-netlist", "example.v", "-eco", "given.tcl", "-out", "out.v"}, d);
+    ASSERT_EQ(o.Status, 0) << o.Err;
+    EXPECT_EQ(o.Err, "");
+    std::string want = Golden("apply/example_patched.v");
+    // Only the first line of the mixed netlist ends in CRLF, yet every line
+    // the patch adds does.
+    if (c.want == crlf && c.netlist == mixed) {
+      std::string got = ReadText(d + "/out.v");
+      EXPECT_EQ(replaceAll(got, "\r", ""), want);
+      EXPECT_NE(got.find("   // kelvane ECO\r\n"), std::string::npos) << got;
+      continue;
+    }
+    EXPECT_EQ(ReadText(d + "/out.v"), c.want(want));
+  }
+}
+
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kAddressSanitizer = true;
 #elif defined(__has_feature)

@@ -267,6 +267,15 @@ int pruneUnused(verilog::Design& d, std::string_view top) {
 Status runApply(verilog::Design& d, const liberty::DB& db, const std::string& top, const ApplyOptions& opts) {
   auto script = tarsil::text::MappedFile::Open(opts.Eco);
   if (!script) return std::unexpected(script.error());
+  // Commands end at line feeds: carriage returns alone as line ends would
+  // make the whole script one comment or one command.
+  std::string_view scriptText = script->view();
+  std::string relined;
+  if (tarsil::text::HasLoneCR(scriptText)) {
+    relined.assign(scriptText);
+    tarsil::text::LoneCRsToLF(relined);
+    scriptText = relined;
+  }
   // What the patch needs of the design as parsed; the design itself is
   // then edited in place. It is taken below, beside the indexing.
   verilog::Baseline orig;
@@ -303,7 +312,7 @@ Status runApply(verilog::Design& d, const liberty::DB& db, const std::string& to
   } else if (!d.Modules.empty()) {
     topMod = d.Module(d.Modules.front()->Name);
   }
-  auto makeRoom = [&, view = script->view()] {
+  auto makeRoom = [&, view = scriptText] {
     if (topMod != nullptr) topMod->ReserveInsts(countLeading(view, "addInst"));
   };
   {
@@ -320,7 +329,7 @@ Status runApply(verilog::Design& d, const liberty::DB& db, const std::string& to
     applier.Prepare();
     if (taker.joinable()) taker.join();
   }
-  opReader reader(script->view());
+  opReader reader(scriptText);
   constexpr size_t kRecordAhead = 32, kTextAhead = 20, kAhead = 8;
   for (;;) {
     opReader::batch* b = reader.take();

@@ -137,7 +137,9 @@ tarsil::text::Status checkTop(const verilog::Design& d, const std::string& cmd, 
 tarsil::text::Result<std::vector<std::string>> readPatterns(const std::string& path) {
   auto data = tarsil::text::ReadFile(path);
   if (!data) return std::unexpected(data.error());
+  tarsil::text::LoneCRsToLF(*data);
   std::vector<std::string> out;
+  data->erase(0, tarsil::text::BOMLength(*data));
   for (std::string_view piece : tarsil::text::Split(*data, "\n")) {
     piece = tarsil::text::TrimSpace(piece);
     if (piece.empty() || piece[0] == '#') continue;

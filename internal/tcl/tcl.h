@@ -42,7 +42,8 @@ tarsil::text::Result<std::vector<Command>> Split(std::string_view script);
 // be held as a list. It views script, which must outlive it.
 class Scanner {
  public:
-  explicit Scanner(std::string_view script) : s_(script) {}
+  // A byte-order mark at the start of the script is passed over.
+  explicit Scanner(std::string_view script) : s_(script), i_(script.starts_with("\xEF\xBB\xBF") ? 3 : 0) {}
   // Next reads the next command into cmd, reusing its storage, and reports
   // whether there was one. After an error the scanner is at its end.
   tarsil::text::Result<bool> Next(Command& cmd);
