@@ -227,6 +227,31 @@ TEST_F(FilesTest, ByteOrderMarkAndLineEnds) {
   }
 }
 
+// The netlist path goes into the header comment of a whole netlist that
+// apply or slice writes; a line end in it must not end the comment, or the
+// rest of the path would be read back as netlist text.
+TEST_F(FilesTest, PathsStayInNetlistHeaders) {
+  for (const std::string end : {"\n", "\r"}) {
+    SCOPED_TRACE(end == "\n" ? "line feed" : "carriage return");
+    const std::string name = "a" + end + "module evil ();" + end + "endmodule" + end + ".v";
+    fs::copy_file(dir + "/example.v", dir + "/" + name, fs::copy_options::overwrite_existing);
+    const std::vector<std::vector<std::string>> runs = {
+        {"apply", "-lib", "example.lib", "-netlist", name, "-eco", "eco.tcl", "-out", "out.v", "-rewrite", "full"},
+        {"slice", "-netlist", name, "-top", "top", "-out", "out.v"},
+    };
+    for (const auto& args : runs) {
+      SCOPED_TRACE(args[0]);
+      Outcome o = RunKelvane(args, dir);
+      ASSERT_EQ(o.Status, 0) << o.Err;
+      // Read back, the output holds the same modules: one root, no "evil".
+      o = RunKelvane({"slice", "-netlist", "out.v", "-out", "back.v"}, dir);
+      EXPECT_EQ(o.Status, 0) << o.Err;
+      EXPECT_EQ(o.Err, "");
+      EXPECT_EQ(o.Out, "wrote back.v: 2 module(s)\n");
+    }
+  }
+}
+
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kAddressSanitizer = true;
 #elif defined(__has_feature)
