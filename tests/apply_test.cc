@@ -177,11 +177,56 @@ TEST_F(ApplyTest, Pruning) {
   EXPECT_NE(text("kept.v").find("module cmp"), std::string::npos);
   EXPECT_NE(text("kept.v").find("module spare"), std::string::npos);
 
-  // A top that is not in the netlist keeps every module.
+  // A top that is not in the netlist is refused before the script runs,
+  // and so is one that another module instantiates: pruning from it would
+  // drop the module the script edits.
   WriteText(dir + "/eco2.tcl", "deleteInst u_cmp -moduleBased top\n");
   Outcome wrongTop = apply("two.v", "eco2.tcl", "wrong.v", {"-top", "nosuch"});
-  EXPECT_EQ(wrongTop.Status, 0) << wrongTop.Err;
-  EXPECT_TRUE(wrongTop.Out.starts_with("pruned      : 0 module(s) no longer instantiated\n")) << wrongTop.Out;
+  EXPECT_EQ(wrongTop.Status, 1);
+  EXPECT_EQ(wrongTop.Out, "");
+  EXPECT_EQ(wrongTop.Err, "error: -top: module \"nosuch\" not found\n");
+  Outcome lowTop = apply("two.v", "eco2.tcl", "wrong.v", {"-top", "cmp"});
+  EXPECT_EQ(lowTop.Status, 1);
+  EXPECT_EQ(lowTop.Out, "");
+  EXPECT_EQ(lowTop.Err,
+            "error: -top cmp is not the top of the design: module top instantiates it, and the output would hold "
+            "only cmp and what it instantiates\n");
+  EXPECT_EQ(text("wrong.v"), "<missing>");
+  // The second root is a top of its own.
+  Outcome spare = apply("two.v", "eco2.tcl", "spare.v", {"-top", "spare"});
+  EXPECT_EQ(spare.Status, 0) << spare.Err;
+}
+
+// A script cut short applies without error, but the pins it left open are
+// reported: the registers' clock pins detached from the gated clock, the
+// new muxes without all their inputs.
+TEST_F(ApplyTest, TruncatedScriptIsReported) {
+  genScript();
+  const std::string script = text("eco.tcl");
+  struct Case {
+    std::string name, cutAfter, want;
+  };
+  const Case cases[] = {
+      {"after a clock pin leaves the gated clock", "detachTerm r0_reg CK gclk0 -moduleBased top\n",
+       "warning: 1 pin(s) left unconnected by the ECO: top/r0_reg.CK\n"},
+      {"inside a mux's connections", "attachTerm ECO_MUX_r0_reg A {dout[0]} -moduleBased top\n",
+       "warning: 2 pin(s) left unconnected by the ECO: top/ECO_MUX_r0_reg.B, top/ECO_MUX_r0_reg.S\n"},
+      {"after a D pin is detached", "detachTerm r0_reg D {din[0]} -moduleBased top\n",
+       "warning: 1 pin(s) left unconnected by the ECO: top/r0_reg.D\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    size_t at = script.find(c.cutAfter);
+    ASSERT_NE(at, std::string::npos) << script;
+    WriteText(dir + "/cut.tcl", script.substr(0, at + c.cutAfter.size()));
+    Outcome o = apply("example.v", "cut.tcl", "cut.v");
+    EXPECT_EQ(o.Status, 0) << o.Err;
+    EXPECT_TRUE(o.Out.ends_with(c.want)) << o.Out;
+  }
+  // The whole script leaves nothing open.
+  Outcome whole = apply("example.v", "eco.tcl", "out.v");
+  EXPECT_EQ(whole.Status, 0) << whole.Err;
+  EXPECT_EQ(whole.Out.find("left unconnected"), std::string::npos) << whole.Out;
 }
 
 TEST_F(ApplyTest, WarningsAreReported) {
@@ -200,7 +245,8 @@ TEST_F(ApplyTest, WarningsAreReported) {
             "warning: line 1: optional addInst skipped: cell \"NOPE\" is not in the loaded libraries\n"
             "warning: deleteInst top/u_tie leaves net \"tie0\" undriven (1 remaining load(s))\n"
             "warning: line 4: optional attachTerm skipped: net \"ghost\" is not declared in module top (add it with "
-            "addNet first)\n");
+            "addNet first)\n"
+            "warning: 1 pin(s) left unconnected by the ECO: top/b1.A\n");
 }
 
 TEST_F(ApplyTest, ScriptErrorsWriteNothing) {

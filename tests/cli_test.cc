@@ -84,8 +84,6 @@ TEST_F(CliTest, RequiredOptions) {
       // Option parsing stops at the first positional argument, so nothing after it is seen.
       {"positional first", {"gen", netlist, "-lib", lib, "-netlist", netlist}},
       {"after --", {"gen", "--", "-lib", lib, "-netlist", netlist}},
-      // The check comes before the command word is looked at.
-      {"unknown word", {"frobnicate"}},
       {"slice without netlist", {"slice", "-out", dir + "/x.v"}},
   };
   for (const Case& c : cases) {
@@ -108,15 +106,68 @@ TEST_F(CliTest, CommandSpecificRequirements) {
   EXPECT_EQ(o.Err, "error: libcheck needs at least one -lib\n");
 }
 
-TEST_F(CliTest, UnknownCommandIsReportedAfterLoading) {
-  Outcome o = RunKelvane({"frob", "-lib", lib, "-netlist", netlist});
-  EXPECT_EQ(o.Status, 2);
-  EXPECT_EQ(o.Err, Golden("usage.txt"));
-  // A broken input is found first, so the word is never reached.
+// The command word is checked first: a wrong one is named as such, before
+// any option is looked at or any input loaded.
+TEST_F(CliTest, UnknownCommandIsReportedFirst) {
   WriteText(dir + "/broken.lib", "library (x) {\n  cell (A) {\n");
-  o = RunKelvane({"frob", "-lib", dir + "/broken.lib", "-netlist", netlist});
-  EXPECT_EQ(o.Status, 1);
-  EXPECT_EQ(o.Err, "error: " + dir + "/broken.lib:3: unexpected end of file inside cell\n");
+  struct Case {
+    std::string name;
+    std::vector<std::string> args;
+    std::string word;
+  };
+  const Case cases[] = {
+      {"bare word", {"frobnicate"}, "frobnicate"},
+      {"word with valid inputs", {"frob", "-lib", lib, "-netlist", netlist}, "frob"},
+      {"word with a broken library", {"frob", "-lib", dir + "/broken.lib", "-netlist", netlist}, "frob"},
+      {"word with a bad option", {"frob", "-bogus"}, "frob"},
+      {"an option where the word belongs", {"-lib", lib, "gen"}, "-lib"},
+      {"letter case matters", {"Gen", "-lib", lib, "-netlist", netlist}, "Gen"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Outcome o = RunKelvane(c.args);
+    EXPECT_EQ(o.Status, 2);
+    EXPECT_EQ(o.Out, "");
+    EXPECT_EQ(o.Err, "error: unknown command \"" + c.word +
+                         "\": the first argument is one of gen, apply, slice, libcheck\n" + Golden("usage.txt"));
+  }
+  for (const char* h : {"-h", "-help", "--help", "--h"}) {
+    Outcome o = RunKelvane({h});
+    EXPECT_EQ(o.Status, 2) << h;
+    EXPECT_EQ(o.Err, Golden("usage.txt")) << h;
+  }
+}
+
+// -top must name a module of the netlist; for apply, one that no other
+// module instantiates. slice keeps its own message.
+TEST_F(CliTest, TopMustNameATopModule) {
+  const std::string two = dir + "/two.v", eco = dir + "/eco.tcl", out = dir + "/o.v";
+  WriteText(two, "module leaf (a);\n  input a;\nendmodule\nmodule top (a);\n  input a;\n  leaf u (.a(a));\nendmodule\n");
+  WriteText(eco, "");
+  struct Case {
+    std::string name;
+    std::vector<std::string> args;
+    std::string wantErr;
+  };
+  const Case cases[] = {
+      {"gen, no such module", {"gen", "-lib", lib, "-netlist", two, "-top", "nosuch", "-out", out},
+       "error: -top: module \"nosuch\" not found\n"},
+      {"apply, no such module", {"apply", "-lib", lib, "-netlist", two, "-eco", eco, "-out", out, "-top", "nosuch"},
+       "error: -top: module \"nosuch\" not found\n"},
+      {"apply below the top", {"apply", "-lib", lib, "-netlist", two, "-eco", eco, "-out", out, "-top", "leaf"},
+       "error: -top leaf is not the top of the design: module top instantiates it, and the output would hold only "
+       "leaf and what it instantiates\n"},
+      {"slice, no such module", {"slice", "-netlist", two, "-out", out, "-top", "nosuch"},
+       "error: module \"nosuch\" not found\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Outcome o = RunKelvane(c.args);
+    EXPECT_EQ(o.Status, 1);
+    EXPECT_EQ(o.Out, "");
+    EXPECT_EQ(o.Err, c.wantErr);
+    EXPECT_EQ(ReadText(out), "<missing>");
+  }
 }
 
 TEST_F(CliTest, InputErrors) {

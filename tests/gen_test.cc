@@ -171,6 +171,36 @@ TEST_F(GenTest, NetlistPathWithLineBreak) {
   EXPECT_FALSE(exists("lec.do"));
 }
 
+// Paths and patterns from the command line reach the script's comment
+// lines; a line break in one must not end its comment, or the rest of it
+// would run as a command when the script is sourced.
+TEST_F(GenTest, TextFromOutsideStaysInComments) {
+  const std::string netlist = "ex\nset injected netlist\n.v", lib = "ex\nset injected library\n.lib";
+  fs::rename(dir + "/example.v", dir + "/" + netlist);
+  fs::rename(dir + "/example.lib", dir + "/" + lib);
+  Outcome o = RunKelvane({"gen", "-lib", lib, "-netlist", netlist, "-out", "eco.tcl", "-icg", "u_cg*", "-icg",
+                          "none\nset injected pattern\n\\"},
+                         dir);
+  ASSERT_EQ(o.Status, 0) << o.Err;
+  const std::string script = ReadText(dir + "/eco.tcl");
+  for (const char* line : {"# Source netlist : \"ex\\nset injected netlist\\n.v\"\n",
+                           "# Libraries      : \"ex\\nset injected library\\n.lib\"\n",
+                           "# Selection      : u_cg* \"none\\nset injected pattern\\n\\\\\"\n"}) {
+    EXPECT_NE(script.find(line), std::string::npos) << line << script.substr(0, 1500);
+  }
+  if (!haveTclsh()) GTEST_SKIP() << "tclsh not installed";
+  WriteText(dir + "/driver.tcl", R"(foreach c {setEcoMode addNet addInst attachTerm detachTerm deleteInst deleteNet} {
+  proc $c {args} {}
+}
+source -encoding iso8859-1 [lindex $argv 0]
+puts [info exists injected]
+)");
+  std::string cmd = "tclsh " + dir + "/driver.tcl " + dir + "/eco.tcl >" + dir + "/ran.txt 2>" + dir + "/err.txt";
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << ReadText(dir + "/err.txt");
+  EXPECT_EQ(ReadText(dir + "/ran.txt"), "0\n");
+  expectTclReadsBack(dir + "/eco.tcl");
+}
+
 TEST_F(GenTest, OutputCannotBeCreated) {
   Outcome o = gen({"-out", "missing/eco.tcl"});
   EXPECT_EQ(o.Status, 1);

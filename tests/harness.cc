@@ -14,8 +14,10 @@
 
 namespace kelvane::testing {
 
+std::string KelvanePath() { return KELVANE_BINARY_DIR "/cmd/kelvane/kelvane"; }
+
 Outcome RunKelvane(const std::vector<std::string>& args, const std::string& cwd) {
-  std::string bin = KELVANE_BINARY_DIR "/cmd/kelvane/kelvane";
+  std::string bin = KelvanePath();
   int outPipe[2], errPipe[2];
   if (pipe(outPipe) != 0 || pipe(errPipe) != 0) return {};
   pid_t pid = fork();

@@ -17,6 +17,10 @@ struct Outcome {
 // current one), with no standard input, and collects its outputs.
 Outcome RunKelvane(const std::vector<std::string>& args, const std::string& cwd = "");
 
+// KelvanePath is the path of the built binary, for runs that need a shell
+// around them.
+std::string KelvanePath();
+
 // TempDir makes a fresh directory that lives until the process ends.
 std::string TempDir();
 

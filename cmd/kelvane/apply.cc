@@ -23,6 +23,7 @@
 
 #include "cmd/kelvane/commands.h"
 #include "cmd/kelvane/jsonreport.h"
+#include "cmd/kelvane/output.h"
 #include "internal/eco/apply.h"
 #include "internal/eco/parse.h"
 #include "internal/eco/supply.h"
@@ -46,27 +47,6 @@ void printOut(const std::string& line) {
 }
 
 std::string joinPorts(const verilog::Module& m) { return tarsil::text::Join(m.Ports, ","); }
-
-// replaceAll puts the name the user gave in place of the temporary file's
-// in a writer's message.
-std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
-  for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) {
-    s.replace(at, from.size(), to);
-  }
-  return s;
-}
-
-std::string dirOf(const std::string& path) {
-  size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-std::string baseOf(const std::string& path) {
-  size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 // opReader splits and parses a script on a thread of its own and hands the
 // operations over in batches: on a script of millions of commands, reading
@@ -290,50 +270,18 @@ int pruneUnused(verilog::Design& d, std::string_view top, std::vector<std::strin
   return dropped;
 }
 
-Status writeReplacing(const std::string& path, const std::function<Status(const std::string&)>& write) {
-  std::string target = path;
-  struct stat st {};
-  bool exists = ::stat(path.c_str(), &st) == 0;
-  // Not a regular file, or one this process may not write: whatever the
-  // writer makes of it (an error naming the file, for the latter).
-  if (exists && (!S_ISREG(st.st_mode) || ::access(path.c_str(), W_OK) != 0)) return write(path);
-  if (!exists) {
-    struct stat lst {};
-    // A dangling symbolic link: write through it, as creating the file would.
-    if (::lstat(path.c_str(), &lst) == 0) return write(path);
-  } else {
-    char real[PATH_MAX];
-    if (::realpath(path.c_str(), real) != nullptr) target = real;
-  }
-
-  std::string tmp;
-  for (int k = 0;; ++k) {
-    tmp = Format("%s/.%s.kelvane-%d-%d.tmp", dirOf(target), baseOf(target), static_cast<int>(::getpid()), k);
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-      ::close(fd);
-      break;
-    }
-    // No room for a file beside the target (a read-only directory, say):
-    // write the target itself, as any other output is written.
-    if (errno != EEXIST || k >= 100) return write(path);
-  }
-  if (auto w = write(tmp); !w) {
-    ::unlink(tmp.c_str());
-    return tarsil::text::Fail(replaceAll(w.error().Msg, tmp, path));
-  }
-  if (exists) ::chmod(tmp.c_str(), st.st_mode & 07777);
-  if (::rename(tmp.c_str(), target.c_str()) != 0) {
-    int err = errno;
-    ::unlink(tmp.c_str());
-    return Errorf("rename %s: %s", path, std::strerror(err));
-  }
-  return {};
-}
-
 Status runApply(verilog::Design& d, const liberty::DB& db, const std::string& top, const ApplyOptions& opts) {
   auto script = tarsil::text::MappedFile::Open(opts.Eco);
   if (!script) return std::unexpected(script.error());
+  // Commands end at line feeds: carriage returns alone as line ends would
+  // make the whole script one comment or one command.
+  std::string_view scriptText = script->view();
+  std::string relined;
+  if (tarsil::text::HasLoneCR(scriptText)) {
+    relined.assign(scriptText);
+    tarsil::text::LoneCRsToLF(relined);
+    scriptText = relined;
+  }
   // What the patch needs of the design as parsed; the design itself is
   // then edited in place. It is taken below, beside the indexing.
   verilog::Baseline orig;
@@ -370,7 +318,7 @@ Status runApply(verilog::Design& d, const liberty::DB& db, const std::string& to
   } else if (!d.Modules.empty()) {
     topMod = d.Module(d.Modules.front()->Name);
   }
-  auto makeRoom = [&, view = script->view()] {
+  auto makeRoom = [&, view = scriptText] {
     if (topMod != nullptr) topMod->ReserveInsts(countLeading(view, "addInst"));
   };
   {
@@ -387,7 +335,7 @@ Status runApply(verilog::Design& d, const liberty::DB& db, const std::string& to
     applier.Prepare();
     if (taker.joinable()) taker.join();
   }
-  opReader reader(script->view());
+  opReader reader(scriptText);
   constexpr size_t kRecordAhead = 32, kTextAhead = 20, kAhead = 8;
   for (;;) {
     opReader::batch* b = reader.take();
@@ -477,7 +425,9 @@ Status runApply(verilog::Design& d, const liberty::DB& db, const std::string& to
     }
   }
   if (!opts.Json.empty()) {
-    if (auto st = tarsil::text::WriteFile(opts.Json, applyJSON(opts, run), 0666); !st) return st;
+    std::string json = applyJSON(opts, run);
+    auto write = [&](const std::string& p) { return tarsil::text::WriteFile(p, json, 0666); };
+    if (auto st = writeReplacing(opts.Json, write); !st) return st;
     printOut(Format("wrote JSON report: %s", opts.Json));
   }
   return {};

@@ -7,6 +7,7 @@
 #include "cmd/kelvane/checks.h"
 #include "cmd/kelvane/commands.h"
 #include "cmd/kelvane/options.h"
+#include "cmd/kelvane/output.h"
 #include "cmd/kelvane/slice.h"
 #include "cmd/kelvane/version.h"
 #include "internal/verilog/parse.h"
@@ -65,12 +66,100 @@ int runLibcheck(const Options& opts) {
   return allReady ? 0 : 1;
 }
 
+// namedFile is a file of the run with the option that names it.
+struct namedFile {
+  std::string Option;
+  std::string Path;
+};
+
+// checkOutputs refuses, before any work, an output that would replace one
+// of the run's inputs or another output of the same run, and output names
+// that name no file. apply may replace its own netlist: it writes the new
+// file beside the old one and renames it over it only once complete.
+bool checkOutputs(const std::string& cmd, const Options& opts) {
+  std::vector<namedFile> inputs{{"-netlist", opts.Netlist}};
+  for (const std::string& lib : opts.Lib.Values) inputs.push_back({"-lib", lib});
+  if (cmd == "apply") inputs.push_back({"-eco", opts.Eco});
+  if (cmd == "gen") inputs.push_back({"-icg-file", opts.IcgFile});
+
+  std::vector<namedFile> outputs;
+  if (cmd == "gen") {
+    for (const char* name : {"out", "gof", "lec", "json"}) {
+      const std::string& v = name[0] == 'o'   ? opts.Out
+                             : name[0] == 'g' ? opts.Gof
+                             : name[0] == 'l' ? opts.Lec
+                                              : opts.Json;
+      if (v.empty() && opts.Has(name)) {
+        printErr(Format("error: -%s is given an empty file name", name));
+        return false;
+      }
+    }
+    // Without -out, -report asks for the report alone; otherwise the
+    // script goes to the default file and the other scripts are written.
+    if (!opts.Out.empty() || !opts.Report) {
+      outputs.push_back({"-out", opts.Out.empty() ? "kelvane_eco.tcl" : opts.Out});
+      outputs.push_back({"-gof", opts.Gof});
+      outputs.push_back({"-lec", opts.Lec});
+    }
+    outputs.push_back({"-json", opts.Json});
+  } else if (cmd == "apply" || cmd == "slice") {
+    outputs.push_back({"-out", opts.Out});
+    if (cmd == "apply") outputs.push_back({"-json", opts.Json});
+  }
+
+  for (size_t i = 0; i < outputs.size(); ++i) {
+    const namedFile& out = outputs[i];
+    if (out.Path.empty()) continue;
+    if (out.Path == "-") {
+      printErr(Format("error: %s -: writing to standard output is not supported; name a file", out.Option));
+      return false;
+    }
+    for (const namedFile& in : inputs) {
+      if (in.Path.empty() || !sameFile(out.Path, in.Path)) continue;
+      if (cmd == "apply" && in.Option == "-netlist") continue;
+      printErr(Format("error: %s %s names the input file of %s %s; an output must not replace an input",
+                      out.Option, out.Path, in.Option, in.Path));
+      return false;
+    }
+    for (size_t j = 0; j < i; ++j) {
+      if (outputs[j].Path.empty() || !sameFile(out.Path, outputs[j].Path)) continue;
+      printErr(Format("error: %s %s names the same file as %s %s; each output needs a file of its own", out.Option,
+                      out.Path, outputs[j].Option, outputs[j].Path));
+      return false;
+    }
+  }
+  return true;
+}
+
+// checkTop refuses a -top that names no module, and for apply one that
+// another module instantiates: apply keeps only what -top reaches, so the
+// modules above it, which the script edits, would be dropped from the
+// output.
+tarsil::text::Status checkTop(const verilog::Design& d, const std::string& cmd, const std::string& top) {
+  if (d.Module(top) == nullptr) return tarsil::text::Errorf("-top: module %q not found", top);
+  if (cmd != "apply") return {};
+  for (const auto& m : d.Modules) {
+    if (m->Name == top) continue;
+    for (const verilog::Inst* inst : m->Insts) {
+      if (inst->Cell == top) {
+        return tarsil::text::Errorf(
+            "-top %s is not the top of the design: module %s instantiates it, and the output would hold only %s "
+            "and what it instantiates",
+            top, m->Name, top);
+      }
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 tarsil::text::Result<std::vector<std::string>> readPatterns(const std::string& path) {
   auto data = tarsil::text::ReadFile(path);
   if (!data) return std::unexpected(data.error());
+  tarsil::text::LoneCRsToLF(*data);
   std::vector<std::string> out;
+  data->erase(0, tarsil::text::BOMLength(*data));
   for (std::string_view piece : tarsil::text::Split(*data, "\n")) {
     piece = tarsil::text::TrimSpace(piece);
     if (piece.empty() || piece[0] == '#') continue;
@@ -107,6 +196,7 @@ std::pair<std::string, std::string> resolveTop(const verilog::Design& d, const s
 }
 
 int Run(const std::vector<std::string>& args) {
+  endRunOnOutOfMemory();
   if (args.empty()) {
     usage();
     return 2;
@@ -116,6 +206,15 @@ int Run(const std::vector<std::string>& args) {
     std::string line = Format("kelvane %s\n", Version());
     std::fwrite(line.data(), 1, line.size(), stdout);
     return 0;
+  }
+  if (cmd == "-h" || cmd == "-help" || cmd == "--h" || cmd == "--help") {
+    usage();
+    return 2;
+  }
+  if (cmd != "gen" && cmd != "apply" && cmd != "slice" && cmd != "libcheck") {
+    printErr(Format("error: unknown command %q: the first argument is one of gen, apply, slice, libcheck", cmd));
+    usage();
+    return 2;
   }
   Options opts;
   switch (parseOptions(std::vector<std::string>(args.begin() + 1, args.end()), opts)) {
@@ -136,6 +235,7 @@ int Run(const std::vector<std::string>& args) {
   if (runs) {
     if (int st = checkArgs(cmd, opts); st != 0) return st;
   }
+  if (!checkOutputs(cmd, opts)) return 2;
   liberty::DB db = liberty::NewDB();
   for (const std::string& path : opts.Lib.Values) {
     if (auto st = db.Load(path); !st) return fail(st.error());
@@ -145,6 +245,9 @@ int Run(const std::vector<std::string>& args) {
   verilog::Design& d = *design;
   auto [top, note] = resolveTop(d, opts.Top);
   if (!note.empty()) printErr(Format("note: %s", note));
+  if (cmd != "slice" && !opts.Top.empty()) {
+    if (auto st = checkTop(d, cmd, top); !st) return fail(st.error());
+  }
 
   tarsil::text::Status st;
   if (cmd == "gen") {

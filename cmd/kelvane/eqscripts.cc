@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "cmd/kelvane/output.h"
 #include "tarsil/text/file.h"
 #include "tarsil/text/format.h"
 
@@ -55,7 +56,8 @@ Status writeGof(const std::string& out, const std::string& golden, const std::st
   t += "read_design(\"-ref\", \"" + perlString(golden) + "\");\n";
   t += "read_design(\"-imp\", \"" + perlString(revised) + "\");\n";
   t += "\nrun_lec();\n\ngexit();\n";
-  return tarsil::text::WriteFile(out, t, kScriptPerm);
+  return writeReplacing(out, kScriptPerm,
+                        [&](const std::string& p) { return tarsil::text::WriteFile(p, t, kScriptPerm); });
 }
 
 Status writeLec(const std::string& out, const std::string& golden, const std::string& revised,
@@ -83,7 +85,8 @@ Status writeLec(const std::string& out, const std::string& golden, const std::st
   t += "report compare data -class noneq\n";
   t += "report statistics\n";
   t += "exit\n";
-  return tarsil::text::WriteFile(out, t, kScriptPerm);
+  return writeReplacing(out, kScriptPerm,
+                        [&](const std::string& p) { return tarsil::text::WriteFile(p, t, kScriptPerm); });
 }
 
 }  // namespace kelvane

@@ -12,6 +12,7 @@
 #include "cmd/kelvane/guidance.h"
 #include "cmd/kelvane/jsonreport.h"
 #include "internal/transform/cellopts.h"
+#include "cmd/kelvane/output.h"
 #include "internal/transform/config.h"
 #include "internal/transform/logic.h"
 #include "tarsil/text/file.h"
@@ -40,9 +41,8 @@ std::unexpected<tarsil::text::Error> sysError(std::string_view op, const std::st
   return tarsil::text::Fail(Format("%s %s: %s", op, path, std::strerror(err != 0 ? err : EIO)));
 }
 
-// writeScript writes the plan as an ECO script. The file is created like
-// any output of the tool (0666 before the file-creation mask); a partly
-// written file stays in place on error.
+// writeScript writes the plan as an ECO script into path, which
+// writeReplacing has made.
 Status writeScript(const std::string& path, const transform::Plan& plan) {
   std::vector<char> buf(1 << 20);
   std::ofstream f;
@@ -113,7 +113,9 @@ std::string_view basePart(std::string_view p) {
 Status finishGen(const verilog::Design& d, const liberty::DB& db, const transform::Plan& plan,
                  const GenOptions& opts, const GenRun& run) {
   if (!opts.Json.empty()) {
-    if (auto st = tarsil::text::WriteFile(opts.Json, planJSON(d, db, plan, opts, run), 0666); !st) return st;
+    std::string json = planJSON(d, db, plan, opts, run);
+    auto write = [&](const std::string& p) { return tarsil::text::WriteFile(p, json, 0666); };
+    if (auto st = writeReplacing(opts.Json, write); !st) return st;
     printOut(Format("wrote JSON plan: %s", opts.Json));
   }
   // The verbose report, printed when asked for or when no -out is named,
@@ -184,7 +186,9 @@ Status runGen(const verilog::Design& d, const liberty::DB& db, const std::string
     if (opts.Report) return finishGen(d, db, plan, opts, GenRun{.Top = top, .Script = "", .Revised = revised});
     path = "kelvane_eco.tcl";
   }
-  if (auto st = writeScript(path, plan); !st) return st;
+  if (auto st = writeReplacing(path, 0666, [&](const std::string& p) { return writeScript(p, plan); }); !st) {
+    return st;
+  }
   printOut(Format("wrote ECO script: %s (%d groups, %d registers)", path, plan.Groups.size(), countFlops(plan)));
 
   if (!opts.Gof.empty()) {

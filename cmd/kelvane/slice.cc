@@ -4,6 +4,7 @@
 #include <deque>
 #include <unordered_set>
 
+#include "cmd/kelvane/output.h"
 #include "internal/verilog/emit.h"
 #include "tarsil/text/format.h"
 
@@ -33,7 +34,8 @@ Status runSlice(const verilog::Design& d, const std::string& top, const std::str
     if (reached.contains(m.get())) slice.Modules.push_back(m);
   }
   std::vector<std::string> header{"slice of " + d.Path + " rooted at " + top};
-  if (auto st = verilog::WriteFile(out, slice, header); !st) return st;
+  auto st = writeReplacing(out, 0666, [&](const std::string& p) { return verilog::WriteFile(p, slice, header); });
+  if (!st) return st;
   std::string line = tarsil::text::Format("wrote %s: %d module(s)\n", out, slice.Modules.size());
   std::fwrite(line.data(), 1, line.size(), stdout);
   return {};

@@ -310,6 +310,21 @@ struct Applier::impl {
   // Output pin names of netlist modules used as cells, by module.
   std::unordered_map<const verilog::Module*, std::unordered_set<std::string_view>> ModuleOutputs;
   uint32_t NextSeq = 0;
+  // What the script left open may only be judged at its end: the pins it
+  // detached (by their index among the instance's connections, which never
+  // moves) and the instances it added.
+  struct detachedPin {
+    const verilog::Module* M;
+    const verilog::Inst* In;
+    uint32_t Pin;
+  };
+  struct addedInst {
+    const verilog::Module* M;
+    const verilog::Inst* In;
+    const liberty::Cell* Cell;
+  };
+  std::vector<detachedPin> Detached;
+  std::vector<addedInst> Added;
 
   impl(verilog::Design& d, const liberty::DB& db, std::string_view top, bool keep)
       : D(d), DB(db), Default(top), KeepApplied(keep) {
@@ -664,6 +679,7 @@ struct Applier::impl {
     if (!added) return std::unexpected(added.error());
     if (name->starts_with('\\')) s.EscInsts = true;
     if (s.Lists) s.AddedSeq.emplace(*added, NextSeq++);
+    Added.push_back({&m, *added, cell});
     // Its pins are attached next.
     LastModule = &m;
     LastInst = *added;
@@ -686,8 +702,12 @@ struct Applier::impl {
     verilog::Inst* in = findInst(m, s, op.Inst);
     if (in == nullptr) return Errorf("instance %q not found in module %s", op.Inst, m.Name);
     if (op.Term.empty()) return Fail("empty term name");
-    if (const liberty::Cell* c = cellOf(in->Cell); c != nullptr && c->Pin(op.Term) == nullptr) {
-      return Errorf("cell %s has no pin %q (instance %s)", c->Name, op.Term, op.Inst);
+    if (const liberty::Cell* c = cellOf(in->Cell); c != nullptr) {
+      if (c->Pin(op.Term) == nullptr) return Errorf("cell %s has no pin %q (instance %s)", c->Name, op.Term, op.Inst);
+    } else if (const verilog::Module* sub = D.Module(in->Cell); sub != nullptr && !sub->IsPort(op.Term)) {
+      // A connection to a port the module lacks would only fail later, in
+      // whatever reads the netlist next.
+      return Errorf("module %s has no port %q (instance %s)", sub->Name, op.Term, op.Inst);
     }
     auto net = resolveNet(m, s, op.Net);
     if (!net) return Errorf("net %q is not declared in module %s (add it with addNet first)", op.Net, m.Name);
@@ -754,6 +774,7 @@ struct Applier::impl {
     }
     dropConn(s, *in, i);
     in->SetConn(op.Term, "");
+    Detached.push_back({&m, in, i});
     return {};
   }
 
@@ -915,6 +936,39 @@ struct Applier::impl {
     if (!unknown.empty()) {
       R.Warnings.push_back(Format("cells without a library model: %s", tarsil::text::Join(unknown, " ")));
     }
+    openPins();
+  }
+
+  // openPins warns of the pins the script leaves unconnected: pins it
+  // detached and never attached again on an instance that is still there,
+  // and inputs of the cells it added. A script cut short leaves such pins
+  // (a register's clock pin detached from the gated clock, a new mux
+  // without its select), which no other check would notice.
+  void openPins() {
+    constexpr size_t kShown = 5;
+    std::set<std::pair<const verilog::Inst*, uint32_t>> seen;
+    std::vector<std::string> names;
+    size_t count = 0;
+    auto note = [&](const verilog::Module& m, const verilog::Inst& in, std::string_view pin) {
+      if (count++ < kShown) names.push_back(Format("%s/%s.%s", m.Name, in.Name, pin));
+    };
+    for (const detachedPin& p : Detached) {
+      if (!p.In->Live() || p.Pin >= p.In->Pins.size() || !p.In->Pins[p.Pin].Net.empty()) continue;
+      if (!seen.emplace(p.In, p.Pin).second) continue;
+      note(*p.M, *p.In, p.In->Pins[p.Pin].Pin);
+    }
+    for (const addedInst& a : Added) {
+      if (!a.In->Live()) continue;
+      for (const liberty::Pin& lp : a.Cell->Pins) {
+        if (lp.Direction != "input") continue;
+        const uint32_t at = pinIndex(*a.In, lp.Name);
+        if (at < a.In->Pins.size() && (!a.In->Pins[at].Net.empty() || seen.contains({a.In, at}))) continue;
+        note(*a.M, *a.In, lp.Name);
+      }
+    }
+    if (count == 0) return;
+    R.Warnings.push_back(Format("%d pin(s) left unconnected by the ECO: %s%s", count,
+                                tarsil::text::Join(names, ", "), count > kShown ? ", ..." : ""));
   }
 
   Report finish() {

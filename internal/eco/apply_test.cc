@@ -147,6 +147,8 @@ TEST(ApplyTest, CheckFailures) {
       {"detachTerm twice", "detachTerm u1 A\ndetachTerm u1 A", "line 2: detachTerm: pin A of u1 is already unconnected"},
       {"detachTerm naming the wrong net", "detachTerm u1 A n1",
        "line 1: detachTerm: pin A of u1 is connected to \"din\", not \"n1\""},
+      {"attachTerm to a port the module lacks", "attachTerm s1 extra {bus[2]}",
+       "line 1: attachTerm: module sub has no port \"extra\" (instance s1)"},
       {"deleteInst of a missing instance", "deleteInst nope", "line 1: deleteInst: instance \"nope\" not found in module top"},
       {"deleteInst twice", "deleteInst u3\ndeleteInst u3", "line 2: deleteInst: instance \"u3\" not found in module top"},
       {"deleteNet of an unknown net", "deleteNet ghost", "line 1: deleteNet: net \"ghost\" not found in module top"},
@@ -207,6 +209,7 @@ refinePlace
       "line 8: optional deleteNet skipped: net \"n1\" is still connected to u2/A",
       "module top: output port \"dout\" lost its driver in the ECO",
       "module top: output port \"q3\" lost its driver in the ECO",
+      "2 pin(s) left unconnected by the ECO: top/mx.B, top/mx.S",
   };
   EXPECT_EQ(r.Warnings, want);
   std::map<std::string, int> counts(r.Counts.begin(), r.Counts.end());
@@ -255,7 +258,8 @@ TEST(ApplyTest, Validation) {
       {"an undeclared net that addNet declares is no longer reported",
        "module top (o);\n  output o;\n  BUF_X1 b (.A(ghost), .Z(o));\nendmodule\n", "addNet ghost", "top", {}},
       {"an undeclared net detached from its last pin is no longer reported",
-       "module top (o);\n  output o;\n  BUF_X1 b (.A(ghost), .Z(o));\nendmodule\n", "detachTerm b A", "top", {}},
+       "module top (o);\n  output o;\n  BUF_X1 b (.A(ghost), .Z(o));\nendmodule\n", "detachTerm b A", "top",
+       {"1 pin(s) left unconnected by the ECO: top/b.A"}},
       {"each bit of an undeclared bus is reported, bits of a declared one are not",
        "module top (o);\n  output o;\n  wire [1:0] w;\n  BUF_X1 b0 (.A(u[0]), .Z(w[0]));\n"
        "  BUF_X1 b1 (.A(u[1]), .Z(w[1]));\n  BUF_X1 b2 (.A(w[0]), .Z(o));\nendmodule\n",
@@ -273,6 +277,38 @@ TEST(ApplyTest, Validation) {
   }
 }
 
+// A script cut short leaves pins open that the whole script would have
+// connected; they are reported, the first few by name.
+TEST(ApplyTest, PinsLeftUnconnected) {
+  struct Case {
+    std::string name, script;
+    std::vector<std::string> want;
+  };
+  const Case cases[] = {
+      {"a register's clock pin detached and not attached again", "detachTerm r1 CK clk",
+       {"1 pin(s) left unconnected by the ECO: top/r1.CK"}},
+      {"attached again elsewhere", "detachTerm r1 CK clk\nattachTerm r1 CK din", {}},
+      {"detached twice, counted once", "detachTerm r1 CK\nattachTerm r1 CK din\ndetachTerm r1 CK",
+       {"1 pin(s) left unconnected by the ECO: top/r1.CK"}},
+      {"an instance deleted after its pin was detached", "detachTerm u3 A\ndeleteInst u3", {}},
+      {"an added cell with some inputs left open", "addNet m\naddInst -cell MUX2_X1 -inst mx\nattachTerm mx A n1\n"
+       "attachTerm mx Z m",
+       {"2 pin(s) left unconnected by the ECO: top/mx.B, top/mx.S"}},
+      {"an added cell's unused output is no fault", "addInst -cell BUF_X1 -inst bx\nattachTerm bx A n1", {}},
+      {"an added cell deleted again", "addInst -cell MUX2_X1 -inst mx\ndeleteInst mx", {}},
+      {"more than five are counted, five named",
+       "detachTerm u1 A\ndetachTerm u2 A\ndetachTerm u3 A\ndetachTerm r1 D\ndetachTerm r1 CK\n"
+       "addInst -cell INV_X1 -inst i1",
+       {"6 pin(s) left unconnected by the ECO: top/u1.A, top/u2.A, top/u3.A, top/r1.D, top/r1.CK, ..."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    run got = applyScript(kTop, c.script);
+    ASSERT_TRUE(got.r.has_value()) << got.r.error().Msg;
+    EXPECT_EQ(got.r->Warnings, c.want);
+  }
+}
+
 TEST(ApplyTest, EditsReachTheModel) {
   run got = applyScript(kTop, R"(addNet {w[1]}
 addNet fresh
@@ -280,7 +316,6 @@ addInst -cell BUF_X1 -inst {x[0]}
 attachTerm {x[0]} A {w[1]}
 attachTerm {x[0]} Z fresh
 attachTerm s1 y fresh
-attachTerm s1 extra {bus[2]}
 detachTerm u3 A
 deleteNet spare
 deleteInst u2
@@ -295,7 +330,7 @@ attachTerm u2 A n1
   const verilog::Inst* x = top->Inst("\\x[0]");
   ASSERT_NE(x, nullptr);
   EXPECT_EQ(x->Conn("A"), "\\w[1]");
-  EXPECT_EQ(top->Inst("s1")->Conn("extra"), "bus[2]");
+  EXPECT_EQ(top->Inst("s1")->Conn("y"), "fresh");
   EXPECT_EQ(top->Inst("u3")->Conn("A"), "");
   const verilog::Inst* u2 = top->Inst("u2");
   ASSERT_NE(u2, nullptr);
@@ -304,8 +339,10 @@ attachTerm u2 A n1
   std::string text = written(got.d);
   EXPECT_NE(text.find("   wire \\w[1] ;\n"), std::string::npos) << text;
   EXPECT_NE(text.find("   BUF_X1 \\x[0]  (.A(\\w[1] ),\n\t.Z(fresh));\n"), std::string::npos) << text;
-  EXPECT_EQ(got.r->Warnings,
-            std::vector<std::string>{"deleteInst top/u2 leaves net \"n2\" undriven (2 remaining load(s))"});
+  EXPECT_EQ(got.r->Warnings, (std::vector<std::string>{
+                                 "deleteInst top/u2 leaves net \"n2\" undriven (2 remaining load(s))",
+                                 "1 pin(s) left unconnected by the ECO: top/u3.A",
+                             }));
 }
 
 // A connection text too long to pack (a huge concatenation) is still

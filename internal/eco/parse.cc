@@ -184,6 +184,15 @@ inline Opt option(std::string_view w) {
   return Errorf("line %d: option %s needs a value", line, lowerInto(buf, opt));
 }
 
+// A word that Tcl would substitute names nothing by itself: taken as
+// written, "$net" or "[get_nets x]" would edit a net of that name.
+[[gnu::cold, gnu::noinline]] Status substitution(int line, char kind, std::string_view raw) {
+  if (kind == '[') {
+    return Errorf("line %d: command substitution is not supported (brace a name that holds '['): %q", line, raw);
+  }
+  return Errorf("line %d: variable substitution is not supported (brace a name that holds '$'): %q", line, raw);
+}
+
 [[gnu::cold, gnu::noinline]] Status malformed(int line, Name name, std::string_view first) {
   switch (name) {
     case Name::AttachTerm: return Errorf("line %d: attachTerm needs <inst> <term> <net>", line);
@@ -332,6 +341,7 @@ Status parseCatch(const tcl::Command& c, int depth, std::vector<Op>& out) {
 }
 
 Status parseCommand(const tcl::Command& c, int depth, std::vector<Op>& out) {
+  if (c.Subst != 0) return substitution(c.Line, c.Subst, c.Raw);
   Name name = commandName(c.Words[0]);
   if (name == Name::Catch) return parseCatch(c, depth, out);
   return parseInto(c.Line, std::span<const std::string>(c.Words), c.Raw, name, out);
@@ -351,6 +361,10 @@ Status parseCatchView(int line, std::span<const std::string_view> words, int dep
     if (!more) return Errorf("line %d: %v", line, more.error());
     if (!*more) break;
     if (parseErr) continue;
+    if (ic.Subst != 0) {
+      parseErr = substitution(line, ic.Subst, ic.Raw).error();
+      continue;
+    }
     Name name = commandName(ic.Words[0]);
     auto st = name == Name::Catch ? parseCatchView(line, ic.Words, depth + 1, out)
                                   : parseInto(line, ic.Words, ic.Raw, name, out);
@@ -390,6 +404,7 @@ Result<bool> Stream::Next(Op& op) {
       return more;
     }
     if (!*more) return false;
+    if (cmd_.Subst != 0) return std::unexpected(substitution(cmd_.Line, cmd_.Subst, cmd_.Raw).error());
     const std::span<const std::string_view> words = cmd_.Words;
     Name name = commandName(words[0]);
     if (name == Name::Catch) {
@@ -418,6 +433,10 @@ Status Stream::Drain() {
     if (!*more) break;
     if (parseErr) continue;
     pending_.clear();
+    if (cmd_.Subst != 0) {
+      parseErr = substitution(cmd_.Line, cmd_.Subst, cmd_.Raw).error();
+      continue;
+    }
     const std::span<const std::string_view> words = cmd_.Words;
     Name name = commandName(words[0]);
     auto st = name == Name::Catch ? parseCatchView(cmd_.Line, words, 0, pending_)

@@ -127,6 +127,31 @@ TEST(ParseTest, Commands) {
   }
 }
 
+// Words that Tcl would not substitute are taken as written.
+TEST(ParseTest, NoSubstitutionTakenLiterally) {
+  struct Case {
+    std::string in, want;
+  };
+  const Case cases[] = {
+      {"addNet {d[3]}", "1 addNet mod= cell= inst= term= net=d[3] raw=addNet {d[3]}"},
+      {"addNet {$x}", "1 addNet mod= cell= inst= term= net=$x raw=addNet {$x}"},
+      {"addNet \\$x\\[1]", "1 addNet mod= cell= inst= term= net=$x[1] raw=addNet \\$x\\[1]"},
+      {"addNet \"a\\$b\"", "1 addNet mod= cell= inst= term= net=a$b raw=addNet \"a\\$b\""},
+      {"addNet a$", "1 addNet mod= cell= inst= term= net=a$ raw=addNet a$"},
+      {"addNet a$.b", "1 addNet mod= cell= inst= term= net=a$.b raw=addNet a$.b"},
+      {"addNet n]", "1 addNet mod= cell= inst= term= net=n] raw=addNet n]"},
+      {"attachTerm u1 A {d[3]} -moduleBased top\n" + std::string(80, '\n'),
+       "1 attachTerm mod=top cell= inst=u1 term=A net=d[3] raw=attachTerm u1 A {d[3]} -moduleBased top"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.in);
+    for (auto got : {parseText(c.in), streamText(c.in)}) {
+      ASSERT_TRUE(got.has_value()) << got.error().Msg;
+      EXPECT_EQ(*got, std::vector<std::string>{c.want});
+    }
+  }
+}
+
 TEST(ParseTest, Errors) {
   struct Case {
     std::string name, in, wantErr;
@@ -156,6 +181,28 @@ TEST(ParseTest, Errors) {
       {"error inside catch on the catch's line", "addNet a\ncatch {\n\n addNet\n}",
        "line 2: addNet needs exactly one net name"},
       {"first error wins", "addNet\ndeleteNet", "line 1: addNet needs exactly one net name"},
+      {"variable in a bare word", "addNet a\nattachTerm $inst A n1",
+       "line 2: variable substitution is not supported (brace a name that holds '$'): \"attachTerm $inst A n1\""},
+      {"braced variable name", "addNet x${n}y",
+       "line 1: variable substitution is not supported (brace a name that holds '$'): \"addNet x${n}y\""},
+      {"variable in a quoted word", "addNet \"n_$i\"",
+       "line 1: variable substitution is not supported (brace a name that holds '$'): \"addNet \\\"n_$i\\\"\""},
+      {"command in a bare word", "set n [addNet x]",
+       "line 1: command substitution is not supported (brace a name that holds '['): \"set n [addNet x]\""},
+      {"bus bit written bare", "attachTerm u1 A d[3]",
+       "line 1: command substitution is not supported (brace a name that holds '['): \"attachTerm u1 A d[3]\""},
+      {"inside catch, on the catch's line", "addNet a\ncatch {\n deleteNet $n\n}",
+       "line 2: variable substitution is not supported (brace a name that holds '$'): \"deleteNet $n\""},
+      // Far enough from the end of the script for the shortcut of the reader.
+      {"bus bit written bare, in a long script", "attachTerm u1 A d[3] -moduleBased top\n" + std::string(80, '\n'),
+       "line 1: command substitution is not supported (brace a name that holds '['): "
+       "\"attachTerm u1 A d[3] -moduleBased top\""},
+      {"variable at the start of a word, in a long script", "attachTerm u1 A $n -moduleBased top\n" +
+       std::string(80, '\n'),
+       "line 1: variable substitution is not supported (brace a name that holds '$'): "
+       "\"attachTerm u1 A $n -moduleBased top\""},
+      {"an ignored command substitutes too", "puts [deleteInst u1]",
+       "line 1: command substitution is not supported (brace a name that holds '['): \"puts [deleteInst u1]\""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

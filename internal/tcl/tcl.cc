@@ -27,9 +27,21 @@ constexpr std::array<bool, 256> byteSet(std::string_view bytes) {
 }
 
 // The bytes that end a word, and those that stop the plain run of a bare
-// word: its ends and the backslash.
+// word: its ends, the backslash and the two that may start a substitution.
 constexpr auto kWordEnd = byteSet(" \t\r\n;");
-constexpr auto kBareStop = byteSet(" \t\r\n;\\");
+constexpr auto kBareStop = byteSet(" \t\r\n;\\$[");
+
+// substAt says whether Tcl substitutes at s[i], outside braces and not
+// escaped: '[' always starts a command, '$' a variable when a name, "{" or
+// "(" follows (a byte beyond ASCII may be a letter of the name).
+inline char substAt(const char* s, size_t i, size_t n) {
+  if (s[i] == '[') return '[';
+  if (s[i] != '$' || i + 1 >= n) return 0;
+  const auto c = static_cast<unsigned char>(s[i + 1]);
+  bool name = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == ':' ||
+              c == '{' || c == '(' || c >= 0x80;
+  return name ? '$' : 0;
+}
 
 inline bool in(const std::array<bool, 256>& set, char c) { return set[static_cast<unsigned char>(c)]; }
 
@@ -59,9 +71,10 @@ constexpr size_t kNotFast = SIZE_MAX;
 // window describes 64 bytes of a script to fastCommand, a bit per byte:
 // Blank for spaces, tabs and carriage returns, Brace for '{' and '}', and
 // Mark for the bytes that end a command or that fastCommand leaves to the
-// general reader: '\n', ';', '\\' and '"'.
+// general reader: '\n', ';', '\\' and '"', and Subst for '$' and '[', which
+// it leaves to the general reader only in bare words.
 struct window {
-  uint64_t Blank = 0, Brace = 0, Mark = 0;
+  uint64_t Blank = 0, Brace = 0, Mark = 0, Subst = 0;
 };
 
 // lowestBit and highestBit are the index of the lowest and of the highest
@@ -87,6 +100,7 @@ inline window classify(const char* p) {
     w.Blank |= bits(_mm_or_si128(is(' '), _mm_or_si128(is('\t'), is('\r'))));
     w.Brace |= bits(_mm_or_si128(is('{'), is('}')));
     w.Mark |= bits(_mm_or_si128(_mm_or_si128(is('\n'), is(';')), _mm_or_si128(is('\\'), is('"'))));
+    w.Subst |= bits(_mm_or_si128(is('$'), is('[')));
   }
   return w;
 }
@@ -105,7 +119,11 @@ struct Scanner::commandSink {
 
   void Start(int line) {
     Cmd.Line = line;
+    Cmd.Subst = 0;
     N = 0;
+  }
+  void Subst(char c) {
+    if (Cmd.Subst == 0) Cmd.Subst = c;
   }
   std::string& slot() {
     if (N == Cmd.Words.size()) {
@@ -143,7 +161,11 @@ struct Scanner::viewSink {
 
   void Start(int line) {
     Cmd.Line = line;
+    Cmd.Subst = 0;
     Sc.nwords_ = 0;
+  }
+  void Subst(char c) {
+    if (Cmd.Subst == 0) Cmd.Subst = c;
   }
   void Word(std::string_view w) { Sc.put(w); }
   void Begin() { Off = Sc.unescaped_.size(); }
@@ -200,6 +222,7 @@ inline void Scanner::put(std::string_view word) {
     const uint64_t before = (uint64_t{1} << end) - 1;
     const uint64_t inWord = ~w.Blank & before;
     const uint64_t braces = w.Brace & before;
+    const uint64_t substs = w.Subst & before;
     uint64_t starts = inWord & ~(inWord << 1);
     uint64_t lasts = inWord & ~(inWord >> 1);  // the last byte of each word
     // Braces only open and close words.
@@ -218,6 +241,9 @@ inline void Scanner::put(std::string_view word) {
         if (s[base + a] != '{' || z == a || (braces >> z & 1) == 0 || s[base + z] != '}') return kNotFast;
         out[k++] = std::string_view(s + base + a + 1, z - a - 1);
       } else if ((braces >> z & 1) != 0) {
+        return kNotFast;
+      } else if ((substs >> a) << (63 - (z - a)) != 0) {
+        // A '$' or '[' among the bytes a..z of a bare word.
         return kNotFast;
       } else {
         out[k++] = std::string_view(s + base + a, z + 1 - a);
@@ -254,6 +280,7 @@ Result<bool> Scanner::NextView(CommandView& cmd) {
   if (i < n && s[i] != '#') {
     if (size_t end = fastCommand(i); end != kNotFast) {
       cmd.Line = line;
+      cmd.Subst = 0;
       cmd.Words = std::span(words_.data(), nwords_);
       cmd.Raw = trimRaw(std::string_view(s + i, end - i));
       i_ = end;
@@ -337,7 +364,11 @@ Result<bool> Scanner::scan(Sink& out) {
             run = i;
             continue;
           }
-          if (c == '\n') line++;
+          if (c == '\n') {
+            line++;
+          } else if (char k = substAt(s, i, n); k != 0) {
+            out.Subst(k);
+          }
           i++;
         }
         if (escaped) {
@@ -374,6 +405,7 @@ Result<bool> Scanner::scan(Sink& out) {
         size_t run = i;
         while (i < n && !in(kWordEnd, s[i])) {
           if (s[i] != '\\') {
+            if (char k = substAt(s, i, n); k != 0) out.Subst(k);
             i++;
             while (i < n && !in(kBareStop, s[i])) i++;
             continue;

@@ -15,6 +15,10 @@ struct Command {
   int Line = 0;                    // 1-based line of the command's first character
   std::vector<std::string> Words;  // words with their quoting removed; never empty
   std::string Raw;                 // source text up to the ending newline or ";", trimmed
+  // Subst is '$' or '[' when a bare or quoted word of the command holds a
+  // variable or command substitution that a Tcl interpreter would perform
+  // (the first one met), else 0. The words keep the text as written.
+  char Subst = 0;
 };
 
 // CommandView is one command of a Tcl script as views, for readers that
@@ -23,11 +27,12 @@ struct CommandView {
   int Line = 0;                              // as Command::Line
   std::span<const std::string_view> Words;  // as Command::Words; never empty
   std::string_view Raw;                      // as Command::Raw, a view into the script
+  char Subst = 0;                            // as Command::Subst
 };
 
 // Split cuts a script into commands and words by Tcl's quoting rules
 // (double quotes, braces, backslashes, "#" comments) without substituting
-// variables or commands. It fails with "line %d: unterminated quoted word"
+// variables or commands; it marks the commands that would substitute. It fails with "line %d: unterminated quoted word"
 // or "line %d: unbalanced '{'", numbered by the failing command's first
 // line, and then returns no commands.
 tarsil::text::Result<std::vector<Command>> Split(std::string_view script);
@@ -37,7 +42,8 @@ tarsil::text::Result<std::vector<Command>> Split(std::string_view script);
 // be held as a list. It views script, which must outlive it.
 class Scanner {
  public:
-  explicit Scanner(std::string_view script) : s_(script) {}
+  // A byte-order mark at the start of the script is passed over.
+  explicit Scanner(std::string_view script) : s_(script), i_(script.starts_with("\xEF\xBB\xBF") ? 3 : 0) {}
   // Next reads the next command into cmd, reusing its storage, and reports
   // whether there was one. After an error the scanner is at its end.
   tarsil::text::Result<bool> Next(Command& cmd);

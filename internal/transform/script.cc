@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "internal/tcl/tcl.h"
 #include "internal/transform/plan.h"
@@ -27,10 +28,20 @@ struct script {
 
   // Tcl continues a comment that ends in a backslash onto the next line, so
   // a name at the end of a comment would swallow the command after it; a
-  // trailing blank stops that.
+  // trailing blank stops that. Values reach comments through shown, so a
+  // line break here is never one of theirs; should one slip through all
+  // the same, it is written escaped rather than ending the comment.
   void line(std::string_view s) {
-    out.append(s);
-    if (!s.empty() && s.back() == '\\') out.push_back(' ');
+    for (char c : s) {
+      if (c == '\n') {
+        out.append("\\n");
+      } else if (c == '\r') {
+        out.append("\\r");
+      } else {
+        out.push_back(c);
+      }
+    }
+    if (!s.empty() && out.back() == '\\') out.push_back(' ');
     out.push_back('\n');
   }
   void word(std::string_view w) {
@@ -107,6 +118,27 @@ struct script {
   }
 };
 
+// shown is a value as a comment line shows it: as it is, or, when it holds
+// a control character such as a line break (a path or a name from outside
+// may), quoted with escapes, so that the comment cannot end early and the
+// rest of the value run as a command.
+std::string shown(std::string_view v) {
+  for (char c : v) {
+    auto u = static_cast<unsigned char>(c);
+    if ((u < 0x20 && c != '\t') || u == 0x7f) return Format("%q", v);
+  }
+  return std::string(v);
+}
+
+std::string shownJoined(const std::vector<std::string>& vs, std::string_view sep) {
+  std::string out;
+  for (size_t i = 0; i < vs.size(); ++i) {
+    if (i > 0) out.append(sep);
+    out.append(shown(vs[i]));
+  }
+  return out;
+}
+
 const std::string kRule = "# " + std::string(75, '-');
 
 void writeBanner(script& s, const Plan& p) {
@@ -131,9 +163,9 @@ void writeBanner(script& s, const Plan& p) {
   s.line("# Behaviour is unchanged: a register only captures D on the active clock");
   s.line("# edge when EN is high, otherwise it holds Q.");
   s.line("#");
-  s.line(Format("# Source netlist : %s", p.Source));
-  if (!p.Libs.empty()) s.line(Format("# Libraries      : %s", tarsil::text::Join(p.Libs, ", ")));
-  if (!p.Selection.empty()) s.line(Format("# Selection      : %s", tarsil::text::Join(p.Selection, " ")));
+  s.line(Format("# Source netlist : %s", shown(p.Source)));
+  if (!p.Libs.empty()) s.line(Format("# Libraries      : %s", shownJoined(p.Libs, ", ")));
+  if (!p.Selection.empty()) s.line(Format("# Selection      : %s", shownJoined(p.Selection, " ")));
   s.line(Format("# Groups         : %d", p.Groups.size()));
   s.line(Format("# Registers      : %d", regs));
   if (qn > 0) s.line(Format("# QN only regs   : %d (an inverter per register feeds mux A0)", qn));
@@ -161,18 +193,18 @@ void writeGroup(script& s, const Group& g, size_t num, size_t total) {
   const std::string& m = g.Parent;
 
   // Header comments.
-  s.line(Format("# ==== [%d/%d] %s : %s ", num, total, g.Parent, g.Wrapper) + std::string(36, '='));
-  s.line(Format("#   ICG cell    : %s (%s)", g.WrapperCell, g.ICGCell));
-  s.line(Format("#   clock       : %s", g.Root));
-  s.line(Format("#   enable      : %s", g.Enable));
-  s.line(Format("#   gated clock : %s", g.Gated));
-  s.line(Format("#   registers   : %d   mux cell: %s", g.Flops.size(), g.MuxCell));
-  if (g.KeepGate) s.line(Format("#   partial: the gate stays for %s", tarsil::text::Join(g.Escapes, "; ")));
+  s.line(Format("# ==== [%d/%d] %s : %s ", num, total, shown(g.Parent), shown(g.Wrapper)) + std::string(36, '='));
+  s.line(Format("#   ICG cell    : %s (%s)", shown(g.WrapperCell), shown(g.ICGCell)));
+  s.line(Format("#   clock       : %s", shown(g.Root)));
+  s.line(Format("#   enable      : %s", shown(g.Enable)));
+  s.line(Format("#   gated clock : %s", shown(g.Gated)));
+  s.line(Format("#   registers   : %d   mux cell: %s", g.Flops.size(), shown(g.MuxCell)));
+  if (g.KeepGate) s.line(Format("#   partial: the gate stays for %s", shownJoined(g.Escapes, "; ")));
 
   // Bypass: the gate goes inside the wrapper, whose instances all change.
   if (g.BypassInside) {
     const std::string& w = g.InnerModule;
-    s.line(Format("#   bypass: the gate is removed inside %s, registers keep their clock net", w));
+    s.line(Format("#   bypass: the gate is removed inside %s, registers keep their clock net", shown(w)));
     if (!g.BufferPort.empty()) {
       s.deleteInst(g.IcgInst, w);
       s.addInst(g.BufCell, g.BufInst, w);
@@ -248,7 +280,7 @@ void writeGroup(script& s, const Group& g, size_t num, size_t total) {
   if (g.BypassInside) {
     s.line("");
   } else if (g.KeepGate) {
-    s.line(Format("# the gate stays: %s", tarsil::text::Join(g.Escapes, "; ")));
+    s.line(Format("# the gate stays: %s", shownJoined(g.Escapes, "; ")));
     s.line("");
   } else {
     for (const std::string& d : g.Diodes) s.deleteInst(d, m);

@@ -1,5 +1,7 @@
 #include "internal/verilog/emit.h"
 
+#include <algorithm>
+
 #include "tarsil/text/strings.h"
 
 namespace verilog {
@@ -36,7 +38,12 @@ class emitter {
 
   void design(const Design& d, const std::vector<std::string>& header) {
     for (const std::string& h : header) {
-      for (std::string_view piece : tarsil::text::Split(h, "\n")) {
+      // A header line holds paths from outside; any line end in one starts
+      // a comment line of its own, never netlist text. A carriage return
+      // alone counts, since readers may take it for a line end.
+      std::string text = h;
+      std::replace(text.begin(), text.end(), '\r', '\n');
+      for (std::string_view piece : tarsil::text::Split(text, "\n")) {
         line_.assign("// ");
         line_.append(piece);
         line_.push_back('\n');

@@ -192,7 +192,10 @@ Result<std::vector<vt>> tokenize(std::string_view src) {
 // one token of look-ahead (cur_).
 class parser {
  public:
-  parser(std::string_view src, const std::string& path) : src_(src), path_(path), lx_(src) {}
+  // A byte-order mark that some editors put first is passed over; it stays
+  // in the source, and so in a patched netlist.
+  parser(std::string_view src, const std::string& path)
+      : src_(src), path_(path), lx_(src, static_cast<uint32_t>(tarsil::text::BOMLength(src))) {}
 
   bool parseDesign(std::vector<std::shared_ptr<Module>>& out);
 
@@ -758,6 +761,9 @@ Result<Design> ParseSource(const std::string& path, std::string source) {
 Result<Design> Parse(const std::string& path) {
   auto bytes = tarsil::text::ReadFile(path);
   if (!bytes) return std::unexpected(bytes.error());
+  // Comments and line numbers go by line feeds; carriage returns alone as
+  // line ends become line feeds, which the netlist then keeps when written.
+  tarsil::text::LoneCRsToLF(*bytes);
   return ParseSource(path, std::move(*bytes));
 }
 

@@ -533,15 +533,32 @@ Result<std::vector<uint32_t>> ordered(std::string_view src, const std::vector<ed
 
 // emit writes src with the edits applied in the given order, adding the
 // newlines of their blocks to st.
+// The lines a patch adds end as the netlist's first line does, so that a
+// netlist written with CRLF line ends stays so throughout.
 template <class Sink>
 void emit(std::string_view src, const std::vector<edit>& edits, const std::vector<uint32_t>& order, Sink& sink,
           PatchStats& st) {
+  const size_t nl = src.find('\n');
+  const bool crlf = nl != std::string_view::npos && nl > 0 && src[nl - 1] == '\r';
+  std::string buf;
+  auto added = [&](std::string_view t) {
+    if (!crlf || t.find('\n') == std::string_view::npos) {
+      sink(t);
+      return;
+    }
+    buf.clear();
+    for (size_t k = 0; k < t.size(); ++k) {
+      if (t[k] == '\n' && (k == 0 || t[k - 1] != '\r')) buf.push_back('\r');
+      buf.push_back(t[k]);
+    }
+    sink(std::string_view(buf));
+  };
   size_t prev = 0;
   for (uint32_t i : order) {
     const edit& e = edits[i];
     sink(src.substr(prev, e.start - prev));
-    sink(e.text.view());
-    if (e.block) e.block->render(sink, st.Added);
+    added(e.text.view());
+    if (e.block) e.block->render(added, st.Added);
     prev = e.end;
   }
   sink(src.substr(prev));

@@ -583,13 +583,16 @@ const Group* Group::First(std::string_view type) const {
 text::Result<std::unique_ptr<Group>> ParseFileOpts(const std::string& path, const Options& opts) {
   text::Result<std::string> src = text::ReadFile(path);
   if (!src) return std::unexpected(std::move(src.error()));
+  // Comments and line numbers go by line feeds.
+  text::LoneCRsToLF(*src);
   return ParseBytesOpts(path, *src, opts);
 }
 
 text::Result<std::unique_ptr<Group>> ParseBytesOpts(std::string_view name, std::string_view src,
                                                     const Options& opts) {
   parser p;
-  p.lx.src = src;
+  // A byte-order mark some editors put first is no part of the library.
+  p.lx.src = src.substr(text::BOMLength(src));
   p.file = name;
   for (const std::string& s : opts.Skip) {
     p.skip.push_back(text::ToLower(s));

@@ -33,16 +33,37 @@ void adviseHugePages(char* p, size_t n) {
   if (e > b) (void)::madvise(reinterpret_cast<void*>(b), e - b, MADV_HUGEPAGE);
 }
 
+// openInput opens path for reading without waiting for a writer (a FIFO
+// would block the open itself) and refuses what is not a regular file or a
+// directory: a device such as /dev/zero or a pipe fed without end would be
+// read until memory runs out. A directory is left to read, which names it.
+Result<int> openInput(const std::string& path, struct stat& st) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return Fail(sysError("open", path, errno));
+  if (::fstat(fd, &st) != 0) {
+    int err = errno;
+    ::close(fd);
+    return Fail(sysError("stat", path, err));
+  }
+  if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return Fail("read " + path + ": not a regular file (inputs are read whole, from regular files only)");
+  }
+  return fd;
+}
+
 }  // namespace
 
 Result<std::string> ReadFile(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return Fail(sysError("open", path, errno));
-  // The size from stat is only a hint (pipes, files that grow): read until
-  // end of file, with one byte of room to see it without growing the buffer.
-  size_t hint = 0;
   struct stat st;
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) hint = static_cast<size_t>(st.st_size);
+  auto opened = openInput(path, st);
+  if (!opened) return std::unexpected(opened.error());
+  int fd = *opened;
+  // The size from stat is only a hint (files that grow while read): read
+  // until end of file, with one byte of room to see it without growing the
+  // buffer.
+  size_t hint = 0;
+  if (S_ISREG(st.st_mode) && st.st_size > 0) hint = static_cast<size_t>(st.st_size);
   std::string data;
   size_t cap = hint > 0 ? hint + 1 : size_t{1} << 16;
   data.resize_and_overwrite(cap, [](char*, size_t n) { return n; });
@@ -70,10 +91,11 @@ Result<std::string> ReadFile(const std::string& path) {
 
 Result<MappedFile> MappedFile::Open(const std::string& path) {
   MappedFile f;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return Fail(sysError("open", path, errno));
   struct stat st;
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+  auto opened = openInput(path, st);
+  if (!opened) return std::unexpected(opened.error());
+  int fd = *opened;
+  if (S_ISREG(st.st_mode) && st.st_size > 0) {
     auto len = static_cast<size_t>(st.st_size);
     void* p = ::mmap(nullptr, len, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
     if (p != MAP_FAILED) {

@@ -11,13 +11,14 @@ namespace tarsil::text {
 
 // ReadFile reads the whole file in one go. Errors carry the platform's
 // message naming the operation and the path: "open x.lib: No such file or
-// directory", "read d: Is a directory".
+// directory", "read d: Is a directory". Only regular files are read: a
+// device, a FIFO or a socket fails with "read %s: not a regular file ...".
 Result<std::string> ReadFile(const std::string& path);
 
 // MappedFile holds a whole file's bytes for reading: a regular file is
 // mapped into memory, which for inputs of hundreds of megabytes saves
-// zeroing a buffer and copying every byte into it; anything else (a pipe, a
-// directory, an empty file) is read with ReadFile, with its errors. The
+// zeroing a buffer and copying every byte into it; anything else (a
+// directory, an empty file) is left to ReadFile, with its errors. The
 // bytes are those of the file while it is held: a file that another process
 // truncates meanwhile cannot be read safely, as with any mapped file.
 class MappedFile {

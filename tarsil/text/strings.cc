@@ -246,4 +246,24 @@ std::vector<std::string_view> Split(std::string_view s, std::string_view sep) {
   }
 }
 
+size_t BOMLength(std::string_view s) { return s.starts_with("\xEF\xBB\xBF") ? 3 : 0; }
+
+bool HasLoneCR(std::string_view s) {
+  for (size_t at = s.find('\r'); at != std::string_view::npos; at = s.find('\r', at + 1)) {
+    if (at + 1 == s.size() || s[at + 1] != '\n') return true;
+  }
+  return false;
+}
+
+bool LoneCRsToLF(std::string& s) {
+  bool changed = false;
+  for (size_t at = s.find('\r'); at != std::string::npos; at = s.find('\r', at + 1)) {
+    if (at + 1 == s.size() || s[at + 1] != '\n') {
+      s[at] = '\n';
+      changed = true;
+    }
+  }
+  return changed;
+}
+
 }  // namespace tarsil::text

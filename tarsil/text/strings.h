@@ -38,6 +38,19 @@ std::string ToLower(std::string_view s);
 // EqualFold reports whether a and b are equal under Unicode simple case folding.
 bool EqualFold(std::string_view a, std::string_view b);
 
+// BOMLength is 3 when s starts with a UTF-8 byte-order mark, else 0.
+size_t BOMLength(std::string_view s);
+
+// LoneCRsToLF turns every carriage return that no line feed follows into a
+// line feed, in place, and reports whether there was one: a file with
+// carriage returns alone as line ends (or mixed with the others) then reads
+// line by line. The length, and so every byte offset, stays the same.
+bool LoneCRsToLF(std::string& s);
+
+// HasLoneCR reports whether s holds a carriage return that no line feed
+// follows.
+bool HasLoneCR(std::string_view s);
+
 // TrimSpace removes Unicode white space from both ends.
 std::string_view TrimSpace(std::string_view s);
 

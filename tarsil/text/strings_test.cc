@@ -7,6 +7,31 @@ namespace {
 
 using Views = std::vector<std::string_view>;
 
+TEST(StringsTest, LineEndsAndByteOrderMark) {
+  struct Case {
+    std::string in, want;
+    bool lone;
+  };
+  const Case cases[] = {
+      {"", "", false},
+      {"a\nb\n", "a\nb\n", false},
+      {"a\r\nb\r\n", "a\r\nb\r\n", false},
+      {"a\rb\r", "a\nb\n", true},
+      {"a\r\nb\rc\n", "a\r\nb\nc\n", true},
+      {"\r\r\n", "\n\r\n", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.in);
+    EXPECT_EQ(HasLoneCR(c.in), c.lone);
+    std::string s = c.in;
+    EXPECT_EQ(LoneCRsToLF(s), c.lone);
+    EXPECT_EQ(s, c.want);
+  }
+  EXPECT_EQ(BOMLength("\xEF\xBB\xBFmodule"), 3u);
+  EXPECT_EQ(BOMLength("\xEF\xBBmodule"), 0u);
+  EXPECT_EQ(BOMLength("module"), 0u);
+}
+
 TEST(StringsTest, CaseMapping) {
   EXPECT_EQ(ToUpper("abc_ä-é"), "ABC_Ä-É");
   EXPECT_EQ(ToLower("ABC Äé"), "abc äé");
