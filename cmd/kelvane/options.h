@@ -34,6 +34,8 @@ struct Options {
   std::string Gof;
   std::string Lec;
   std::string IcgFile;
+  std::string Golden;
+  std::string Revised;
 };
 
 // ParseOutcome says how option parsing ended.
