@@ -38,7 +38,7 @@ tarsil::text::Result<bool> runVerify(const VerifyOptions& opts) {
   if (!rnote.empty()) std::fprintf(stderr, "note: %s: %s\n", opts.Revised.c_str(), rnote.c_str());
 
   auto t0 = std::chrono::steady_clock::now();
-  auto out = equiv::Prove(*golden, gtop, *revised, rtop, db);
+  auto out = equiv::Prove(*golden, gtop, *revised, rtop, db, opts.Verbose);
   double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   if (!out) return std::unexpected(out.error());
   const equiv::Outcome& o = *out;

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "internal/transform/logic.h"
 #include "internal/verilog/table.h"
 #include "tarsil/text/format.h"
 
@@ -24,16 +25,32 @@ struct entryKey {
 };
 using nameTable = verilog::detail::NameTable<entry, entryKey>;
 
-// bit is one bit of a connection text: a net name, or a constant (0 or 1).
+// bit is one bit of a connection text: a constant (konst 0 or 1), a bit of
+// a bus (bus and index; name, when not empty, is its text) or a scalar name.
 struct bit {
   std::string_view name;
   int konst = -1;
+  std::string_view bus;
+  int index = 0;
 };
 
 struct range {
   int msb = 0;
   int lsb = 0;
   bool ok = true;
+  int width() const { return (msb >= lsb ? msb - lsb : lsb - msb) + 1; }
+  // offset is the position of bit k in the bus, or -1 outside its range.
+  int offset(int k) const {
+    if (msb >= lsb) return k >= lsb && k <= msb ? k - lsb : -1;
+    return k >= msb && k <= lsb ? k - msb : -1;
+  }
+  int at(int off) const { return msb >= lsb ? lsb + off : msb + off; }
+};
+
+// ranges are the buses a module declares, by name, each with its position.
+struct ranges {
+  std::unordered_map<std::string_view, uint32_t> byName;
+  std::vector<range> list;
 };
 
 struct binding {
@@ -44,6 +61,24 @@ struct binding {
 bool identStart(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
 bool identChar(char c) { return identStart(c) || (c >= '0' && c <= '9') || c == '$' || c == '.' || c == '\\'; }
 bool digit(char c) { return c >= '0' && c <= '9'; }
+
+// supplyPin is a power or ground pin name; libraries describe those as
+// pg_pin groups, which the cell records do not list.
+bool supplyPin(std::string_view name) {
+  if (transform::isSupplyPin(name)) return true;
+  std::string up;
+  for (char c : name) up.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c);
+  return up == "VPWR" || up == "VGND";
+}
+
+// physicalOnly is an instance that connects nothing but supplies: a fill,
+// tap or decap cell, which timing libraries often leave out.
+bool physicalOnly(const verilog::Inst& in) {
+  for (const verilog::PinConn& pc : in.Pins) {
+    if (!pc.Net.empty() && (pc.Pin.empty() || !supplyPin(pc.Pin.view()))) return false;
+  }
+  return true;
+}
 
 bool readInt(std::string_view s, int& v) {
   if (s.empty()) return false;
@@ -70,6 +105,7 @@ class builder {
     for (Flat::Port& p : f_.Inputs) p.Net = find(p.Net);
     for (Flat::Port& p : f_.Outputs) p.Net = find(p.Net);
     f_.Driver.assign(f_.Names.size(), kNoDriver);
+    f_.DriverPin.assign(f_.Names.size(), 0);
     for (const Flat::Port& p : f_.Inputs) {
       if (p.Net <= kConst1) return Errorf("input %s is tied to a constant", p.Name);
       f_.Driver[p.Net] = kPrimaryInput;
@@ -78,8 +114,7 @@ class builder {
       const Flat::Leaf& l = f_.Leaves[li];
       for (size_t k = 0; k < l.Cell->Pins.size(); ++k) {
         if (l.Cell->Pins[k].Direction != "output") continue;
-        uint32_t slot = l.First + static_cast<uint32_t>(k);
-        uint32_t n = f_.Slots[slot];
+        uint32_t n = f_.Slots[l.First + static_cast<uint32_t>(k)];
         if (n == kNoNet) continue;
         if (n <= kConst1) {
           return Errorf("instance %s: output %s drives the constant %d", f_.Path(li), l.Cell->Pins[k].Name, n);
@@ -90,11 +125,12 @@ class builder {
                         l.Cell->Pins[k].Name);
         }
         if (drv != kNoDriver) {
-          const Flat::Leaf& o = f_.Leaves[f_.SlotLeaf[drv]];
-          return Errorf("net %s has two drivers: %s.%s and %s.%s", f_.NetPath(n), f_.Path(f_.SlotLeaf[drv]),
-                        o.Cell->Pins[drv - o.First].Name, f_.Path(li), l.Cell->Pins[k].Name);
+          const Flat::Leaf& o = f_.Leaves[drv];
+          return Errorf("net %s has two drivers: %s.%s and %s.%s", f_.NetPath(n), f_.Path(drv),
+                        o.Cell->Pins[f_.DriverPin[n]].Name, f_.Path(li), l.Cell->Pins[k].Name);
         }
-        drv = slot;
+        drv = li;
+        f_.DriverPin[n] = static_cast<uint16_t>(k);
       }
     }
     parent_.clear();
@@ -103,9 +139,11 @@ class builder {
   }
 
  private:
-  uint32_t newNet(uint32_t scope, std::string_view name) {
+  uint32_t newNet(uint32_t scope, std::string_view name, int32_t index = Flat::kScalar) {
     uint32_t id = static_cast<uint32_t>(f_.Names.size());
-    f_.Names.push_back(Flat::NetName{scope, name});
+    // Names past 64 KiB do not pack; no netlist writer makes them.
+    if (!verilog::detail::PackedName::fits(name)) name = name.substr(0, 0);
+    f_.Names.push_back(Flat::NetName{scope, index, verilog::detail::PackedName::of(name)});
     parent_.push_back(id);
     return id;
   }
@@ -131,10 +169,10 @@ class builder {
     return {};
   }
 
-  const std::unordered_map<std::string_view, range>& rangesOf(const verilog::Module& m) {
+  const ranges& rangesOf(const verilog::Module& m) {
     auto it = ranges_.find(&m);
     if (it != ranges_.end()) return it->second;
-    auto& r = ranges_[&m];
+    ranges& r = ranges_[&m];
     for (const verilog::Decl& dcl : m.Decls) {
       if (dcl.Range.empty()) continue;
       std::string_view t = dcl.Range;
@@ -147,7 +185,14 @@ class builder {
           rg.ok = readInt(in.substr(0, colon), rg.msb) && readInt(in.substr(colon + 1), rg.lsb);
         }
       }
-      for (const verilog::Str& n : dcl.Names) r[n.view()] = rg;
+      for (const verilog::Str& n : dcl.Names) {
+        auto [pos, fresh] = r.byName.emplace(n.view(), static_cast<uint32_t>(r.list.size()));
+        if (fresh) {
+          r.list.push_back(rg);
+        } else {
+          r.list[pos->second] = rg;
+        }
+      }
     }
     return r;
   }
@@ -158,20 +203,26 @@ class builder {
   }
 
   Status bitsOfName(const verilog::Module& m, std::string_view name, std::vector<bit>& out) {
-    const auto& rs = rangesOf(m);
-    auto it = rs.find(name);
-    if (it == rs.end()) {
-      out.push_back(bit{name});
+    const ranges& rs = rangesOf(m);
+    auto it = rs.byName.find(name);
+    if (it == rs.byName.end()) {
+      out.push_back(bit{name, -1, {}, 0});
       return {};
     }
-    const range& r = it->second;
+    const range& r = rs.list[it->second];
     if (!r.ok) return Errorf("cannot read the range of %s", name);
     int step = r.msb >= r.lsb ? -1 : 1;
     for (int k = r.msb;; k += step) {
-      out.push_back(bit{own(Format("%s[%d]", name, k))});
+      out.push_back(bit{{}, -1, it->first, k});
       if (k == r.lsb) break;
     }
     return {};
+  }
+
+  // bitName is the text of a bus bit, made when a table needs it as a key.
+  std::string_view bitName(bit& b) {
+    if (b.name.empty()) b.name = own(Format("%s[%d]", b.bus, b.index));
+    return b.name;
   }
 
   // number reads a Verilog number at t[i]: 1'b0, 4'hF, 8'd12 or plain 12.
@@ -224,7 +275,7 @@ class builder {
       return Errorf("cannot read the number %q", t);
     }
     for (int k = width - 1; k >= 0; --k) {
-      out.push_back(bit{{}, static_cast<size_t>(k) < lsbFirst.size() ? lsbFirst[static_cast<size_t>(k)] : 0});
+      out.push_back(bit{{}, static_cast<size_t>(k) < lsbFirst.size() ? lsbFirst[static_cast<size_t>(k)] : 0, {}, 0});
     }
     return {};
   }
@@ -285,7 +336,7 @@ class builder {
     int a = 0, b = 0;
     if (colon == std::string_view::npos) {
       if (!readInt(sel, a)) return Errorf("cannot read the select in %q", t);
-      out.push_back(bit{t.substr(start, close + 1 - start)});
+      out.push_back(bit{t.substr(start, close + 1 - start), -1, name, a});
       return {};
     }
     if (!readInt(sel.substr(0, colon), a) || !readInt(sel.substr(colon + 1), b)) {
@@ -293,7 +344,7 @@ class builder {
     }
     int step = a >= b ? -1 : 1;
     for (int k = a;; k += step) {
-      out.push_back(bit{own(Format("%s[%d]", name, k))});
+      out.push_back(bit{{}, -1, name, k});
       if (k == b) break;
     }
     return {};
@@ -309,8 +360,9 @@ class builder {
       if (t[i] == '[' && t.back() == ']') {
         bool plain = i + 2 < t.size();
         for (size_t k = i + 1; k + 1 < t.size(); ++k) plain = plain && digit(t[k]);
-        if (plain) {
-          out.push_back(bit{t});
+        int k = 0;
+        if (plain && readInt(t.substr(i + 1, t.size() - i - 2), k)) {
+          out.push_back(bit{t, -1, t.substr(0, i), k});
           return {};
         }
       }
@@ -323,14 +375,38 @@ class builder {
 
   Status scope(uint32_t sidx, const verilog::Module& m, const std::vector<binding>& binds, int depth) {
     if (depth > 256) return Errorf("module %s: hierarchy deeper than 256 levels", m.Name.view());
+    // Bus bits take consecutive nets, made on the bus's first use, so most
+    // connections need no lookup in the table of names; that table holds
+    // the scalars and the port bits bound by the parent.
     nameTable tab;
-    tab.reserve(binds.size() + m.Insts.size() * 2 + 16);
+    tab.reserve(binds.size() + 16);
     for (const binding& b : binds) tab.insert(entry{b.name, b.net});
-    auto netOf = [&](const bit& b) -> uint32_t {
+    const ranges& rs = rangesOf(m);
+    std::vector<uint32_t> busBase(rs.list.size(), kNoNet);
+    auto netOf = [&](bit& b) -> uint32_t {
       if (b.konst >= 0) return static_cast<uint32_t>(b.konst);
-      if (const entry* e = tab.find(b.name)) return e->net;
-      uint32_t id = newNet(sidx, b.name);
-      tab.insert(entry{b.name, id});
+      if (!b.bus.empty()) {
+        if (!binds.empty() && m.IsPort(b.bus)) {
+          if (const entry* e = tab.find(bitName(b))) return e->net;
+        }
+        auto it = rs.byName.find(b.bus);
+        if (it != rs.byName.end() && rs.list[it->second].ok) {
+          const range& r = rs.list[it->second];
+          int off = r.offset(b.index);
+          if (off >= 0) {
+            uint32_t& base = busBase[it->second];
+            if (base == kNoNet) {
+              base = static_cast<uint32_t>(f_.Names.size());
+              for (int k = 0; k < r.width(); ++k) newNet(sidx, it->first, r.at(k));
+            }
+            return base + static_cast<uint32_t>(off);
+          }
+        }
+      }
+      std::string_view key = bitName(b);
+      if (const entry* e = tab.find(key)) return e->net;
+      uint32_t id = newNet(sidx, key);
+      tab.insert(entry{key, id});
       return id;
     };
     std::vector<bit> bits, other;
@@ -344,12 +420,13 @@ class builder {
         if (auto st = bitsOfName(m, p.view(), (bits.clear(), bits)); !st) return st;
         auto it = dirs.find(p.view());
         std::string_view dir = it == dirs.end() ? std::string_view() : it->second;
-        for (const bit& b : bits) {
+        for (bit& b : bits) {
           uint32_t n = netOf(b);
+          std::string name = b.name.empty() ? Format("%s[%d]", b.bus, b.index) : std::string(b.name);
           if (dir == "output") {
-            f_.Outputs.push_back(Flat::Port{b.name, n});
+            f_.Outputs.push_back(Flat::Port{std::move(name), n});
           } else {
-            f_.Inputs.push_back(Flat::Port{b.name, n});
+            f_.Inputs.push_back(Flat::Port{std::move(name), n});
           }
         }
       }
@@ -359,8 +436,8 @@ class builder {
       if (auto st = expand(m, a.Rhs.view(), other); !st) return std::unexpected(tarsil::text::Wrap("assign", st.error()));
       size_t n = std::min(bits.size(), other.size());
       for (size_t k = 0; k < n; ++k) {
-        const bit& l = bits[bits.size() - 1 - k];
-        const bit& r = other[other.size() - 1 - k];
+        bit& l = bits[bits.size() - 1 - k];
+        bit& r = other[other.size() - 1 - k];
         if (l.konst >= 0) return Errorf("assign %s = %s: a constant on the left", a.Lhs.view(), a.Rhs.view());
         if (auto st = unite(netOf(l), netOf(r)); !st) {
           return Errorf("assign %s = %s: %s", a.Lhs.view(), a.Rhs.view(), st.error().Msg);
@@ -374,7 +451,6 @@ class builder {
         uint32_t first = static_cast<uint32_t>(f_.Slots.size());
         f_.Leaves.push_back(Flat::Leaf{in, c, sidx, first});
         f_.Slots.resize(first + c->Pins.size(), kNoNet);
-        f_.SlotLeaf.resize(first + c->Pins.size(), li);
         for (const verilog::PinConn& pc : in->Pins) {
           if (pc.Pin.empty()) {
             return Errorf("instance %s (%s): connections by position need a module", f_.Path(li), cellName);
@@ -386,6 +462,7 @@ class builder {
               break;
             }
           }
+          if (k < 0 && supplyPin(pc.Pin.view())) continue;
           if (k < 0) return Errorf("instance %s: cell %s has no pin %s", f_.Path(li), cellName, pc.Pin.view());
           if (pc.Net.empty()) continue;
           if (auto st = expand(m, pc.Net.view(), bits); !st) {
@@ -400,6 +477,7 @@ class builder {
         continue;
       }
       const verilog::Module* sub = d_.Module(cellName);
+      if (sub == nullptr && physicalOnly(*in)) continue;
       if (sub == nullptr) {
         return Errorf("instance %s: %s is neither a library cell nor a module", childPath(sidx, in->Name.view()),
                       cellName);
@@ -427,7 +505,7 @@ class builder {
         }
         size_t n = std::min(bits.size(), other.size());
         for (size_t k = 0; k < n; ++k) {
-          cb.push_back(binding{other[other.size() - 1 - k].name, netOf(bits[bits.size() - 1 - k])});
+          cb.push_back(binding{bitName(other[other.size() - 1 - k]), netOf(bits[bits.size() - 1 - k])});
         }
       }
       if (auto st = scope(child, *sub, cb, depth + 1); !st) return st;
@@ -446,7 +524,7 @@ class builder {
   const liberty::DB& db_;
   Flat& f_;
   std::vector<uint32_t> parent_;
-  std::unordered_map<const verilog::Module*, std::unordered_map<std::string_view, range>> ranges_;
+  std::unordered_map<const verilog::Module*, ranges> ranges_;
 };
 
 }  // namespace
@@ -475,9 +553,13 @@ std::string Flat::Path(uint32_t leaf) const {
 
 std::string Flat::NetPath(uint32_t net) const {
   const NetName& n = Names[net];
-  std::string p = ScopePath(n.Scope);
-  if (!p.empty()) p += "/";
-  p += n.Name;
+  std::string p = n.Scope == 0 ? std::string() : ScopePath(n.Scope) + "/";
+  p += n.Name.view();
+  if (n.Index != kScalar) {
+    p += '[';
+    p += std::to_string(n.Index);
+    p += ']';
+  }
   return p;
 }
 

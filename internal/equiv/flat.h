@@ -6,6 +6,7 @@
 // ports join the nets of both sides of an instance by name, bit by bit;
 // assign statements join nets or tie them to a constant.
 
+#include <climits>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "internal/liberty/db.h"
 #include "internal/verilog/design.h"
+#include "internal/verilog/table.h"
 #include "tarsil/text/error.h"
 
 namespace equiv {
@@ -39,23 +41,26 @@ struct Flat {
     uint32_t Scope = 0;
     uint32_t First = 0;
   };
-  // NetName is the first name a net was given: a name in one scope.
+  // NetName is the first name a net was given: a name in one scope, or one
+  // bit (Index) of a bus declared there.
   struct NetName {
     uint32_t Scope = 0;
-    std::string_view Name;
+    int32_t Index = kScalar;
+    verilog::detail::PackedName Name;
   };
+  static constexpr int32_t kScalar = INT32_MIN;
   // Port is one bit of a top-module port.
   struct Port {
-    std::string_view Name;
+    std::string Name;
     uint32_t Net = kNoNet;
   };
 
   std::vector<Scope> Scopes;
   std::vector<Leaf> Leaves;
-  std::vector<uint32_t> Slots;     // net of each leaf pin, kNoNet when unconnected
-  std::vector<uint32_t> SlotLeaf;  // the leaf each slot belongs to
-  std::vector<NetName> Names;      // per net
-  std::vector<uint32_t> Driver;    // per net: the driving slot, kNoDriver or kPrimaryInput
+  std::vector<uint32_t> Slots;      // net of each leaf pin, kNoNet when unconnected
+  std::vector<NetName> Names;       // per net
+  std::vector<uint32_t> Driver;     // per net: the driving leaf, kNoDriver or kPrimaryInput
+  std::vector<uint16_t> DriverPin;  // per net: the pin of the driving leaf
   std::vector<Port> Inputs;        // top input bits, in port order
   std::vector<Port> Outputs;       // top output bits, in port order
   std::deque<std::string> Owned;   // bit names made from bus names

@@ -44,12 +44,14 @@ struct side {
   std::vector<std::string> seqPath;
 };
 
-// origin says what an input of the graph stands for, for counterexamples.
+// origin says what an input of the graph stands for, for counterexamples:
+// the state of a register (a leaf of one side) or a name (an index into
+// the prover's names).
 struct origin {
+  uint32_t node = 0;
   uint8_t side = 0;
   bool isState = false;
-  uint32_t leaf = 0;
-  std::string name;
+  uint32_t idx = 0;
 };
 
 // trace is where a register's clock comes from.
@@ -66,7 +68,7 @@ struct trace {
 
 class prover {
  public:
-  explicit prover(const liberty::DB& db) : db_(db) {}
+  prover(const liberty::DB& db, bool listGated) : db_(db), listGated_(listGated) {}
 
   Result<Outcome> run(const verilog::Design& gd, std::string_view gt, const verilog::Design& rd,
                       std::string_view rt) {
@@ -108,16 +110,18 @@ class prover {
 
   const Model& modelOf(const side& s, uint32_t leaf) { return models_.Of(*s.f.Leaves[leaf].Cell); }
 
-  Lit newInput(origin o) {
+  Lit stateInput(uint8_t side, uint32_t leaf) {
     Lit l = g_.Input();
-    origins_.emplace(NodeOf(l), std::move(o));
+    origins_.push_back(origin{NodeOf(l), side, true, leaf});
     return l;
   }
 
   Lit namedInput(std::string name) {
     auto it = named_.find(name);
     if (it != named_.end()) return it->second;
-    Lit l = newInput(origin{.side = 0, .isState = false, .leaf = 0, .name = name});
+    Lit l = g_.Input();
+    origins_.push_back(origin{NodeOf(l), 0, false, static_cast<uint32_t>(names_.size())});
+    names_.push_back(name);
     named_.emplace(std::move(name), l);
     return l;
   }
@@ -138,7 +142,7 @@ class prover {
     byPath.reserve(g.seq.size());
     for (uint32_t i = 0; i < g.seq.size(); ++i) {
       byPath.insert(entry{g.seqPath[i], i});
-      g.state[g.seq[i]] = newInput(origin{.side = 0, .isState = true, .leaf = g.seq[i], .name = {}});
+      g.state[g.seq[i]] = stateInput(0, g.seq[i]);
     }
     std::vector<int32_t> gMate(g.seq.size(), -1);
     std::vector<int32_t> rMate(r.seq.size(), -1);
@@ -177,7 +181,7 @@ class prover {
       if (rMate[i] >= 0) {
         r.state[leaf] = NotIf(g.state[g.seq[static_cast<size_t>(rMate[i])]], rPol[i] != 0);
       } else {
-        r.state[leaf] = newInput(origin{.side = 1, .isState = true, .leaf = leaf, .name = {}});
+        r.state[leaf] = stateInput(1, leaf);
       }
     }
     for (uint32_t i = 0; i < g.seq.size(); ++i) {
@@ -196,9 +200,6 @@ class prover {
                                                    "output net in the golden one)"}});
       }
     }
-    std::sort(pairs_.begin(), pairs_.end(), [&](const matched& a, const matched& b) {
-      return g.seqPath[a.g] < g.seqPath[b.g];
-    });
     return {};
   }
 
@@ -241,13 +242,13 @@ class prover {
         continue;
       }
       if (d == kPrimaryInput) {
-        s.lit[n] = namedInput(std::string(s.f.Names[n].Name));
+        s.lit[n] = namedInput(s.f.NetPath(n));
         continue;
       }
-      uint32_t leaf = s.f.SlotLeaf[d];
+      uint32_t leaf = d;
       const Flat::Leaf& l = s.f.Leaves[leaf];
       const Model& m = modelOf(s, leaf);
-      size_t pin = d - l.First;
+      size_t pin = s.f.DriverPin[n];
       bool logic = (m.K == Kind::kComb || m.K == Kind::kFlop || m.K == Kind::kLatch) && !m.Out[pin].Empty();
       if (!logic) {
         s.lit[n] = namedInput(s.f.Path(leaf) + "/" + l.Cell->Pins[pin].Name);
@@ -333,10 +334,10 @@ class prover {
         break;
       }
       if (d == kPrimaryInput) break;
-      uint32_t l = s.f.SlotLeaf[d];
+      uint32_t l = d;
       const Flat::Leaf& dl = s.f.Leaves[l];
       const Model& dm = modelOf(s, l);
-      size_t pin = d - dl.First;
+      size_t pin = s.f.DriverPin[net];
       if (dm.K == Kind::kComb && dm.BufIn >= 0 && !dm.Out[pin].Empty()) {
         falling ^= dm.BufInv;
         net = s.f.Slots[dl.First + static_cast<uint32_t>(dm.BufIn)];
@@ -464,11 +465,11 @@ class prover {
   }
 
   std::string inputName(uint32_t node) {
-    auto it = origins_.find(node);
-    if (it == origins_.end()) return Format("n%d", node);
-    const origin& o = it->second;
-    if (!o.isState) return o.name;
-    return sides_[o.side].f.Path(o.leaf);
+    auto it = std::lower_bound(origins_.begin(), origins_.end(), node,
+                               [](const origin& o, uint32_t n) { return o.node < n; });
+    if (it == origins_.end() || it->node != node) return Format("n%d", node);
+    if (!it->isState) return names_[it->idx];
+    return sides_[it->side].f.Path(it->idx);
   }
 
   std::string counterexample(Lit a, Lit b) {
@@ -612,11 +613,13 @@ class prover {
       }
       if (!pt.failed && gt->gates.size() > rt->gates.size()) {
         ++out_.DataGated;
-        out_.Gated.push_back(GatedRegister{name, enableText(g, *gt)});
+        if (listGated_) out_.Gated.push_back(GatedRegister{name, enableText(g, *gt)});
       }
       finish(pt);
     }
     std::stable_sort(fails.begin(), fails.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(out_.Gated.begin(), out_.Gated.end(),
+              [](const GatedRegister& a, const GatedRegister& b) { return a.Register < b.Register; });
     for (auto& f : fails) out_.Failures.push_back(std::move(f.second));
     return {};
   }
@@ -624,16 +627,19 @@ class prover {
   tarsil::text::Status comparePorts() {
     side& g = sides_[0];
     side& r = sides_[1];
-    std::unordered_map<std::string_view, uint32_t> rIn, rOut, gIn;
-    for (const Flat::Port& p : r.f.Inputs) rIn.emplace(p.Name, p.Net);
-    for (const Flat::Port& p : r.f.Outputs) rOut.emplace(p.Name, p.Net);
-    for (const Flat::Port& p : g.f.Inputs) gIn.emplace(p.Name, p.Net);
-    std::unordered_map<std::string_view, bool> gOut;
+    auto table = [](const std::vector<Flat::Port>& ports, nameTable& t) {
+      t.reserve(ports.size());
+      for (uint32_t i = 0; i < ports.size(); ++i) t.insert(entry{ports[i].Name, ports[i].Net});
+    };
+    nameTable rIn, rOut, gIn, gOut;
+    table(r.f.Inputs, rIn);
+    table(r.f.Outputs, rOut);
+    table(g.f.Inputs, gIn);
+    table(g.f.Outputs, gOut);
     for (const Flat::Port& p : g.f.Outputs) {
-      gOut.emplace(p.Name, true);
       std::string point = Format("output %s", p.Name);
-      auto it = rOut.find(p.Name);
-      if (it == rOut.end()) {
+      const entry* it = rOut.find(p.Name);
+      if (it == nullptr) {
         out_.Failures.push_back(Failure{point, "only in the golden netlist"});
         ++out_.Points;
         continue;
@@ -641,7 +647,7 @@ class prover {
       ++out_.Outputs;
       auto a = netLit(g, p.Net);
       if (!a) return std::unexpected(a.error());
-      auto b = netLit(r, it->second);
+      auto b = netLit(r, it->idx);
       if (!b) return std::unexpected(b.error());
       pointState pt;
       std::string cex;
@@ -652,17 +658,17 @@ class prover {
       finish(pt);
     }
     for (const Flat::Port& p : r.f.Outputs) {
-      if (gOut.contains(p.Name)) continue;
+      if (gOut.find(p.Name) != nullptr) continue;
       out_.Failures.push_back(Failure{Format("output %s", p.Name), "only in the revised netlist"});
       ++out_.Points;
     }
     for (const Flat::Port& p : g.f.Inputs) {
-      if (rIn.contains(p.Name)) continue;
+      if (rIn.find(p.Name) != nullptr) continue;
       out_.Failures.push_back(Failure{Format("input %s", p.Name), "only in the golden netlist"});
       ++out_.Points;
     }
     for (const Flat::Port& p : r.f.Inputs) {
-      if (gIn.contains(p.Name)) continue;
+      if (gIn.find(p.Name) != nullptr) continue;
       out_.Failures.push_back(Failure{Format("input %s", p.Name), "only in the revised netlist"});
       ++out_.Points;
     }
@@ -737,11 +743,13 @@ class prover {
   };
 
   const liberty::DB& db_;
+  bool listGated_ = false;
   Models models_;
   Aig g_;
   CaDiCaL::Solver solver_;
   side sides_[2];
-  std::unordered_map<uint32_t, origin> origins_;
+  std::vector<origin> origins_;  // by node, ascending
+  std::vector<std::string> names_;
   std::unordered_map<std::string, Lit> named_;
   std::vector<matched> pairs_;
   std::vector<std::pair<std::string, Failure>> regFails_;
@@ -761,8 +769,8 @@ class prover {
 }  // namespace
 
 Result<Outcome> Prove(const verilog::Design& golden, std::string_view goldenTop, const verilog::Design& revised,
-                      std::string_view revisedTop, const liberty::DB& db) {
-  auto p = std::make_unique<prover>(db);
+                      std::string_view revisedTop, const liberty::DB& db, bool listGated) {
+  auto p = std::make_unique<prover>(db, listGated);
   return p->run(golden, goldenTop, revised, revisedTop);
 }
 

@@ -43,16 +43,17 @@ struct Outcome {
   size_t ByStructure = 0;
   size_t BySolver = 0;
   std::vector<Failure> Failures;
-  std::vector<GatedRegister> Gated;  // by register name
+  std::vector<GatedRegister> Gated;  // by register name, when asked for
 };
 
 // Prove compares revised against golden below their top modules. An error
 // is a netlist that the proof cannot read (an unknown cell, a register
 // without the functions it needs, a combinational loop); a difference is no
-// error but a Failure.
+// error but a Failure. With listGated the outcome lists the data-gated
+// registers with their enables.
 tarsil::text::Result<Outcome> Prove(const verilog::Design& golden, std::string_view goldenTop,
                                     const verilog::Design& revised, std::string_view revisedTop,
-                                    const liberty::DB& db);
+                                    const liberty::DB& db, bool listGated = false);
 
 }  // namespace equiv
 
