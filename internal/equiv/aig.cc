@@ -26,9 +26,17 @@ Lit Aig::Input() {
   return static_cast<Lit>((f0_.size() - 1) * 2);
 }
 
-void Aig::grow() {
+void Aig::Reserve(size_t n) {
+  f0_.reserve(n);
+  f1_.reserve(n);
+  size_t want = table_.size();
+  while (want < n * 2) want *= 2;
+  if (want > table_.size()) rehash(want);
+}
+
+void Aig::rehash(size_t size) {
   std::vector<uint32_t> old = std::move(table_);
-  table_.assign(old.size() * 2, 0);
+  table_.assign(size, 0);
   size_t mask = table_.size() - 1;
   for (uint32_t n : old) {
     if (n == 0) continue;
@@ -55,7 +63,7 @@ Lit Aig::And(Lit a, Lit b) {
   f0_.push_back(a);
   f1_.push_back(b);
   table_[i] = n;
-  if (++used_ * 2 > table_.size()) grow();
+  if (++used_ * 2 > table_.size()) rehash(table_.size() * 2);
   return n * 2;
 }
 

@@ -38,6 +38,9 @@ class Aig {
   // Mux is s ? one : zero.
   Lit Mux(Lit s, Lit one, Lit zero) { return Or(And(s, one), And(Not(s), zero)); }
 
+  // Reserve makes room for n nodes, so that building them copies nothing.
+  void Reserve(size_t n);
+
   size_t Nodes() const { return f0_.size(); }
   bool IsInput(uint32_t node) const { return node != 0 && f0_[node] == kNoFanin; }
   bool IsAnd(uint32_t node) const { return node != 0 && f0_[node] != kNoFanin; }
@@ -46,7 +49,7 @@ class Aig {
 
  private:
   static constexpr Lit kNoFanin = 0xFFFFFFFFu;
-  void grow();
+  void rehash(size_t size);
 
   std::vector<Lit> f0_;
   std::vector<Lit> f1_;

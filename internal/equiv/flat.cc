@@ -94,6 +94,14 @@ class builder {
   }
 
   Status top(const verilog::Module& m) {
+    // Room for every instance below the top, so that the tables of a
+    // netlist of millions never copy themselves while growing; what is not
+    // used is never touched.
+    size_t n = instancesBelow(m, 0);
+    f_.Leaves.reserve(n);
+    f_.Slots.reserve(n * 4);
+    f_.Names.reserve(n + n / 2);
+    parent_.reserve(n + n / 2);
     f_.Scopes.push_back(Flat::Scope{});
     return scope(0, m, {}, 0);
   }
@@ -139,6 +147,18 @@ class builder {
   }
 
  private:
+  size_t instancesBelow(const verilog::Module& m, int depth) {
+    auto it = counts_.find(&m);
+    if (it != counts_.end()) return it->second;
+    size_t n = 0;
+    for (const verilog::Inst* in : m.Insts) {
+      const verilog::Module* sub = depth < 64 ? d_.Module(in->Cell.view()) : nullptr;
+      n += sub != nullptr && sub != &m ? instancesBelow(*sub, depth + 1) : 1;
+    }
+    counts_[&m] = n;
+    return n;
+  }
+
   uint32_t newNet(uint32_t scope, std::string_view name, int32_t index = Flat::kScalar) {
     uint32_t id = static_cast<uint32_t>(f_.Names.size());
     // Names past 64 KiB do not pack; no netlist writer makes them.
@@ -525,6 +545,7 @@ class builder {
   Flat& f_;
   std::vector<uint32_t> parent_;
   std::unordered_map<const verilog::Module*, ranges> ranges_;
+  std::unordered_map<const verilog::Module*, size_t> counts_;
 };
 
 }  // namespace

@@ -86,6 +86,7 @@ class prover {
     }
     solver_.add(-1);
     solver_.add(0);
+    g_.Reserve(sides_[0].f.Leaves.size() * 3 + sides_[1].f.Leaves.size() * 2);
     if (auto st = matchRegisters(); !st) return std::unexpected(st.error());
     if (auto st = compareRegisters(); !st) return std::unexpected(st.error());
     if (auto st = comparePorts(); !st) return std::unexpected(st.error());
