@@ -3,7 +3,7 @@
 # As root it runs apt-get; otherwise it prints the exact apt-get line and fails.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build pkg-config libgtest-dev libutf8proc-dev nlohmann-json3-dev tcl8.6 yosys opensta)
+packages=(g++ cmake ninja-build pkg-config libgtest-dev libutf8proc-dev nlohmann-json3-dev libcadical-dev tcl8.6 yosys opensta)
 
 missing=()
 for p in "${packages[@]}"; do

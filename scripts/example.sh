@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds kelvane and runs it on the bundled example library and netlist:
 # checks the library, plans the ECO (report and script), applies the script
-# to the netlist and shows the patch as a diff against the input.
+# to the netlist, shows the patch as a diff against the input and proves the
+# patched netlist equivalent to the original.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -20,3 +21,4 @@ cat "$out/example_eco.tcl"
 "$k" apply -lib examples/example.lib -netlist examples/example.v -eco "$out/example_eco.tcl" \
   -out "$out/example_eco.v" -report
 diff -u examples/example.v "$out/example_eco.v" || true
+"$k" verify -lib examples/example.lib -golden examples/example.v -revised "$out/example_eco.v" -report -verbose

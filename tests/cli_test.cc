@@ -129,7 +129,7 @@ TEST_F(CliTest, UnknownCommandIsReportedFirst) {
     EXPECT_EQ(o.Status, 2);
     EXPECT_EQ(o.Out, "");
     EXPECT_EQ(o.Err, "error: unknown command \"" + c.word +
-                         "\": the first argument is one of gen, apply, slice, libcheck\n" + Golden("usage.txt"));
+                         "\": the first argument is one of gen, apply, slice, libcheck, verify\n" + Golden("usage.txt"));
   }
   for (const char* h : {"-h", "-help", "--help", "--h"}) {
     Outcome o = RunKelvane({h});

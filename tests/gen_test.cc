@@ -101,7 +101,8 @@ TEST_F(GenTest, NoOutNoReport) {
   Outcome o = gen({});
   EXPECT_EQ(o.Status, 0) << o.Err;
   EXPECT_EQ(o.Err,
-            "next: kelvane apply -lib example.lib -netlist example.v -eco kelvane_eco.tcl -out example.eco.v\n");
+            "next: kelvane apply -lib example.lib -netlist example.v -eco kelvane_eco.tcl -out example.eco.v && "
+            "kelvane verify -lib example.lib -golden example.v -revised example.eco.v\n");
   ASSERT_TRUE(o.Out.ends_with(wrote("kelvane_eco.tcl"))) << o.Out;
   ExpectGolden("gen/example_report.txt", o.Out.substr(0, o.Out.size() - wrote("kelvane_eco.tcl").size()));
   ExpectGolden("gen/example_eco.tcl", ReadText(dir + "/kelvane_eco.tcl"));
@@ -289,7 +290,9 @@ TEST_F(GenRealTest, AesConvertsEveryGate) {
                          data);
   ASSERT_EQ(o.Status, 0) << o.Err;
   EXPECT_EQ(o.Err, "next: kelvane apply -lib libs/nangate45/nangate45_typ.lib -netlist netlists/aes_nangate45_gated.v "
-                   "-eco " + eco + " -out netlists/aes_nangate45_gated.eco.v\n");
+                   "-eco " + eco + " -out netlists/aes_nangate45_gated.eco.v && kelvane verify -lib "
+                   "libs/nangate45/nangate45_typ.lib -golden netlists/aes_nangate45_gated.v -revised "
+                   "netlists/aes_nangate45_gated.eco.v\n");
   const std::string last = "wrote ECO script: " + eco + " (9 groups, 401 registers)\n";
   ASSERT_TRUE(o.Out.ends_with(last)) << o.Out;
   ExpectGolden("gen/aes_report.txt", o.Out.substr(0, o.Out.size() - last.size()));

@@ -52,7 +52,8 @@ const char kBufOnlyLib[] = R"(library (tiny) {
 )";
 
 const char kNextExample[] =
-    "next: kelvane apply -lib example.lib -netlist example.v -eco eco.tcl -out example.eco.v\n";
+    "next: kelvane apply -lib example.lib -netlist example.v -eco eco.tcl -out example.eco.v && "
+    "kelvane verify -lib example.lib -golden example.v -revised example.eco.v\n";
 
 class GuidanceTest : public ::testing::Test {
  protected:
@@ -138,14 +139,14 @@ TEST_F(GuidanceTest, OptionsTheCommandDoesNotRead) {
        "warning: gen does not read -eco; it is read by apply\n" + std::string(kNextExample)},
       {"gen -verbose without -report",
        {"gen", "-lib", "example.lib", "-netlist", "example.v", "-out", "eco.tcl", "-verbose"},
-       "warning: gen does not read -verbose without -report; it is read by gen -report, libcheck\n" +
+       "warning: gen does not read -verbose without -report; it is read by gen -report, libcheck, verify\n" +
            std::string(kNextExample)},
       {"libcheck -netlist",
        {"libcheck", "-lib", "example.lib", "-netlist", "example.v"},
        "warning: libcheck does not read -netlist; it is read by gen, apply, slice\n"},
       {"slice -report -keep-unused",
        {"slice", "-netlist", "example.v", "-out", "s.v", "-top", "cmp", "-report", "-keep-unused"},
-       "warning: slice does not read -report; it is read by gen, apply\n"
+       "warning: slice does not read -report; it is read by gen, apply, verify\n"
        "warning: slice does not read -keep-unused; it is read by apply\n"},
   };
   for (const Case& c : cases) {
@@ -162,7 +163,9 @@ TEST_F(GuidanceTest, SummaryOfGatesLeftUnchanged) {
     std::vector<std::string> more;
     std::string err;
   };
-  const std::string next = "next: kelvane apply -lib example.lib -netlist mixed.v -eco eco.tcl -out mixed.eco.v\n";
+  const std::string next =
+      "next: kelvane apply -lib example.lib -netlist mixed.v -eco eco.tcl -out mixed.eco.v && "
+      "kelvane verify -lib example.lib -golden mixed.v -revised mixed.eco.v\n";
   const Case cases[] = {
       {"skipped",
        {},
@@ -255,7 +258,8 @@ TEST_F(GuidanceTest, MuxCellCheckedOnceBeforePlanning) {
 }
 
 // The next command, run by a real shell as printed, applies the script to
-// the netlist that -revised names, which the equivalence scripts then read.
+// the netlist that -revised names, which the equivalence scripts then read,
+// and proves it equivalent.
 TEST_F(GuidanceTest, NextCommandRunsAsPrinted) {
   fs::create_directory(dir + "/my dir");
   fs::rename(dir + "/example.v", dir + "/my dir/it's.v");
@@ -263,15 +267,16 @@ TEST_F(GuidanceTest, NextCommandRunsAsPrinted) {
                    "-revised", "out/new.v", "-gof", "lec.pl", "-lec", "lec.do"});
   ASSERT_EQ(o.Status, 0) << o.Err;
   const std::string cmd =
-      "kelvane apply -lib example.lib -netlist 'my dir/it'\\''s.v' -eco eco.tcl -out out/new.v -top top";
+      "kelvane apply -lib example.lib -netlist 'my dir/it'\\''s.v' -eco eco.tcl -out out/new.v -top top && "
+      "kelvane verify -lib example.lib -golden 'my dir/it'\\''s.v' -revised out/new.v -top top";
   EXPECT_EQ(o.Err, "next: " + cmd + "\n");
   EXPECT_NE(ReadText(dir + "/lec.pl").find("read_design(\"-imp\", \"out/new.v\");\n"), std::string::npos);
   EXPECT_NE(ReadText(dir + "/lec.do").find("read design -verilog2k out/new.v -revised -lastmod -replace\n"),
             std::string::npos);
 
   fs::create_directory(dir + "/out");
-  std::string sh = "cd '" + dir + "' && PATH='" KELVANE_BINARY_DIR "/cmd/kelvane':\"$PATH\" " + cmd +
-                   " >apply.out 2>apply.err";
+  std::string sh = "cd '" + dir + "' && export PATH='" KELVANE_BINARY_DIR "/cmd/kelvane':\"$PATH\" && { " + cmd +
+                   "; } >apply.out 2>apply.err";
   ASSERT_EQ(std::system(sh.c_str()), 0) << ReadText(dir + "/apply.err");
   EXPECT_NE(ReadText(dir + "/apply.out").find("wrote netlist: out/new.v\n"), std::string::npos);
   EXPECT_TRUE(exists("out/new.v"));

@@ -142,7 +142,8 @@ TEST_F(WrapperTest, GenReportAndScript) {
   EXPECT_EQ(o.Err,
             "5 of 10 clock gates left unchanged: 1 enable inverted inside the wrapper, 1 wrapper instantiated more "
             "than once, 1 several gates in one wrapper, 1 wrapper holds other logic, 1 wrapper drives several ports\n"
-            "next: kelvane apply -lib example.lib -netlist w.v -eco eco.tcl -out w.eco.v\n");
+            "next: kelvane apply -lib example.lib -netlist w.v -eco eco.tcl -out w.eco.v && "
+            "kelvane verify -lib example.lib -golden w.v -revised w.eco.v\n");
   ExpectGolden("gen/wrappers_report.txt", o.Out);
   ExpectGolden("gen/wrappers_eco.tcl", ReadText(dir + "/eco.tcl"));
 }

@@ -37,23 +37,24 @@ struct optionReaders {
 
 const std::vector<optionReaders>& readersTable() {
   static const std::vector<optionReaders> table = {
-      {"lib", {"gen", "apply", "slice", "libcheck"}},
+      {"lib", {"gen", "apply", "slice", "libcheck", "verify"}},
       {"icg", {"gen"}},
       {"netlist", {"gen", "apply", "slice"}},
       {"out", {"gen", "apply", "slice"}},
       {"rewrite", {"apply"}},
-      {"top", {"gen", "apply", "slice"}},
+      {"top", {"gen", "apply", "slice", "verify"}},
       {"mux-cell", {"gen"}},
       {"eco", {"apply"}},
       {"keep-unused", {"apply"}},
-      {"report", {"gen", "apply"}},
-      {"verbose", {"gen", "libcheck"}},
+      {"report", {"gen", "apply", "verify"}},
+      {"verbose", {"gen", "libcheck", "verify"}},
       {"live-test-pin", {"gen"}},
       {"gof", {"gen"}},
       {"lec", {"gen"}},
       {"icg-file", {"gen"}},
       {"json", {"gen", "apply"}},
-      {"revised", {"gen"}},
+      {"revised", {"gen", "verify"}},
+      {"golden", {"verify"}},
       {"clock-cell", {"gen"}},
       {"ignore-cell", {"gen"}},
   };
@@ -97,7 +98,7 @@ std::vector<std::string> unreadWarnings(std::string_view cmd, const Options& opt
       } else if (cmd == "gen" && name == "verbose" && !opts.Report && !opts.Out.empty()) {
         // gen prints its report, the only thing -verbose changes, with
         // -report or when no script path is named.
-        out.push_back(Format("gen does not read -verbose without -report; it is read by gen -report, libcheck"));
+        out.push_back(Format("gen does not read -verbose without -report; it is read by gen -report, libcheck, verify"));
       }
     }
   }

@@ -37,6 +37,21 @@ struct ApplyOptions {
   std::string Json{};  // write the outcome as JSON here
 };
 
+// VerifyOptions are the command-line values that verify reads.
+struct VerifyOptions {
+  std::vector<std::string> Libs;
+  std::string Golden;
+  std::string Revised;
+  std::string Top;
+  bool Report = false;
+  bool Verbose = false;
+};
+
+// runVerify loads the libraries and both netlists and proves the revised
+// netlist equivalent to the golden one, printing the outcome; the result
+// says whether they are equivalent.
+tarsil::text::Result<bool> runVerify(const VerifyOptions& opts);
+
 // runGen plans the conversion of the design's clock gates and writes the ECO
 // script, the report and the equivalence-check scripts asked for.
 tarsil::text::Status runGen(const verilog::Design& d, const liberty::DB& db, const std::string& top,

@@ -152,6 +152,26 @@ tarsil::text::Status checkTop(const verilog::Design& d, const std::string& cmd, 
   return {};
 }
 
+// verifyCommand proves the -revised netlist equivalent to the -golden one:
+// status 0 when it is, 3 when it is not, 1 on an error.
+int verifyCommand(const Options& opts) {
+  if (opts.Lib.Values.empty() || opts.Golden.empty() || opts.Revised.empty()) {
+    printErr("error: verify needs -lib, -golden and -revised");
+    usage();
+    return 2;
+  }
+  if (int st = checkArgs("verify", opts); st != 0) return st;
+  auto same = runVerify(VerifyOptions{.Libs = opts.Lib.Values,
+                                      .Golden = opts.Golden,
+                                      .Revised = opts.Revised,
+                                      .Top = opts.Top,
+                                      .Report = opts.Report,
+                                      .Verbose = opts.Verbose});
+  std::fflush(stdout);
+  if (!same) return fail(same.error());
+  return *same ? 0 : 3;
+}
+
 }  // namespace
 
 tarsil::text::Result<std::vector<std::string>> readPatterns(const std::string& path) {
@@ -211,8 +231,9 @@ int Run(const std::vector<std::string>& args) {
     usage();
     return 2;
   }
-  if (cmd != "gen" && cmd != "apply" && cmd != "slice" && cmd != "libcheck") {
-    printErr(Format("error: unknown command %q: the first argument is one of gen, apply, slice, libcheck", cmd));
+  if (cmd != "gen" && cmd != "apply" && cmd != "slice" && cmd != "libcheck" && cmd != "verify") {
+    printErr(
+        Format("error: unknown command %q: the first argument is one of gen, apply, slice, libcheck, verify", cmd));
     usage();
     return 2;
   }
@@ -223,6 +244,7 @@ int Run(const std::vector<std::string>& args) {
     case ParseOutcome::kError: return 2;
   }
   if (cmd == "libcheck") return runLibcheck(opts);
+  if (cmd == "verify") return verifyCommand(opts);
   if (opts.Netlist.empty() || (opts.Lib.Values.empty() && cmd != "slice")) {
     printErr("error: -lib and -netlist are required");
     usage();

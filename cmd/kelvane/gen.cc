@@ -122,7 +122,12 @@ Status finishGen(const verilog::Design& d, const liberty::DB& db, const transfor
   // has listed the gates already.
   const bool listed = opts.Verbose && (opts.Report || opts.Out.empty());
   if (std::string line = unchangedSummary(plan, listed); !line.empty()) printErr(line);
-  if (!run.Script.empty()) printErr("next: " + applyCommand(db.Files, d.Path, run.Script, run.Revised, opts.Top));
+  // apply then verify, joined so that a shell runs the proof only after
+  // the netlist it proves was written.
+  if (!run.Script.empty()) {
+    printErr("next: " + applyCommand(db.Files, d.Path, run.Script, run.Revised, opts.Top) + " && " +
+             verifyCommandLine(db.Files, d.Path, run.Revised, opts.Top));
+  }
   return {};
 }
 

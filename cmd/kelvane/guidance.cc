@@ -220,4 +220,14 @@ std::string applyCommand(const std::vector<std::string>& libs, const std::string
   return cmd;
 }
 
+std::string verifyCommandLine(const std::vector<std::string>& libs, const std::string& netlist,
+                              const std::string& out, const std::string& top) {
+  std::string cmd = "kelvane verify";
+  for (const std::string& lib : libs) cmd += " -lib " + shellQuote(lib);
+  cmd += " -golden " + shellQuote(netlist);
+  cmd += " -revised " + shellQuote(out);
+  if (!top.empty()) cmd += " -top " + shellQuote(top);
+  return cmd;
+}
+
 }  // namespace kelvane

@@ -49,6 +49,11 @@ std::string shellQuote(std::string_view s);
 std::string applyCommand(const std::vector<std::string>& libs, const std::string& netlist, const std::string& eco,
                          const std::string& out, const std::string& top);
 
+// verifyCommandLine is the verify command line that proves the netlist
+// apply writes to out equivalent to netlist, quoted for a POSIX shell.
+std::string verifyCommandLine(const std::vector<std::string>& libs, const std::string& netlist,
+                              const std::string& out, const std::string& top);
+
 }  // namespace kelvane
 
 #endif  // CMD_KELVANE_GUIDANCE_H_

@@ -18,9 +18,11 @@ constexpr std::string_view kUsage =
     "  kelvane apply -lib <file.lib> -netlist <in.v> -eco <eco.tcl> -out <out.v> [-top <module>] [-report]\n"
     "  kelvane slice -netlist <in.v> -top <module> -out <sub.v>   # module + what it instantiates\n"
     "  kelvane libcheck -lib <file.lib> [-lib ...] [-verbose]     # is this library usable?\n"
+    "  kelvane verify -lib <file.lib> -golden <orig.v> -revised <new.v> [-top <module>] [-report] [-verbose]\n"
     "\n"
     "gen   : plan the ECO and write an Innovus ECO TCL script\n"
     "apply : execute the ECO TCL script on the netlist and write the new netlist\n"
+    "verify: prove the new netlist equivalent to the original (status 3 when it is not)\n"
     "\n"
     "options:\n"
     "  -lib       liberty file, may be repeated\n"
@@ -45,7 +47,9 @@ constexpr std::string_view kUsage =
     "  -report    print the modified gates to stdout\n"
     "  -verbose   with -report: also list the unchanged gates and every changed register\n"
     "  -gof       gen only: also write a GOF LEC perl script for the result\n"
-    "  -lec       gen only: also write a Conformal LEC dofile for the result\n";
+    "  -lec       gen only: also write a Conformal LEC dofile for the result\n"
+    "  -golden    verify only: the netlist before the ECO\n"
+    "  -revised   verify only: the netlist after the ECO\n";
 
 // optionDef binds one option name to the field it sets.
 struct optionDef {
@@ -76,6 +80,7 @@ std::vector<optionDef> optionSet(Options& o) {
       {"revised", &o.Revised},
       {"clock-cell", nullptr, &o.ClockCell, nullptr},
       {"ignore-cell", nullptr, &o.IgnoreCell, nullptr},
+      {"golden", &o.Golden},
   };
 }
 

@@ -49,6 +49,7 @@ struct Options {
   bool Has(std::string_view name) const;
   strList ClockCell;
   strList IgnoreCell;
+  std::string Golden;
 };
 
 // ParseOutcome says how option parsing ended.

@@ -45,6 +45,7 @@ liberty::Cell convertCell(const tl::Cell& view) {
         .CGOut = p.CGOut(),
         .CGEnable = p.CGEnable(),
         .CGTest = p.CGTest(),
+        .ThreeState = std::string(p.G->Str("three_state")),
     });
   }
   if (view.G != nullptr) {
@@ -59,6 +60,8 @@ liberty::Cell convertCell(const tl::Cell& view) {
         .NextState = std::string(ff->NextState),
         .Var1 = std::string(ff->Var1),
         .Var2 = std::string(ff->Var2),
+        .Preset = std::string(ff->Preset),
+        .Clear = std::string(ff->Clear),
     };
   }
   if (auto latch = view.Latch()) {

@@ -25,6 +25,7 @@ struct Pin {
   bool CGOut = false;     // clock_gate_out_pin
   bool CGEnable = false;  // clock_gate_enable_pin
   bool CGTest = false;    // clock_gate_test_pin
+  std::string ThreeState{};  // three_state: when the output floats, or empty
 };
 
 // Latch is a cell's latch group.
@@ -35,11 +36,14 @@ struct Latch {
 
 // Flop is a cell's ff group. Var1 and Var2 are the group's two state-variable
 // names (the state and its complement), "IQ" and "IQN" when not written.
+// Preset and Clear are the asynchronous set and clear functions, or empty.
 struct Flop {
   std::string ClockedOn{};
   std::string NextState{};
   std::string Var1 = "IQ";
   std::string Var2 = "IQN";
+  std::string Preset{};
+  std::string Clear{};
 };
 
 // TableRow is one state-table row: input column values and the upper-cased

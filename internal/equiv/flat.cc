@@ -1,0 +1,597 @@
+#include "internal/equiv/flat.h"
+
+#include <charconv>
+#include <unordered_map>
+#include <utility>
+
+#include "internal/transform/logic.h"
+#include "internal/verilog/table.h"
+#include "tarsil/text/format.h"
+
+namespace equiv {
+
+namespace {
+
+using tarsil::text::Errorf;
+using tarsil::text::Format;
+using tarsil::text::Status;
+
+struct entry {
+  std::string_view name;
+  uint32_t net;
+};
+struct entryKey {
+  std::string_view operator()(const entry& e) const { return e.name; }
+};
+using nameTable = verilog::detail::NameTable<entry, entryKey>;
+
+// bit is one bit of a connection text: a constant (konst 0 or 1), a bit of
+// a bus (bus and index; name, when not empty, is its text) or a scalar name.
+struct bit {
+  std::string_view name;
+  int konst = -1;
+  std::string_view bus;
+  int index = 0;
+};
+
+struct range {
+  int msb = 0;
+  int lsb = 0;
+  bool ok = true;
+  int width() const { return (msb >= lsb ? msb - lsb : lsb - msb) + 1; }
+  // offset is the position of bit k in the bus, or -1 outside its range.
+  int offset(int k) const {
+    if (msb >= lsb) return k >= lsb && k <= msb ? k - lsb : -1;
+    return k >= msb && k <= lsb ? k - msb : -1;
+  }
+  int at(int off) const { return msb >= lsb ? lsb + off : msb + off; }
+};
+
+// ranges are the buses a module declares, by name, each with its position.
+struct ranges {
+  std::unordered_map<std::string_view, uint32_t> byName;
+  std::vector<range> list;
+};
+
+struct binding {
+  std::string_view name;
+  uint32_t net;
+};
+
+bool identStart(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+bool identChar(char c) { return identStart(c) || (c >= '0' && c <= '9') || c == '$' || c == '.' || c == '\\'; }
+bool digit(char c) { return c >= '0' && c <= '9'; }
+
+// supplyPin is a power or ground pin name; libraries describe those as
+// pg_pin groups, which the cell records do not list.
+bool supplyPin(std::string_view name) {
+  if (transform::isSupplyPin(name)) return true;
+  std::string up;
+  for (char c : name) up.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c);
+  return up == "VPWR" || up == "VGND";
+}
+
+// physicalOnly is an instance that connects nothing but supplies: a fill,
+// tap or decap cell, which timing libraries often leave out.
+bool physicalOnly(const verilog::Inst& in) {
+  for (const verilog::PinConn& pc : in.Pins) {
+    if (!pc.Net.empty() && (pc.Pin.empty() || !supplyPin(pc.Pin.view()))) return false;
+  }
+  return true;
+}
+
+bool readInt(std::string_view s, int& v) {
+  if (s.empty()) return false;
+  auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+  return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+class builder {
+ public:
+  builder(const verilog::Design& d, const liberty::DB& db, Flat& f) : d_(d), db_(db), f_(f) {
+    newNet(0, "1'b0");
+    newNet(0, "1'b1");
+  }
+
+  Status top(const verilog::Module& m) {
+    // Room for every instance below the top, so that the tables of a
+    // netlist of millions never copy themselves while growing; what is not
+    // used is never touched.
+    size_t n = instancesBelow(m, 0);
+    f_.Leaves.reserve(n);
+    f_.Slots.reserve(n * 4);
+    f_.Names.reserve(n + n / 2);
+    parent_.reserve(n + n / 2);
+    f_.Scopes.push_back(Flat::Scope{});
+    return scope(0, m, {}, 0);
+  }
+
+  Status finish() {
+    for (uint32_t& s : f_.Slots) {
+      if (s != kNoNet) s = find(s);
+    }
+    for (Flat::Port& p : f_.Inputs) p.Net = find(p.Net);
+    for (Flat::Port& p : f_.Outputs) p.Net = find(p.Net);
+    f_.Driver.assign(f_.Names.size(), kNoDriver);
+    f_.DriverPin.assign(f_.Names.size(), 0);
+    for (const Flat::Port& p : f_.Inputs) {
+      if (p.Net <= kConst1) return Errorf("input %s is tied to a constant", p.Name);
+      f_.Driver[p.Net] = kPrimaryInput;
+    }
+    for (uint32_t li = 0; li < f_.Leaves.size(); ++li) {
+      const Flat::Leaf& l = f_.Leaves[li];
+      for (size_t k = 0; k < l.Cell->Pins.size(); ++k) {
+        if (l.Cell->Pins[k].Direction != "output") continue;
+        uint32_t n = f_.Slots[l.First + static_cast<uint32_t>(k)];
+        if (n == kNoNet) continue;
+        if (n <= kConst1) {
+          return Errorf("instance %s: output %s drives the constant %d", f_.Path(li), l.Cell->Pins[k].Name, n);
+        }
+        uint32_t& drv = f_.Driver[n];
+        if (drv == kPrimaryInput) {
+          return Errorf("net %s is an input and is also driven by %s.%s", f_.NetPath(n), f_.Path(li),
+                        l.Cell->Pins[k].Name);
+        }
+        if (drv != kNoDriver) {
+          const Flat::Leaf& o = f_.Leaves[drv];
+          return Errorf("net %s has two drivers: %s.%s and %s.%s", f_.NetPath(n), f_.Path(drv),
+                        o.Cell->Pins[f_.DriverPin[n]].Name, f_.Path(li), l.Cell->Pins[k].Name);
+        }
+        drv = li;
+        f_.DriverPin[n] = static_cast<uint16_t>(k);
+      }
+    }
+    parent_.clear();
+    parent_.shrink_to_fit();
+    return {};
+  }
+
+ private:
+  size_t instancesBelow(const verilog::Module& m, int depth) {
+    auto it = counts_.find(&m);
+    if (it != counts_.end()) return it->second;
+    size_t n = 0;
+    for (const verilog::Inst* in : m.Insts) {
+      const verilog::Module* sub = depth < 64 ? d_.Module(in->Cell.view()) : nullptr;
+      n += sub != nullptr && sub != &m ? instancesBelow(*sub, depth + 1) : 1;
+    }
+    counts_[&m] = n;
+    return n;
+  }
+
+  uint32_t newNet(uint32_t scope, std::string_view name, int32_t index = Flat::kScalar) {
+    uint32_t id = static_cast<uint32_t>(f_.Names.size());
+    // Names past 64 KiB do not pack; no netlist writer makes them.
+    if (!verilog::detail::PackedName::fits(name)) name = name.substr(0, 0);
+    f_.Names.push_back(Flat::NetName{scope, index, verilog::detail::PackedName::of(name)});
+    parent_.push_back(id);
+    return id;
+  }
+
+  uint32_t find(uint32_t a) {
+    while (parent_[a] != a) {
+      parent_[a] = parent_[parent_[a]];
+      a = parent_[a];
+    }
+    return a;
+  }
+
+  Status unite(uint32_t a, uint32_t b) {
+    a = find(a);
+    b = find(b);
+    if (a == b) return {};
+    if (a <= kConst1 && b <= kConst1) return Errorf("a net is tied to both 0 and 1");
+    if (a < b) {
+      parent_[b] = a;
+    } else {
+      parent_[a] = b;
+    }
+    return {};
+  }
+
+  const ranges& rangesOf(const verilog::Module& m) {
+    auto it = ranges_.find(&m);
+    if (it != ranges_.end()) return it->second;
+    ranges& r = ranges_[&m];
+    for (const verilog::Decl& dcl : m.Decls) {
+      if (dcl.Range.empty()) continue;
+      std::string_view t = dcl.Range;
+      range rg;
+      rg.ok = false;
+      if (t.size() >= 5 && t.front() == '[' && t.back() == ']') {
+        std::string_view in = t.substr(1, t.size() - 2);
+        size_t colon = in.find(':');
+        if (colon != std::string_view::npos) {
+          rg.ok = readInt(in.substr(0, colon), rg.msb) && readInt(in.substr(colon + 1), rg.lsb);
+        }
+      }
+      for (const verilog::Str& n : dcl.Names) {
+        auto [pos, fresh] = r.byName.emplace(n.view(), static_cast<uint32_t>(r.list.size()));
+        if (fresh) {
+          r.list.push_back(rg);
+        } else {
+          r.list[pos->second] = rg;
+        }
+      }
+    }
+    return r;
+  }
+
+  std::string_view own(std::string s) {
+    f_.Owned.push_back(std::move(s));
+    return f_.Owned.back();
+  }
+
+  Status bitsOfName(const verilog::Module& m, std::string_view name, std::vector<bit>& out) {
+    const ranges& rs = rangesOf(m);
+    auto it = rs.byName.find(name);
+    if (it == rs.byName.end()) {
+      out.push_back(bit{name, -1, {}, 0});
+      return {};
+    }
+    const range& r = rs.list[it->second];
+    if (!r.ok) return Errorf("cannot read the range of %s", name);
+    int step = r.msb >= r.lsb ? -1 : 1;
+    for (int k = r.msb;; k += step) {
+      out.push_back(bit{{}, -1, it->first, k});
+      if (k == r.lsb) break;
+    }
+    return {};
+  }
+
+  // bitName is the text of a bus bit, made when a table needs it as a key.
+  std::string_view bitName(bit& b) {
+    if (b.name.empty()) b.name = own(Format("%s[%d]", b.bus, b.index));
+    return b.name;
+  }
+
+  // number reads a Verilog number at t[i]: 1'b0, 4'hF, 8'd12 or plain 12.
+  Status number(std::string_view t, size_t& i, std::vector<bit>& out) {
+    size_t start = i;
+    while (i < t.size() && (digit(t[i]) || t[i] == '_')) ++i;
+    std::string_view size = t.substr(start, i - start);
+    int width = 32;
+    char base = 'd';
+    std::string_view digits = size;
+    if (i < t.size() && t[i] == '\'') {
+      if (!size.empty() && (!readInt(size, width) || width <= 0 || width > 4096)) {
+        return Errorf("cannot read the number %q", t);
+      }
+      ++i;
+      if (i < t.size() && (t[i] == 's' || t[i] == 'S')) ++i;
+      if (i >= t.size()) return Errorf("cannot read the number %q", t);
+      base = static_cast<char>(t[i] | 0x20);
+      ++i;
+      size_t ds = i;
+      while (i < t.size() && (identChar(t[i]) || t[i] == '?')) ++i;
+      digits = t.substr(ds, i - ds);
+    }
+    std::vector<int> lsbFirst;
+    int per = base == 'b' ? 1 : base == 'o' ? 3 : base == 'h' ? 4 : 0;
+    if (per > 0) {
+      for (size_t k = digits.size(); k-- > 0;) {
+        char c = static_cast<char>(digits[k] | 0x20);
+        if (c == '_') continue;
+        int v;
+        if (c >= '0' && c <= '9') {
+          v = c - '0';
+        } else if (c >= 'a' && c <= 'f') {
+          v = c - 'a' + 10;
+        } else {
+          return Errorf("the constant %q has x or z bits", t);
+        }
+        if (v >= (1 << per)) return Errorf("cannot read the number %q", t);
+        for (int b = 0; b < per; ++b) lsbFirst.push_back((v >> b) & 1);
+      }
+    } else if (base == 'd') {
+      unsigned long long v = 0;
+      for (char c : digits) {
+        if (c == '_') continue;
+        if (!digit(c)) return Errorf("the constant %q has x or z bits", t);
+        v = v * 10 + static_cast<unsigned>(c - '0');
+      }
+      for (int b = 0; b < 64; ++b) lsbFirst.push_back(static_cast<int>((v >> b) & 1));
+    } else {
+      return Errorf("cannot read the number %q", t);
+    }
+    for (int k = width - 1; k >= 0; --k) {
+      out.push_back(bit{{}, static_cast<size_t>(k) < lsbFirst.size() ? lsbFirst[static_cast<size_t>(k)] : 0, {}, 0});
+    }
+    return {};
+  }
+
+  // item reads one operand of a connection text at t[i]: a name with an
+  // optional select, a number, or a concatenation.
+  Status item(const verilog::Module& m, std::string_view t, size_t& i, std::vector<bit>& out, int depth) {
+    if (depth > 64) return Errorf("%q nests too deeply", t);
+    if (i >= t.size()) return Errorf("cannot read the connection %q", t);
+    char c = t[i];
+    if (c == '{') {
+      ++i;
+      size_t save = i;
+      if (i < t.size() && digit(t[i])) {
+        while (i < t.size() && digit(t[i])) ++i;
+        if (i < t.size() && t[i] == '{') {
+          int times = 0;
+          if (!readInt(t.substr(save, i - save), times) || times > 4096) return Errorf("cannot read %q", t);
+          std::vector<bit> once;
+          if (auto st = item(m, t, i, once, depth + 1); !st) return st;
+          if (i >= t.size() || t[i] != '}') return Errorf("cannot read the connection %q", t);
+          ++i;
+          for (int k = 0; k < times; ++k) out.insert(out.end(), once.begin(), once.end());
+          return {};
+        }
+        i = save;
+      }
+      for (;;) {
+        if (auto st = item(m, t, i, out, depth + 1); !st) return st;
+        if (i < t.size() && t[i] == ',') {
+          ++i;
+          continue;
+        }
+        if (i < t.size() && t[i] == '}') {
+          ++i;
+          return {};
+        }
+        return Errorf("cannot read the connection %q", t);
+      }
+    }
+    if (digit(c) || c == '\'') return number(t, i, out);
+    size_t start = i;
+    if (c == '\\') {
+      while (i < t.size() && t[i] != ' ') ++i;
+      std::string_view name = t.substr(start, i - start);
+      if (i < t.size()) ++i;
+      return bitsOfName(m, name, out);
+    }
+    if (!identStart(c)) return Errorf("cannot read the connection %q", t);
+    while (i < t.size() && identChar(t[i])) ++i;
+    std::string_view name = t.substr(start, i - start);
+    if (i >= t.size() || t[i] != '[') return bitsOfName(m, name, out);
+    size_t close = t.find(']', i);
+    if (close == std::string_view::npos) return Errorf("cannot read the connection %q", t);
+    std::string_view sel = t.substr(i + 1, close - i - 1);
+    i = close + 1;
+    size_t colon = sel.find(':');
+    int a = 0, b = 0;
+    if (colon == std::string_view::npos) {
+      if (!readInt(sel, a)) return Errorf("cannot read the select in %q", t);
+      out.push_back(bit{t.substr(start, close + 1 - start), -1, name, a});
+      return {};
+    }
+    if (!readInt(sel.substr(0, colon), a) || !readInt(sel.substr(colon + 1), b)) {
+      return Errorf("cannot read the select in %q", t);
+    }
+    int step = a >= b ? -1 : 1;
+    for (int k = a;; k += step) {
+      out.push_back(bit{{}, -1, name, k});
+      if (k == b) break;
+    }
+    return {};
+  }
+
+  Status expand(const verilog::Module& m, std::string_view t, std::vector<bit>& out) {
+    out.clear();
+    // Most connections are one plain name or one bit of a bus.
+    size_t i = 0;
+    if (!t.empty() && identStart(t[0])) {
+      while (i < t.size() && identChar(t[i])) ++i;
+      if (i == t.size()) return bitsOfName(m, t, out);
+      if (t[i] == '[' && t.back() == ']') {
+        bool plain = i + 2 < t.size();
+        for (size_t k = i + 1; k + 1 < t.size(); ++k) plain = plain && digit(t[k]);
+        int k = 0;
+        if (plain && readInt(t.substr(i + 1, t.size() - i - 2), k)) {
+          out.push_back(bit{t, -1, t.substr(0, i), k});
+          return {};
+        }
+      }
+      i = 0;
+    }
+    if (auto st = item(m, t, i, out, 0); !st) return st;
+    if (i != t.size()) return Errorf("cannot read the connection %q", t);
+    return {};
+  }
+
+  Status scope(uint32_t sidx, const verilog::Module& m, const std::vector<binding>& binds, int depth) {
+    if (depth > 256) return Errorf("module %s: hierarchy deeper than 256 levels", m.Name.view());
+    // Bus bits take consecutive nets, made on the bus's first use, so most
+    // connections need no lookup in the table of names; that table holds
+    // the scalars and the port bits bound by the parent.
+    nameTable tab;
+    tab.reserve(binds.size() + 16);
+    for (const binding& b : binds) tab.insert(entry{b.name, b.net});
+    const ranges& rs = rangesOf(m);
+    std::vector<uint32_t> busBase(rs.list.size(), kNoNet);
+    auto netOf = [&](bit& b) -> uint32_t {
+      if (b.konst >= 0) return static_cast<uint32_t>(b.konst);
+      if (!b.bus.empty()) {
+        if (!binds.empty() && m.IsPort(b.bus)) {
+          if (const entry* e = tab.find(bitName(b))) return e->net;
+        }
+        auto it = rs.byName.find(b.bus);
+        if (it != rs.byName.end() && rs.list[it->second].ok) {
+          const range& r = rs.list[it->second];
+          int off = r.offset(b.index);
+          if (off >= 0) {
+            uint32_t& base = busBase[it->second];
+            if (base == kNoNet) {
+              base = static_cast<uint32_t>(f_.Names.size());
+              for (int k = 0; k < r.width(); ++k) newNet(sidx, it->first, r.at(k));
+            }
+            return base + static_cast<uint32_t>(off);
+          }
+        }
+      }
+      std::string_view key = bitName(b);
+      if (const entry* e = tab.find(key)) return e->net;
+      uint32_t id = newNet(sidx, key);
+      tab.insert(entry{key, id});
+      return id;
+    };
+    std::vector<bit> bits, other;
+    if (sidx == 0) {
+      std::unordered_map<std::string_view, std::string_view> dirs;
+      for (const verilog::Decl& dcl : m.Decls) {
+        if (dcl.Dir.empty()) continue;
+        for (const verilog::Str& n : dcl.Names) dirs[n.view()] = dcl.Dir.view();
+      }
+      for (const verilog::Str& p : m.Ports) {
+        if (auto st = bitsOfName(m, p.view(), (bits.clear(), bits)); !st) return st;
+        auto it = dirs.find(p.view());
+        std::string_view dir = it == dirs.end() ? std::string_view() : it->second;
+        for (bit& b : bits) {
+          uint32_t n = netOf(b);
+          std::string name = b.name.empty() ? Format("%s[%d]", b.bus, b.index) : std::string(b.name);
+          if (dir == "output") {
+            f_.Outputs.push_back(Flat::Port{std::move(name), n});
+          } else {
+            f_.Inputs.push_back(Flat::Port{std::move(name), n});
+          }
+        }
+      }
+    }
+    for (const verilog::Assign& a : m.Assigns) {
+      if (auto st = expand(m, a.Lhs.view(), bits); !st) return std::unexpected(tarsil::text::Wrap("assign", st.error()));
+      if (auto st = expand(m, a.Rhs.view(), other); !st) return std::unexpected(tarsil::text::Wrap("assign", st.error()));
+      size_t n = std::min(bits.size(), other.size());
+      for (size_t k = 0; k < n; ++k) {
+        bit& l = bits[bits.size() - 1 - k];
+        bit& r = other[other.size() - 1 - k];
+        if (l.konst >= 0) return Errorf("assign %s = %s: a constant on the left", a.Lhs.view(), a.Rhs.view());
+        if (auto st = unite(netOf(l), netOf(r)); !st) {
+          return Errorf("assign %s = %s: %s", a.Lhs.view(), a.Rhs.view(), st.error().Msg);
+        }
+      }
+    }
+    for (const verilog::Inst* in : m.Insts) {
+      std::string_view cellName = in->Cell.view();
+      if (const liberty::Cell* c = db_.Cell(cellName)) {
+        uint32_t li = static_cast<uint32_t>(f_.Leaves.size());
+        uint32_t first = static_cast<uint32_t>(f_.Slots.size());
+        f_.Leaves.push_back(Flat::Leaf{in, c, sidx, first});
+        f_.Slots.resize(first + c->Pins.size(), kNoNet);
+        for (const verilog::PinConn& pc : in->Pins) {
+          if (pc.Pin.empty()) {
+            return Errorf("instance %s (%s): connections by position need a module", f_.Path(li), cellName);
+          }
+          int k = -1;
+          for (size_t j = 0; j < c->Pins.size(); ++j) {
+            if (c->Pins[j].Name == pc.Pin.view()) {
+              k = static_cast<int>(j);
+              break;
+            }
+          }
+          if (k < 0 && supplyPin(pc.Pin.view())) continue;
+          if (k < 0) return Errorf("instance %s: cell %s has no pin %s", f_.Path(li), cellName, pc.Pin.view());
+          if (pc.Net.empty()) continue;
+          if (auto st = expand(m, pc.Net.view(), bits); !st) {
+            return Errorf("instance %s pin %s: %s", f_.Path(li), pc.Pin.view(), st.error().Msg);
+          }
+          if (bits.size() != 1) {
+            return Errorf("instance %s pin %s: %q is %d bits wide", f_.Path(li), pc.Pin.view(), pc.Net.view(),
+                          bits.size());
+          }
+          f_.Slots[first + static_cast<uint32_t>(k)] = netOf(bits[0]);
+        }
+        continue;
+      }
+      const verilog::Module* sub = d_.Module(cellName);
+      if (sub == nullptr && physicalOnly(*in)) continue;
+      if (sub == nullptr) {
+        return Errorf("instance %s: %s is neither a library cell nor a module", childPath(sidx, in->Name.view()),
+                      cellName);
+      }
+      uint32_t child = static_cast<uint32_t>(f_.Scopes.size());
+      f_.Scopes.push_back(Flat::Scope{sidx, in->Name.view()});
+      std::vector<binding> cb;
+      for (size_t pi = 0; pi < in->Pins.size(); ++pi) {
+        const verilog::PinConn& pc = in->Pins[pi];
+        std::string_view port = pc.Pin.view();
+        if (port.empty()) {
+          if (pi >= sub->Ports.size()) {
+            return Errorf("instance %s of %s: more connections than ports", f_.ScopePath(child), cellName);
+          }
+          port = sub->Ports[pi].view();
+        } else if (!sub->IsPort(port)) {
+          return Errorf("instance %s of %s: no port %s", f_.ScopePath(child), cellName, port);
+        }
+        if (pc.Net.empty()) continue;
+        if (auto st = bitsOfName(*sub, port, (other.clear(), other)); !st) {
+          return Errorf("module %s: %s", cellName, st.error().Msg);
+        }
+        if (auto st = expand(m, pc.Net.view(), bits); !st) {
+          return Errorf("instance %s port %s: %s", f_.ScopePath(child), port, st.error().Msg);
+        }
+        size_t n = std::min(bits.size(), other.size());
+        for (size_t k = 0; k < n; ++k) {
+          cb.push_back(binding{bitName(other[other.size() - 1 - k]), netOf(bits[bits.size() - 1 - k])});
+        }
+      }
+      if (auto st = scope(child, *sub, cb, depth + 1); !st) return st;
+    }
+    return {};
+  }
+
+  std::string childPath(uint32_t sidx, std::string_view name) const {
+    std::string p = f_.ScopePath(sidx);
+    if (!p.empty()) p += "/";
+    p += name;
+    return p;
+  }
+
+  const verilog::Design& d_;
+  const liberty::DB& db_;
+  Flat& f_;
+  std::vector<uint32_t> parent_;
+  std::unordered_map<const verilog::Module*, ranges> ranges_;
+  std::unordered_map<const verilog::Module*, size_t> counts_;
+};
+
+}  // namespace
+
+std::string Flat::ScopePath(uint32_t scope) const {
+  std::vector<std::string_view> parts;
+  while (scope != 0) {
+    parts.push_back(Scopes[scope].Inst);
+    scope = Scopes[scope].Parent;
+  }
+  std::string out;
+  for (size_t k = parts.size(); k-- > 0;) {
+    out += parts[k];
+    if (k > 0) out += "/";
+  }
+  return out;
+}
+
+std::string Flat::Path(uint32_t leaf) const {
+  const Leaf& l = Leaves[leaf];
+  std::string p = ScopePath(l.Scope);
+  if (!p.empty()) p += "/";
+  p += l.Inst->Name.view();
+  return p;
+}
+
+std::string Flat::NetPath(uint32_t net) const {
+  const NetName& n = Names[net];
+  std::string p = n.Scope == 0 ? std::string() : ScopePath(n.Scope) + "/";
+  p += n.Name.view();
+  if (n.Index != kScalar) {
+    p += '[';
+    p += std::to_string(n.Index);
+    p += ']';
+  }
+  return p;
+}
+
+tarsil::text::Result<Flat> Flatten(const verilog::Design& d, const liberty::DB& db, std::string_view top) {
+  const verilog::Module* m = d.Module(top);
+  if (m == nullptr) return Errorf("no module %s", top);
+  Flat f;
+  builder b(d, db, f);
+  if (auto st = b.top(*m); !st) return std::unexpected(st.error());
+  if (auto st = b.finish(); !st) return std::unexpected(st.error());
+  return f;
+}
+
+}  // namespace equiv

@@ -1,0 +1,83 @@
+#ifndef INTERNAL_EQUIV_FLAT_H_
+#define INTERNAL_EQUIV_FLAT_H_
+
+// The flattening view: every library-cell instance below the top module, by
+// hierarchical path, with its pins on nets that span the hierarchy. Module
+// ports join the nets of both sides of an instance by name, bit by bit;
+// assign statements join nets or tie them to a constant.
+
+#include <climits>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "internal/liberty/db.h"
+#include "internal/verilog/design.h"
+#include "internal/verilog/table.h"
+#include "tarsil/text/error.h"
+
+namespace equiv {
+
+inline constexpr uint32_t kNoNet = 0xFFFFFFFFu;
+inline constexpr uint32_t kConst0 = 0;  // the net of every constant-0 bit
+inline constexpr uint32_t kConst1 = 1;  // the net of every constant-1 bit
+inline constexpr uint32_t kNoDriver = 0xFFFFFFFFu;
+inline constexpr uint32_t kPrimaryInput = 0xFFFFFFFEu;
+
+// Flat is one netlist flattened from its top module.
+struct Flat {
+  // Scope is one module instance; the top is scope 0 with no parent.
+  struct Scope {
+    uint32_t Parent = 0;
+    std::string_view Inst;  // instance name in the parent (empty for the top)
+  };
+  // Leaf is one library-cell instance. Its pins' nets are Slots[First ...
+  // First + pin count), in the cell's pin order.
+  struct Leaf {
+    const verilog::Inst* Inst = nullptr;
+    const liberty::Cell* Cell = nullptr;
+    uint32_t Scope = 0;
+    uint32_t First = 0;
+  };
+  // NetName is the first name a net was given: a name in one scope, or one
+  // bit (Index) of a bus declared there.
+  struct NetName {
+    uint32_t Scope = 0;
+    int32_t Index = kScalar;
+    verilog::detail::PackedName Name;
+  };
+  static constexpr int32_t kScalar = INT32_MIN;
+  // Port is one bit of a top-module port.
+  struct Port {
+    std::string Name;
+    uint32_t Net = kNoNet;
+  };
+
+  std::vector<Scope> Scopes;
+  std::vector<Leaf> Leaves;
+  std::vector<uint32_t> Slots;      // net of each leaf pin, kNoNet when unconnected
+  std::vector<NetName> Names;       // per net
+  std::vector<uint32_t> Driver;     // per net: the driving leaf, kNoDriver or kPrimaryInput
+  std::vector<uint16_t> DriverPin;  // per net: the pin of the driving leaf
+  std::vector<Port> Inputs;        // top input bits, in port order
+  std::vector<Port> Outputs;       // top output bits, in port order
+  std::deque<std::string> Owned;   // bit names made from bus names
+
+  // Path is a leaf's hierarchical instance path ("u_sub/u_reg").
+  std::string Path(uint32_t leaf) const;
+  // NetPath is a net's name with the path of its scope in front.
+  std::string NetPath(uint32_t net) const;
+  std::string ScopePath(uint32_t scope) const;
+};
+
+// Flatten builds the view of d below the module top. Library cells win over
+// modules of the same name. Errors name the instance and what is wrong: an
+// unknown cell, a pin the cell lacks, a net with two drivers, a bus where a
+// pin takes one bit, a connection text it cannot read.
+tarsil::text::Result<Flat> Flatten(const verilog::Design& d, const liberty::DB& db, std::string_view top);
+
+}  // namespace equiv
+
+#endif  // INTERNAL_EQUIV_FLAT_H_

@@ -1,0 +1,111 @@
+// Unit tests of the flattening view: nets that span module ports bit by
+// bit, buses, part selects, concatenations and constants, assign
+// statements, and the errors for what the view cannot read.
+#include "internal/equiv/flat.h"
+
+#include <gtest/gtest.h>
+
+#include "internal/verilog/parse.h"
+
+namespace equiv {
+namespace {
+
+liberty::DB testDB() {
+  liberty::DB db = liberty::NewDB();
+  auto cell = [](std::string name, std::vector<std::pair<std::string, std::string>> pins) {
+    liberty::Cell c;
+    c.Name = std::move(name);
+    for (auto& [p, dir] : pins) c.Pins.push_back(liberty::Pin{.Name = p, .Direction = dir});
+    return c;
+  };
+  db.Add(cell("BUF", {{"A", "input"}, {"Z", "output"}}));
+  db.Add(cell("AND", {{"A", "input"}, {"B", "input"}, {"Z", "output"}}));
+  return db;
+}
+
+// netOf names the net on a leaf pin ("u1/u2.Z").
+std::string netOf(const Flat& f, const std::string& path, size_t pin) {
+  for (uint32_t l = 0; l < f.Leaves.size(); ++l) {
+    if (f.Path(l) != path) continue;
+    uint32_t n = f.Slots[f.Leaves[l].First + pin];
+    if (n == kNoNet) return "(none)";
+    return f.NetPath(n);
+  }
+  return "(no leaf)";
+}
+
+TEST(FlatTest, NetsSpanPortsBitByBit) {
+  const char* text = R"(module top (a, y);
+  input [3:0] a;
+  output [1:0] y;
+  wire [1:0] w;
+  mid u_m (.i({a[0], a[3:2]}), .o(w));
+  assign y = w;
+  BUF u_c (.A(1'b1), .Z());
+endmodule
+module mid (i, o);
+  input [2:0] i;
+  output [1:0] o;
+  AND u_and (.A(i[2]), .B(i[0]), .Z(o[1]));
+  BUF u_buf (.A(i[1]), .Z(o[0]));
+endmodule
+)";
+  auto d = verilog::ParseSource("t.v", text);
+  ASSERT_TRUE(d.has_value()) << d.error().Msg;
+  liberty::DB db = testDB();
+  auto f = Flatten(*d, db, "top");
+  ASSERT_TRUE(f.has_value()) << f.error().Msg;
+  struct tc {
+    const char* path;
+    size_t pin;
+    const char* want;
+  };
+  const tc cases[] = {
+      {"u_m/u_and", 0, "a[0]"}, {"u_m/u_and", 1, "a[2]"}, {"u_m/u_and", 2, "y[1]"},
+      {"u_m/u_buf", 0, "a[3]"}, {"u_m/u_buf", 1, "y[0]"}, {"u_c", 0, "1'b1"},
+      {"u_c", 1, "(none)"},
+  };
+  for (const tc& c : cases) {
+    SCOPED_TRACE(std::string(c.path) + " pin " + std::to_string(c.pin));
+    EXPECT_EQ(netOf(*f, c.path, c.pin), c.want);
+  }
+  ASSERT_EQ(f->Outputs.size(), 2u);
+  EXPECT_EQ(f->Outputs[0].Name, "y[1]");
+  // A net joined by an assign keeps its first name: the top port's.
+  EXPECT_EQ(f->NetPath(f->Outputs[0].Net), "y[1]");
+  EXPECT_EQ(f->Driver[f->Outputs[0].Net], 0u) << "driven by u_m/u_and";
+  EXPECT_EQ(f->Inputs.size(), 4u);
+}
+
+TEST(FlatTest, Errors) {
+  struct tc {
+    const char* name;
+    const char* text;
+    const char* want;
+  };
+  const tc cases[] = {
+      {"unknown cell", "module top (a); input a; NOPE u (.A(a)); endmodule\n",
+       "instance u: NOPE is neither a library cell nor a module"},
+      {"unknown pin", "module top (a); input a; BUF u (.Q(a)); endmodule\n", "instance u: cell BUF has no pin Q"},
+      {"bus on a pin", "module top (a); input [1:0] a; BUF u (.A(a)); endmodule\n",
+       "instance u pin A: \"a\" is 2 bits wide"},
+      {"two drivers", "module top (a, y); input a; output y; BUF u1 (.A(a), .Z(y)); BUF u2 (.A(a), .Z(y)); endmodule\n",
+       "net y has two drivers: u1.Z and u2.Z"},
+      {"x constant", "module top (y); output y; BUF u (.A(1'bx), .Z(y)); endmodule\n",
+       "instance u pin A: the constant \"1'bx\" has x or z bits"},
+      {"tied both ways", "module top (y); output y; assign y = 1'b0; assign y = 1'b1; endmodule\n",
+       "assign y = 1'b1: a net is tied to both 0 and 1"},
+  };
+  liberty::DB db = testDB();
+  for (const tc& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto d = verilog::ParseSource("t.v", c.text);
+    ASSERT_TRUE(d.has_value()) << d.error().Msg;
+    auto f = Flatten(*d, db, "top");
+    ASSERT_FALSE(f.has_value());
+    EXPECT_EQ(f.error().Msg, c.want);
+  }
+}
+
+}  // namespace
+}  // namespace equiv

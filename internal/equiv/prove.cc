@@ -1,0 +1,778 @@
+#include "internal/equiv/prove.h"
+
+#include <algorithm>
+#include <cadical.hpp>
+#include <deque>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+
+#include "internal/equiv/aig.h"
+#include "internal/equiv/cells.h"
+#include "internal/equiv/flat.h"
+#include "internal/verilog/table.h"
+#include "tarsil/text/format.h"
+
+namespace equiv {
+
+namespace {
+
+using tarsil::text::Errorf;
+using tarsil::text::Format;
+using tarsil::text::Result;
+
+constexpr Lit kUnset = 0xFFFFFFFFu;
+constexpr size_t kMaxListed = 20;
+
+struct entry {
+  std::string_view name;
+  uint32_t idx;
+};
+struct entryKey {
+  std::string_view operator()(const entry& e) const { return e.name; }
+};
+using nameTable = verilog::detail::NameTable<entry, entryKey>;
+
+// side is one of the two netlists with the literals of its nets.
+struct side {
+  const char* label = "";
+  Flat f;
+  std::vector<Lit> lit;       // per net, kUnset until built
+  std::vector<uint8_t> mark;  // per net: 1 while its inputs are being built
+  std::vector<Lit> state;     // per leaf: the state of a register or latch
+  std::vector<uint32_t> seq;  // leaves that are registers or latches
+  std::vector<std::string> seqPath;
+};
+
+// origin says what an input of the graph stands for, for counterexamples:
+// the state of a register (a leaf of one side) or a name (an index into
+// the prover's names).
+struct origin {
+  uint32_t node = 0;
+  uint8_t side = 0;
+  bool isState = false;
+  uint32_t idx = 0;
+};
+
+// trace is where a register's clock comes from.
+struct gateHit {
+  uint32_t leaf;
+  bool fallingAtClock;  // the register's capture edge, seen at the gate's clock pin
+};
+struct trace {
+  uint32_t root = kNoNet;
+  bool falling = false;
+  std::vector<gateHit> gates;
+  std::string problem;
+};
+
+class prover {
+ public:
+  prover(const liberty::DB& db, bool listGated) : db_(db), listGated_(listGated) {}
+
+  Result<Outcome> run(const verilog::Design& gd, std::string_view gt, const verilog::Design& rd,
+                      std::string_view rt) {
+    sides_[0].label = "golden";
+    sides_[1].label = "revised";
+    for (int k = 0; k < 2; ++k) {
+      auto f = Flatten(k == 0 ? gd : rd, db_, k == 0 ? gt : rt);
+      if (!f) return std::unexpected(tarsil::text::Wrap(sides_[k].label, f.error()));
+      side& s = sides_[k];
+      s.f = std::move(*f);
+      s.lit.assign(s.f.Names.size(), kUnset);
+      s.mark.assign(s.f.Names.size(), 0);
+      s.state.assign(s.f.Leaves.size(), kUnset);
+      if (auto st = collect(s); !st) return std::unexpected(st.error());
+    }
+    solver_.add(-1);
+    solver_.add(0);
+    g_.Reserve(sides_[0].f.Leaves.size() * 3 + sides_[1].f.Leaves.size() * 2);
+    if (auto st = matchRegisters(); !st) return std::unexpected(st.error());
+    if (auto st = compareRegisters(); !st) return std::unexpected(st.error());
+    if (auto st = comparePorts(); !st) return std::unexpected(st.error());
+    if (auto st = compareBlackBoxes(); !st) return std::unexpected(st.error());
+    return std::move(out_);
+  }
+
+ private:
+  // collect lists the registers and latches of a side and refuses cells
+  // whose sequential behaviour the proof cannot read.
+  tarsil::text::Status collect(side& s) {
+    for (uint32_t l = 0; l < s.f.Leaves.size(); ++l) {
+      const Model& m = models_.Of(*s.f.Leaves[l].Cell);
+      if (m.K == Kind::kBroken) return Errorf("%s: instance %s: %s", s.label, s.f.Path(l), m.Why);
+      if (m.K == Kind::kFlop || m.K == Kind::kLatch) {
+        s.seq.push_back(l);
+        s.seqPath.push_back(s.f.Path(l));
+      }
+    }
+    return {};
+  }
+
+  const Model& modelOf(const side& s, uint32_t leaf) { return models_.Of(*s.f.Leaves[leaf].Cell); }
+
+  Lit stateInput(uint8_t side, uint32_t leaf) {
+    Lit l = g_.Input();
+    origins_.push_back(origin{NodeOf(l), side, true, leaf});
+    return l;
+  }
+
+  Lit namedInput(std::string name) {
+    auto it = named_.find(name);
+    if (it != named_.end()) return it->second;
+    Lit l = g_.Input();
+    origins_.push_back(origin{NodeOf(l), 0, false, static_cast<uint32_t>(names_.size())});
+    names_.push_back(name);
+    named_.emplace(std::move(name), l);
+    return l;
+  }
+
+  // polarity is 0 when a sequential cell's output pin gives its state, 1
+  // when it gives the complement, -1 otherwise.
+  static int polarity(const Model& m, size_t pin) {
+    const std::vector<FnOp>& ops = m.Out[pin].Ops;
+    if (ops.size() == 1 && ops[0].K == FnOp::kState) return ops[0].Arg;
+    if (ops.size() == 2 && ops[0].K == FnOp::kState && ops[1].K == FnOp::kNot) return ops[0].Arg ^ 1;
+    return -1;
+  }
+
+  tarsil::text::Status matchRegisters() {
+    side& g = sides_[0];
+    side& r = sides_[1];
+    nameTable byPath;
+    byPath.reserve(g.seq.size());
+    for (uint32_t i = 0; i < g.seq.size(); ++i) {
+      byPath.insert(entry{g.seqPath[i], i});
+      g.state[g.seq[i]] = stateInput(0, g.seq[i]);
+    }
+    std::vector<int32_t> gMate(g.seq.size(), -1);
+    std::vector<int32_t> rMate(r.seq.size(), -1);
+    std::vector<uint8_t> rPol(r.seq.size(), 0);
+    size_t pending = 0;
+    for (uint32_t i = 0; i < r.seq.size(); ++i) {
+      const entry* e = byPath.find(r.seqPath[i]);
+      if (e != nullptr && gMate[e->idx] < 0) {
+        gMate[e->idx] = static_cast<int32_t>(i);
+        rMate[i] = static_cast<int32_t>(e->idx);
+      } else {
+        ++pending;
+      }
+    }
+    if (pending > 0) {
+      // A register split into a new flop keeps the net its output drove.
+      std::unordered_map<std::string, std::pair<uint32_t, int>> byNet;
+      for (uint32_t i = 0; i < g.seq.size(); ++i) {
+        if (gMate[i] >= 0) continue;
+        outputNets(g, g.seq[i], [&](std::string net, int pol) { byNet.emplace(std::move(net), std::pair{i, pol}); });
+      }
+      for (uint32_t i = 0; i < r.seq.size(); ++i) {
+        if (rMate[i] >= 0) continue;
+        outputNets(r, r.seq[i], [&](std::string net, int pol) {
+          if (rMate[i] >= 0) return;
+          auto it = byNet.find(net);
+          if (it == byNet.end() || gMate[it->second.first] >= 0) return;
+          gMate[it->second.first] = static_cast<int32_t>(i);
+          rMate[i] = static_cast<int32_t>(it->second.first);
+          rPol[i] = static_cast<uint8_t>(pol != it->second.second);
+        });
+      }
+    }
+    for (uint32_t i = 0; i < r.seq.size(); ++i) {
+      uint32_t leaf = r.seq[i];
+      if (rMate[i] >= 0) {
+        r.state[leaf] = NotIf(g.state[g.seq[static_cast<size_t>(rMate[i])]], rPol[i] != 0);
+      } else {
+        r.state[leaf] = stateInput(1, leaf);
+      }
+    }
+    for (uint32_t i = 0; i < g.seq.size(); ++i) {
+      if (gMate[i] < 0) {
+        regFails_.push_back({g.seqPath[i], Failure{"register " + g.seqPath[i],
+                                                   "only in the golden netlist (no register of that name or "
+                                                   "output net in the revised one)"}});
+      } else {
+        pairs_.push_back({i, static_cast<uint32_t>(gMate[i]), rPol[static_cast<size_t>(gMate[i])] != 0});
+      }
+    }
+    for (uint32_t i = 0; i < r.seq.size(); ++i) {
+      if (rMate[i] < 0) {
+        regFails_.push_back({r.seqPath[i], Failure{"register " + r.seqPath[i],
+                                                   "only in the revised netlist (no register of that name or "
+                                                   "output net in the golden one)"}});
+      }
+    }
+    return {};
+  }
+
+  template <class F>
+  void outputNets(const side& s, uint32_t leaf, F&& f) {
+    const Model& m = modelOf(s, leaf);
+    const Flat::Leaf& l = s.f.Leaves[leaf];
+    for (size_t k = 0; k < m.Out.size(); ++k) {
+      if (!m.Drives[k] || m.Out[k].Empty()) continue;
+      uint32_t n = s.f.Slots[l.First + k];
+      int pol = polarity(m, k);
+      if (n == kNoNet || pol < 0) continue;
+      f(s.f.NetPath(n), pol);
+    }
+  }
+
+  // netLit builds the function of a net, walking its fan-in cone without
+  // recursion; a net met again while its own inputs are being built is a
+  // combinational loop.
+  Result<Lit> netLit(side& s, uint32_t net) {
+    if (net == kNoNet) return kFalse;
+    if (s.lit[net] != kUnset) return s.lit[net];
+    std::vector<frame>& st = stack_;
+    st.clear();
+    st.push_back({net, false});
+    while (!st.empty()) {
+      size_t top = st.size() - 1;
+      uint32_t n = st[top].net;
+      if (s.lit[n] != kUnset) {
+        st.pop_back();
+        continue;
+      }
+      if (n <= kConst1) {
+        s.lit[n] = n == kConst0 ? kFalse : kTrue;
+        continue;
+      }
+      uint32_t d = s.f.Driver[n];
+      if (d == kNoDriver) {
+        s.lit[n] = namedInput(s.f.NetPath(n));
+        continue;
+      }
+      if (d == kPrimaryInput) {
+        s.lit[n] = namedInput(s.f.NetPath(n));
+        continue;
+      }
+      uint32_t leaf = d;
+      const Flat::Leaf& l = s.f.Leaves[leaf];
+      const Model& m = modelOf(s, leaf);
+      size_t pin = s.f.DriverPin[n];
+      bool logic = (m.K == Kind::kComb || m.K == Kind::kFlop || m.K == Kind::kLatch) && !m.Out[pin].Empty();
+      if (!logic) {
+        s.lit[n] = namedInput(s.f.Path(leaf) + "/" + l.Cell->Pins[pin].Name);
+        continue;
+      }
+      if (!st[top].expanded) {
+        st[top].expanded = true;
+        s.mark[n] = 1;
+        for (uint16_t p : m.OutPins[pin]) {
+          uint32_t in = s.f.Slots[l.First + p];
+          if (in == kNoNet || s.lit[in] != kUnset) continue;
+          if (s.mark[in] == 1) return loopError(s, in);
+          st.push_back({in, false});
+        }
+        continue;
+      }
+      Lit state = s.state[leaf] == kUnset ? kFalse : s.state[leaf];
+      s.lit[n] = EvalFn(
+          g_, m.Out[pin],
+          [&](uint16_t p) {
+            uint32_t in = s.f.Slots[l.First + p];
+            return in == kNoNet ? kFalse : s.lit[in];
+          },
+          state);
+      s.mark[n] = 2;
+      st.pop_back();
+    }
+    return s.lit[net];
+  }
+
+  std::unexpected<tarsil::text::Error> loopError(side& s, uint32_t again) {
+    std::vector<std::string> names;
+    bool on = false;
+    for (const auto& fr : stack_) {
+      if (fr.net == again) on = true;
+      if (on && fr.expanded) names.push_back(s.f.NetPath(fr.net));
+    }
+    std::string list;
+    for (size_t k = 0; k < names.size() && k < kMaxListed; ++k) {
+      if (k > 0) list += ", ";
+      list += names[k];
+    }
+    if (names.size() > kMaxListed) list += Format(" and %d more", names.size() - kMaxListed);
+    return Errorf("%s: combinational loop through the nets %s", s.label, list);
+  }
+
+  // pinLit is the function of a leaf pin's net; an unconnected input reads 0.
+  Result<Lit> pinLit(side& s, uint32_t leaf, size_t pin) {
+    return netLit(s, s.f.Slots[s.f.Leaves[leaf].First + pin]);
+  }
+
+  Result<Lit> fnLit(side& s, uint32_t leaf, const Fn& f, Lit state) {
+    for (uint16_t p : f.Pins()) {
+      if (auto r = pinLit(s, leaf, p); !r) return r;
+    }
+    const Flat::Leaf& l = s.f.Leaves[leaf];
+    return EvalFn(
+        g_, f,
+        [&](uint16_t p) {
+          uint32_t in = s.f.Slots[l.First + p];
+          return in == kNoNet ? kFalse : s.lit[in];
+        },
+        state);
+  }
+
+  Result<trace> traceClock(side& s, uint32_t leaf, const Model& m) {
+    trace t;
+    bool falling = m.NegEdge;
+    uint32_t net = s.f.Slots[s.f.Leaves[leaf].First + static_cast<uint32_t>(m.ClockPin)];
+    for (size_t steps = 0;; ++steps) {
+      if (net == kNoNet) {
+        t.problem = "its clock pin is unconnected, so nothing clocks it";
+        break;
+      }
+      if (steps > s.f.Leaves.size()) {
+        t.problem = Format("its clock path through %s loops", s.f.NetPath(net));
+        break;
+      }
+      if (net <= kConst1) break;
+      uint32_t d = s.f.Driver[net];
+      if (d == kNoDriver) {
+        t.problem = Format("its clock net %s has no driver, so nothing clocks it", s.f.NetPath(net));
+        break;
+      }
+      if (d == kPrimaryInput) break;
+      uint32_t l = d;
+      const Flat::Leaf& dl = s.f.Leaves[l];
+      const Model& dm = modelOf(s, l);
+      size_t pin = s.f.DriverPin[net];
+      if (dm.K == Kind::kComb && dm.BufIn >= 0 && !dm.Out[pin].Empty()) {
+        falling ^= dm.BufInv;
+        net = s.f.Slots[dl.First + static_cast<uint32_t>(dm.BufIn)];
+        continue;
+      }
+      if (dm.K == Kind::kGate && static_cast<int>(pin) == dm.GOut) {
+        t.gates.push_back(gateHit{l, falling != dm.OutInverted});
+        falling ^= dm.OutInverted;
+        net = s.f.Slots[dl.First + static_cast<uint32_t>(dm.GClock)];
+        continue;
+      }
+      if (dm.K == Kind::kBadGate) {
+        return Errorf("%s: clock gate %s (%s) on the clock of %s: %s", s.label, s.f.Path(l), dl.Cell->Name,
+                      s.f.Path(leaf), dm.Why);
+      }
+      break;
+    }
+    t.root = net;
+    t.falling = falling;
+    if (!t.problem.empty()) return t;
+    for (const gateHit& h : t.gates) {
+      const Model& gm = modelOf(s, h.leaf);
+      std::string want = h.fallingAtClock ? "H" : "L";
+      if (gm.Phase == want) continue;
+      const liberty::Cell& c = *s.f.Leaves[h.leaf].Cell;
+      std::string clk = c.Pins[static_cast<size_t>(gm.GClock)].Name;
+      if (gm.Phase.empty()) {
+        t.problem = Format("not provable: clock gate %s (%s) latches its enable in an unknown phase",
+                           s.f.Path(h.leaf), c.Name);
+      } else {
+        t.problem = Format(
+            "not provable: clock gate %s (%s) latches its enable while %s is %s, but the register captures on "
+            "the %s edge of %s",
+            s.f.Path(h.leaf), c.Name, clk, gm.Phase == "L" ? "low" : "high", h.fallingAtClock ? "falling" : "rising",
+            clk);
+      }
+      break;
+    }
+    return t;
+  }
+
+  Result<Lit> enableOf(side& s, const trace& t) {
+    Lit en = kTrue;
+    for (const gateHit& h : t.gates) {
+      const Model& gm = modelOf(s, h.leaf);
+      auto e = fnLit(s, h.leaf, gm.GEnable, kFalse);
+      if (!e) return e;
+      en = g_.And(en, *e);
+    }
+    return en;
+  }
+
+  std::string enableText(side& s, const trace& t) {
+    std::string out;
+    for (const gateHit& h : t.gates) {
+      const Model& gm = modelOf(s, h.leaf);
+      const Flat::Leaf& l = s.f.Leaves[h.leaf];
+      if (!out.empty()) out += " & ";
+      out += s.f.Path(h.leaf) + "(";
+      std::vector<int> pins{gm.GEnablePin};
+      pins.insert(pins.end(), gm.GTest.begin(), gm.GTest.end());
+      bool first = true;
+      for (int p : pins) {
+        uint32_t n = s.f.Slots[l.First + static_cast<uint32_t>(p)];
+        if (!first) out += ", ";
+        first = false;
+        out += l.Cell->Pins[static_cast<size_t>(p)].Name + "=" + (n == kNoNet ? std::string("0") : s.f.NetPath(n));
+      }
+      out += ")";
+    }
+    return out;
+  }
+
+  // check proves a == b, with the solver when the graph alone does not
+  // show it; on a difference it returns false and fills cex.
+  bool check(Lit a, Lit b, std::string& cex, bool& solved) {
+    if (a == b) return true;
+    solved = true;
+    encode(a);
+    encode(b);
+    solver_.reserve(static_cast<int>(g_.Nodes()));
+    for (int pass = 0; pass < 2; ++pass) {
+      Lit x = pass == 0 ? a : Not(a);
+      Lit y = pass == 0 ? Not(b) : b;
+      solver_.assume(satLit(x));
+      solver_.assume(satLit(y));
+      if (solver_.solve() == 10) {
+        cex = counterexample(a, b);
+        return false;
+      }
+    }
+    return true;
+  }
+
+  static int satLit(Lit l) {
+    int v = static_cast<int>(NodeOf(l)) + 1;
+    return IsNeg(l) ? -v : v;
+  }
+
+  void encode(Lit root) {
+    if (enc_.size() < g_.Nodes()) enc_.resize(g_.Nodes(), 0);
+    std::vector<uint32_t>& st = work_;
+    st.clear();
+    st.push_back(NodeOf(root));
+    while (!st.empty()) {
+      uint32_t n = st.back();
+      st.pop_back();
+      if (enc_[n] != 0 || !g_.IsAnd(n)) continue;
+      enc_[n] = 1;
+      int v = static_cast<int>(n) + 1;
+      int a = satLit(g_.Fanin0(n)), b = satLit(g_.Fanin1(n));
+      solver_.add(-v);
+      solver_.add(a);
+      solver_.add(0);
+      solver_.add(-v);
+      solver_.add(b);
+      solver_.add(0);
+      solver_.add(v);
+      solver_.add(-a);
+      solver_.add(-b);
+      solver_.add(0);
+      st.push_back(NodeOf(g_.Fanin0(n)));
+      st.push_back(NodeOf(g_.Fanin1(n)));
+    }
+  }
+
+  std::string inputName(uint32_t node) {
+    auto it = std::lower_bound(origins_.begin(), origins_.end(), node,
+                               [](const origin& o, uint32_t n) { return o.node < n; });
+    if (it == origins_.end() || it->node != node) return Format("n%d", node);
+    if (!it->isState) return names_[it->idx];
+    return sides_[it->side].f.Path(it->idx);
+  }
+
+  std::string counterexample(Lit a, Lit b) {
+    if (seen_.size() < g_.Nodes()) seen_.resize(g_.Nodes(), 0);
+    ++stamp_;
+    std::vector<std::pair<std::string, int>> vals;
+    std::vector<uint32_t>& st = work_;
+    st.clear();
+    st.push_back(NodeOf(a));
+    st.push_back(NodeOf(b));
+    while (!st.empty()) {
+      uint32_t n = st.back();
+      st.pop_back();
+      if (n == 0 || seen_[n] == stamp_) continue;
+      seen_[n] = stamp_;
+      if (g_.IsInput(n)) {
+        vals.emplace_back(inputName(n), solver_.val(static_cast<int>(n) + 1) > 0 ? 1 : 0);
+        continue;
+      }
+      st.push_back(NodeOf(g_.Fanin0(n)));
+      st.push_back(NodeOf(g_.Fanin1(n)));
+    }
+    std::sort(vals.begin(), vals.end());
+    std::string out = "counterexample:";
+    for (size_t k = 0; k < vals.size() && k < kMaxListed; ++k) out += Format(" %s=%d", vals[k].first, vals[k].second);
+    if (vals.size() > kMaxListed) out += Format(" (and %d more)", vals.size() - kMaxListed);
+    if (vals.empty()) out += " (none: the two sides differ for every input)";
+    return out;
+  }
+
+  // pointState records how one point ended.
+  struct pointState {
+    bool solved = false;
+    bool failed = false;
+  };
+
+  void finish(const pointState& p) {
+    ++out_.Points;
+    if (p.failed) return;
+    if (p.solved) {
+      ++out_.BySolver;
+    } else {
+      ++out_.ByStructure;
+    }
+  }
+
+  tarsil::text::Status compareRegisters() {
+    side& g = sides_[0];
+    side& r = sides_[1];
+    std::vector<std::pair<std::string, Failure>> fails = std::move(regFails_);
+    for (const matched& mp : pairs_) {
+      uint32_t gl = g.seq[mp.g], rl = r.seq[mp.r];
+      const Model& gm = modelOf(g, gl);
+      const Model& rm = modelOf(r, rl);
+      const std::string& name = g.seqPath[mp.g];
+      std::string point = "register " + name;
+      ++out_.Registers;
+      pointState pt;
+      auto fail = [&](std::string what) {
+        pt.failed = true;
+        fails.push_back({name, Failure{point, std::move(what)}});
+      };
+      if (gm.K != rm.K) {
+        fail(gm.K == Kind::kLatch ? "a latch in the golden netlist, a register in the revised one"
+                                  : "a register in the golden netlist, a latch in the revised one");
+        finish(pt);
+        continue;
+      }
+      Lit gs = g.state[gl], rs = r.state[rl];
+      std::string cex;
+      if (gm.K == Kind::kLatch) {
+        auto ge = fnLit(g, gl, gm.Enable, gs), re = fnLit(r, rl, rm.Enable, rs);
+        if (!ge) return std::unexpected(ge.error());
+        if (!re) return std::unexpected(re.error());
+        if (!check(*ge, *re, cex, pt.solved)) {
+          fail("latch enable differs; " + cex);
+        } else {
+          auto gdta = fnLit(g, gl, gm.Data, gs), rdta = fnLit(r, rl, rm.Data, rs);
+          if (!gdta) return std::unexpected(gdta.error());
+          if (!rdta) return std::unexpected(rdta.error());
+          Lit gn = g_.Mux(*ge, *gdta, gs), rn = NotIf(g_.Mux(*re, *rdta, rs), mp.inverted);
+          if (!check(gn, rn, cex, pt.solved)) fail("latch data differs; " + cex);
+        }
+        finish(pt);
+        continue;
+      }
+      auto gt = traceClock(g, gl, gm);
+      if (!gt) return std::unexpected(gt.error());
+      auto rt = traceClock(r, rl, rm);
+      if (!rt) return std::unexpected(rt.error());
+      if (!gt->problem.empty() || !rt->problem.empty()) {
+        fail(!gt->problem.empty() ? "golden: " + gt->problem : "revised: " + rt->problem);
+        finish(pt);
+        continue;
+      }
+      std::string groot = g.f.NetPath(gt->root), rroot = r.f.NetPath(rt->root);
+      if (groot != rroot) {
+        fail(Format("clock root differs: %s in the golden netlist, %s in the revised one", groot, rroot));
+        finish(pt);
+        continue;
+      }
+      if (gt->falling != rt->falling) {
+        fail(Format("clock edge differs: %s of %s in the golden netlist, %s in the revised one",
+                    gt->falling ? "falling" : "rising", groot, rt->falling ? "falling" : "rising"));
+        finish(pt);
+        continue;
+      }
+      auto ge = enableOf(g, *gt), re = enableOf(r, *rt);
+      if (!ge) return std::unexpected(ge.error());
+      if (!re) return std::unexpected(re.error());
+      auto gn = fnLit(g, gl, gm.Next, gs), rn = fnLit(r, rl, rm.Next, rs);
+      if (!gn) return std::unexpected(gn.error());
+      if (!rn) return std::unexpected(rn.error());
+      Lit gv = g_.Mux(*ge, *gn, gs);
+      Lit rv = NotIf(g_.Mux(*re, *rn, rs), mp.inverted);
+      if (!check(gv, rv, cex, pt.solved)) {
+        fail("next state differs; " + cex);
+        finish(pt);
+        continue;
+      }
+      // Set and clear swap roles when the revised state is the complement.
+      const Fn* rset = mp.inverted ? &rm.Clear : &rm.Preset;
+      const Fn* rclr = mp.inverted ? &rm.Preset : &rm.Clear;
+      for (auto [gf, rf, what] : {std::tuple{&gm.Preset, rset, "asynchronous set"}, {&gm.Clear, rclr, "asynchronous clear"}}) {
+        if (gf->Empty() && rf->Empty()) continue;
+        Lit a = kFalse, b = kFalse;
+        if (!gf->Empty()) {
+          auto x = fnLit(g, gl, *gf, gs);
+          if (!x) return std::unexpected(x.error());
+          a = *x;
+        }
+        if (!rf->Empty()) {
+          auto x = fnLit(r, rl, *rf, rs);
+          if (!x) return std::unexpected(x.error());
+          b = *x;
+        }
+        if (!check(a, b, cex, pt.solved)) {
+          fail(Format("%s differs; %s", what, cex));
+          break;
+        }
+      }
+      if (!pt.failed && gt->gates.size() > rt->gates.size()) {
+        ++out_.DataGated;
+        if (listGated_) out_.Gated.push_back(GatedRegister{name, enableText(g, *gt)});
+      }
+      finish(pt);
+    }
+    std::stable_sort(fails.begin(), fails.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(out_.Gated.begin(), out_.Gated.end(),
+              [](const GatedRegister& a, const GatedRegister& b) { return a.Register < b.Register; });
+    for (auto& f : fails) out_.Failures.push_back(std::move(f.second));
+    return {};
+  }
+
+  tarsil::text::Status comparePorts() {
+    side& g = sides_[0];
+    side& r = sides_[1];
+    auto table = [](const std::vector<Flat::Port>& ports, nameTable& t) {
+      t.reserve(ports.size());
+      for (uint32_t i = 0; i < ports.size(); ++i) t.insert(entry{ports[i].Name, ports[i].Net});
+    };
+    nameTable rIn, rOut, gIn, gOut;
+    table(r.f.Inputs, rIn);
+    table(r.f.Outputs, rOut);
+    table(g.f.Inputs, gIn);
+    table(g.f.Outputs, gOut);
+    for (const Flat::Port& p : g.f.Outputs) {
+      std::string point = Format("output %s", p.Name);
+      const entry* it = rOut.find(p.Name);
+      if (it == nullptr) {
+        out_.Failures.push_back(Failure{point, "only in the golden netlist"});
+        ++out_.Points;
+        continue;
+      }
+      ++out_.Outputs;
+      auto a = netLit(g, p.Net);
+      if (!a) return std::unexpected(a.error());
+      auto b = netLit(r, it->idx);
+      if (!b) return std::unexpected(b.error());
+      pointState pt;
+      std::string cex;
+      if (!check(*a, *b, cex, pt.solved)) {
+        pt.failed = true;
+        out_.Failures.push_back(Failure{point, "function differs; " + cex});
+      }
+      finish(pt);
+    }
+    for (const Flat::Port& p : r.f.Outputs) {
+      if (gOut.find(p.Name) != nullptr) continue;
+      out_.Failures.push_back(Failure{Format("output %s", p.Name), "only in the revised netlist"});
+      ++out_.Points;
+    }
+    for (const Flat::Port& p : g.f.Inputs) {
+      if (rIn.find(p.Name) != nullptr) continue;
+      out_.Failures.push_back(Failure{Format("input %s", p.Name), "only in the golden netlist"});
+      ++out_.Points;
+    }
+    for (const Flat::Port& p : r.f.Inputs) {
+      if (gIn.find(p.Name) != nullptr) continue;
+      out_.Failures.push_back(Failure{Format("input %s", p.Name), "only in the revised netlist"});
+      ++out_.Points;
+    }
+    return {};
+  }
+
+  // blackBoxes lists a side's cells without a usable function, by path.
+  std::vector<std::pair<std::string, uint32_t>> blackBoxes(side& s) {
+    std::vector<std::pair<std::string, uint32_t>> out;
+    for (uint32_t l = 0; l < s.f.Leaves.size(); ++l) {
+      Kind k = modelOf(s, l).K;
+      if (k == Kind::kBlackBox || k == Kind::kBadGate) out.emplace_back(s.f.Path(l), l);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+
+  tarsil::text::Status compareBlackBoxes() {
+    side& g = sides_[0];
+    side& r = sides_[1];
+    auto gb = blackBoxes(g), rb = blackBoxes(r);
+    std::vector<std::pair<std::string, Failure>> fails;
+    size_t i = 0, j = 0;
+    while (i < gb.size() || j < rb.size()) {
+      if (j == rb.size() || (i < gb.size() && gb[i].first < rb[j].first)) {
+        fails.push_back({gb[i].first, Failure{"black box " + gb[i].first, "only in the golden netlist"}});
+        ++out_.Points;
+        ++i;
+        continue;
+      }
+      if (i == gb.size() || rb[j].first < gb[i].first) {
+        fails.push_back({rb[j].first, Failure{"black box " + rb[j].first, "only in the revised netlist"}});
+        ++out_.Points;
+        ++j;
+        continue;
+      }
+      uint32_t gl = gb[i].second, rl = rb[j].second;
+      const liberty::Cell& gc = *g.f.Leaves[gl].Cell;
+      const liberty::Cell& rc = *r.f.Leaves[rl].Cell;
+      for (size_t k = 0; k < gc.Pins.size(); ++k) {
+        const liberty::Pin& p = gc.Pins[k];
+        if (p.Direction != "input") continue;
+        int rk = PinIndex(rc, p.Name);
+        std::string point = Format("black box input %s/%s", gb[i].first, p.Name);
+        auto a = pinLit(g, gl, k);
+        if (!a) return std::unexpected(a.error());
+        Lit b = kFalse;
+        if (rk >= 0) {
+          auto x = pinLit(r, rl, static_cast<size_t>(rk));
+          if (!x) return std::unexpected(x.error());
+          b = *x;
+        }
+        pointState pt;
+        std::string cex;
+        if (!check(*a, b, cex, pt.solved)) {
+          pt.failed = true;
+          fails.push_back({gb[i].first, Failure{point, "function differs; " + cex}});
+        }
+        finish(pt);
+      }
+      ++i;
+      ++j;
+    }
+    for (auto& f : fails) out_.Failures.push_back(std::move(f.second));
+    return {};
+  }
+
+  struct matched {
+    uint32_t g;
+    uint32_t r;
+    bool inverted;
+  };
+
+  const liberty::DB& db_;
+  bool listGated_ = false;
+  Models models_;
+  Aig g_;
+  CaDiCaL::Solver solver_;
+  side sides_[2];
+  std::vector<origin> origins_;  // by node, ascending
+  std::vector<std::string> names_;
+  std::unordered_map<std::string, Lit> named_;
+  std::vector<matched> pairs_;
+  std::vector<std::pair<std::string, Failure>> regFails_;
+  std::vector<uint8_t> enc_;
+  std::vector<uint32_t> seen_;
+  uint32_t stamp_ = 0;
+  std::vector<uint32_t> work_;
+  Outcome out_;
+  // The walk of netLit; kept so that its storage is reused.
+  struct frame {
+    uint32_t net;
+    bool expanded;
+  };
+  std::vector<frame> stack_;
+};
+
+}  // namespace
+
+Result<Outcome> Prove(const verilog::Design& golden, std::string_view goldenTop, const verilog::Design& revised,
+                      std::string_view revisedTop, const liberty::DB& db, bool listGated) {
+  auto p = std::make_unique<prover>(db, listGated);
+  return p->run(golden, goldenTop, revised, revisedTop);
+}
+
+}  // namespace equiv

@@ -1,0 +1,60 @@
+#ifndef INTERNAL_EQUIV_PROVE_H_
+#define INTERNAL_EQUIV_PROVE_H_
+
+// The equivalence proof of two netlists of one design: registers matched by
+// instance path (or by the net their output drives), clocks traced to their
+// roots through buffers, inverters and clock gates, and every next state,
+// asynchronous set and clear, primary output and black-box input compared
+// as functions of the inputs, the register states and the black-box outputs.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "internal/liberty/db.h"
+#include "internal/verilog/design.h"
+#include "tarsil/text/error.h"
+
+namespace equiv {
+
+// Failure is one point that does not hold: Point names it ("register r3",
+// "output dout[2]"), What says what differs, with a counterexample when the
+// solver found one.
+struct Failure {
+  std::string Point;
+  std::string What;
+};
+
+// GatedRegister is a register that the revised netlist clocks through fewer
+// clock gates than the golden one, with the enables it now takes as data.
+struct GatedRegister {
+  std::string Register;
+  std::string Enable;
+};
+
+// Outcome is what the proof found. Failures are in point order: registers
+// by name, then outputs in port order, then black-box inputs by name.
+struct Outcome {
+  size_t Registers = 0;  // matched registers and latches
+  size_t DataGated = 0;
+  size_t Outputs = 0;
+  size_t Points = 0;
+  size_t ByStructure = 0;
+  size_t BySolver = 0;
+  std::vector<Failure> Failures;
+  std::vector<GatedRegister> Gated;  // by register name, when asked for
+};
+
+// Prove compares revised against golden below their top modules. An error
+// is a netlist that the proof cannot read (an unknown cell, a register
+// without the functions it needs, a combinational loop); a difference is no
+// error but a Failure. With listGated the outcome lists the data-gated
+// registers with their enables.
+tarsil::text::Result<Outcome> Prove(const verilog::Design& golden, std::string_view goldenTop,
+                                    const verilog::Design& revised, std::string_view revisedTop,
+                                    const liberty::DB& db, bool listGated = false);
+
+}  // namespace equiv
+
+#endif  // INTERNAL_EQUIV_PROVE_H_
