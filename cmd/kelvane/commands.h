@@ -20,6 +20,8 @@ struct GenOptions {
   std::string Gof;
   std::string Lec;
   std::vector<std::string> Patterns;
+  // The script's command set: "innovus" (the default) or "opensta".
+  std::string Format = "innovus";
 };
 
 // ApplyOptions are the command-line values that apply reads.

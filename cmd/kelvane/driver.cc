@@ -104,6 +104,10 @@ int Run(const std::vector<std::string>& args) {
     case ParseOutcome::kError: return 2;
   }
   if (cmd == "libcheck") return runLibcheck(opts);
+  if (cmd == "gen" && opts.Format != "innovus" && opts.Format != "opensta") {
+    printErr(Format("error: -format must be innovus or opensta, not %q", opts.Format));
+    return 2;
+  }
   if (opts.Netlist.empty() || (opts.Lib.Values.empty() && cmd != "slice")) {
     printErr("error: -lib and -netlist are required");
     usage();
@@ -134,7 +138,8 @@ int Run(const std::vector<std::string>& args) {
                                        .Verbose = opts.Verbose,
                                        .Gof = opts.Gof,
                                        .Lec = opts.Lec,
-                                       .Patterns = std::move(patterns)});
+                                       .Patterns = std::move(patterns),
+                                       .Format = opts.Format});
   } else if (cmd == "apply") {
     if (opts.Eco.empty() || opts.Out.empty()) {
       printErr("error: apply needs -eco and -out");

@@ -10,6 +10,7 @@
 #include "cmd/kelvane/commands.h"
 #include "cmd/kelvane/eqscripts.h"
 #include "internal/transform/config.h"
+#include "internal/transform/opensta.h"
 #include "tarsil/text/format.h"
 #include "tarsil/text/strings.h"
 
@@ -29,10 +30,12 @@ std::unexpected<tarsil::text::Error> sysError(std::string_view op, const std::st
   return tarsil::text::Fail(Format("%s %s: %s", op, path, std::strerror(err != 0 ? err : EIO)));
 }
 
-// writeScript writes the plan as an ECO script. The file is created like
-// any output of the tool (0666 before the file-creation mask); a partly
-// written file stays in place on error.
-Status writeScript(const std::string& path, const transform::Plan& plan) {
+// writeScript writes the plan as an ECO script: Innovus commands, or with
+// sta set OpenSTA commands, whose outcome goes to staOut. The file is
+// created like any output of the tool (0666 before the file-creation mask);
+// a partly written file stays in place on error.
+Status writeScript(const std::string& path, const transform::Plan& plan, const verilog::Design* sta,
+                   transform::StaOutcome& staOut) {
   std::vector<char> buf(1 << 20);
   std::ofstream f;
   f.rdbuf()->pubsetbuf(buf.data(), static_cast<std::streamsize>(buf.size()));
@@ -40,7 +43,11 @@ Status writeScript(const std::string& path, const transform::Plan& plan) {
   f.open(path, std::ios::out | std::ios::binary | std::ios::trunc);
   if (!f.is_open()) return sysError("open", path, errno);
   errno = 0;
-  if (auto st = plan.WriteTCL(f); !st) return st;
+  if (sta != nullptr) {
+    staOut = transform::WriteOpenSTA(plan, *sta, f);
+  } else if (auto st = plan.WriteTCL(f); !st) {
+    return st;
+  }
   f.flush();
   if (!f) {
     int err = errno;
@@ -137,8 +144,15 @@ Status runGen(const verilog::Design& d, const liberty::DB& db, const std::string
     if (opts.Report) return {};
     path = "kelvane_eco.tcl";
   }
-  if (auto st = writeScript(path, plan); !st) return st;
-  printOut(Format("wrote ECO script: %s (%d groups, %d registers)", path, plan.Groups.size(), countFlops(plan)));
+  const bool sta = opts.Format == "opensta";
+  transform::StaOutcome staOut;
+  if (auto st = writeScript(path, plan, sta ? &d : nullptr, staOut); !st) return st;
+  if (sta) {
+    printOut(Format("wrote ECO script: %s (%d groups, %d registers)", path, staOut.Groups, staOut.Registers));
+    for (const std::string& l : staOut.LeftOut) printOut("not in the OpenSTA script: " + l);
+  } else {
+    printOut(Format("wrote ECO script: %s (%d groups, %d registers)", path, plan.Groups.size(), countFlops(plan)));
+  }
 
   if (!opts.Gof.empty()) {
     if (auto st = writeGof(opts.Gof, d.Path, ecoNetlistPath(d.Path), db.Files); !st) return st;

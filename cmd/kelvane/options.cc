@@ -66,6 +66,7 @@ std::vector<optionDef> optionSet(Options& o) {
       {"gof", &o.Gof},
       {"lec", &o.Lec},
       {"icg-file", &o.IcgFile},
+      {"format", &o.Format},
   };
 }
 

@@ -34,6 +34,7 @@ struct Options {
   std::string Gof;
   std::string Lec;
   std::string IcgFile;
+  std::string Format = "innovus";
 };
 
 // ParseOutcome says how option parsing ended.
