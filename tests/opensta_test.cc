@@ -179,6 +179,7 @@ struct designRun {
   std::vector<std::string> libs;
   std::string netlist, top;
   std::vector<std::string> genArgs;  // more gen options, such as -icg
+  std::vector<std::string> innovusArgs;  // more options for the Innovus script only
   Outcome gen;                       // gen -format opensta
   std::string log;                   // sta's log of the OpenSTA script
 };
@@ -195,6 +196,7 @@ void expectSameDesign(designRun& r, bool written) {
   base.insert(base.end(), {"-netlist", r.netlist, "-top", r.top});
   base.insert(base.end(), r.genArgs.begin(), r.genArgs.end());
   std::vector<std::string> innovus = base;
+  innovus.insert(innovus.end(), r.innovusArgs.begin(), r.innovusArgs.end());
   innovus.insert(innovus.end(), {"-out", "eco.tcl"});
   Outcome gi = RunKelvane(innovus, r.dir);
   ASSERT_EQ(gi.Status, 0) << gi.Err;
@@ -407,6 +409,77 @@ TEST_F(OpenSTATest, Aes) {
   r.top = "aes_cipher_top";
   expectSameDesign(r, true);
   EXPECT_EQ(r.gen.Out, "wrote ECO script: sta.tcl (9 groups, 401 registers)\n");
+}
+
+// names fills a small design with the given netlist names (escaped ones
+// with their backslash): a gate in the top clocking a plain register and a
+// QN-only one, and a second gate of plain names beside it.
+struct names {
+  std::string gate, en, gck, reg, d, q, reg2, qn;
+};
+
+std::string namedDesign(const names& n) {
+  auto id = [](const std::string& s) { return s + " "; };
+  std::string s = "module top (clk, a, b, y, z, en2, a2, y2);\n  input clk, a, b, en2, a2;\n  output y, z, y2;\n";
+  s += "  wire " + id(n.en) + ", " + id(n.gck) + ", " + id(n.d) + ", " + id(n.q) + ", " + id(n.qn) +
+       ", g2, q2;\n";
+  s += "  EX_BUF_X1 be (.A(b), .Z(" + id(n.en) + "));\n";
+  s += "  EX_ICG_X1 " + id(n.gate) + " (.CK(clk), .E(" + id(n.en) + "), .GCK(" + id(n.gck) + "));\n";
+  s += "  EX_BUF_X1 bd (.A(a), .Z(" + id(n.d) + "));\n";
+  s += "  EX_DFF_X1 " + id(n.reg) + " (.D(" + id(n.d) + "), .CK(" + id(n.gck) + "), .Q(" + id(n.q) + "));\n";
+  s += "  EX_BUF_X1 bq (.A(" + id(n.q) + "), .Z(y));\n";
+  s += "  EX_DFFQN_X1 " + id(n.reg2) + " (.D(" + id(n.q) + "), .CK(" + id(n.gck) + "), .QN(" + id(n.qn) + "));\n";
+  s += "  EX_INV_X1 bn (.A(" + id(n.qn) + "), .ZN(z));\n";
+  s += "  EX_ICG_X1 u_plain (.CK(clk), .E(en2), .GCK(g2));\n";
+  s += "  EX_DFF_X1 r_plain (.D(a2), .CK(g2), .Q(q2));\n";
+  s += "  EX_BUF_X1 bp (.A(q2), .Z(y2));\n";
+  s += "endmodule\n";
+  return s;
+}
+
+// Each name form that Tcl or OpenSTA reads in its own way, run through the
+// real sta. OpenSTA 2.0.17 writes a name holding a backslash with the
+// backslash doubled (and unescaped outside an escaped name), so for those
+// only the design sta holds is compared, not the netlist it writes. A new
+// name with a divider is read by make_net as a path: that gate is left
+// out, and the rest of the script must still give apply's design without
+// it.
+TEST_F(OpenSTATest, NamesOpenSTAReadsItsOwnWay) {
+  struct {
+    std::string name;
+    names n;
+    bool written;
+    std::string leftOut;  // the gate left out, when one is
+  } cases[] = {
+      {"brackets", {"\\u_cg[0]", "\\en[1]x", "\\gck[2]", "\\r[0]", "\\d[3]x", "\\q[4][5]", "\\r2[6]$", "\\qn[7]"},
+       true, ""},
+      {"braces", {"\\u_cg{0}", "\\en}", "\\gck{", "\\r{1}", "\\d}1", "\\q{{", "\\r2}}", "\\qn{x}"}, true, ""},
+      {"dollars", {"\\u$cg", "\\en$", "\\$gck", "\\r$0", "\\d$1", "\\q$$", "\\r2$x", "\\qn$"}, true, ""},
+      {"backslashes", {"\\u\\cg", "\\en\\", "\\gck\\x", "\\b\\c", "\\d\\1", "\\q\\", "\\r2\\", "\\qn\\n"},
+       false, ""},
+      {"a divider inside existing names", {"\\u/cg", "\\en/1", "\\gck/2", "r0", "\\d/3", "\\q/4", "r2", "\\qn/5"},
+       true, ""},
+      {"names that are no single Tcl list element",
+       {"u_cg", "\\{en", "\\\"gck", "r0", "\\{d", "\\\"q", "r2", "\\{qn}"}, true, ""},
+      {"a divider inside a register name", {"u_cg", "en", "gck", "\\a/b", "d", "q", "r2", "qn"}, true,
+       "top/u_cg: make_net would read the new net \\ECO_D_a/b as a hierarchical path"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    dir = TempDir();
+    fs::copy_file(KELVANE_SOURCE_DIR "/examples/example.lib", dir + "/example.lib");
+    WriteText(dir + "/names.v", namedDesign(c.n));
+    designRun r = run("names.v");
+    r.libs = {"example.lib"};
+    if (!c.leftOut.empty()) r.innovusArgs = {"-icg", "u_plain"};
+    expectSameDesign(r, c.written);
+    if (c.leftOut.empty()) {
+      EXPECT_EQ(r.gen.Out, "wrote ECO script: sta.tcl (2 groups, 3 registers)\n");
+    } else {
+      EXPECT_EQ(r.gen.Out, "wrote ECO script: sta.tcl (1 groups, 1 registers)\nnot in the OpenSTA script: " +
+                               c.leftOut + "\n");
+    }
+  }
 }
 
 }  // namespace
