@@ -411,6 +411,45 @@ TEST_F(OpenSTATest, Aes) {
   EXPECT_EQ(r.gen.Out, "wrote ECO script: sta.tcl (9 groups, 401 registers)\n");
 }
 
+// -format names the script's command set; the Innovus script stays the
+// default, and a value gen does not know is a usage error before any input
+// is read.
+TEST(GenFormat, Values) {
+  struct {
+    std::string name;
+    std::vector<std::string> args;
+    int status;
+    std::string out, err, script;
+  } cases[] = {
+      {"innovus named", {"-format", "innovus"}, 0, "wrote ECO script: eco.tcl (3 groups, 6 registers)\n", "",
+       Golden("gen/example_eco.tcl")},
+      {"unknown", {"-format", "openroad"}, 2, "", "error: -format must be innovus or opensta, not \"openroad\"\n",
+       "<missing>"},
+      {"empty", {"-format="}, 2, "", "error: -format must be innovus or opensta, not \"\"\n", "<missing>"},
+      {"opensta with a report", {"-format", "opensta", "-report"}, 0,
+       Golden("gen/example_report.txt") + "wrote ECO script: eco.tcl (3 groups, 6 registers)\n", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string dir = TempDir();
+    fs::copy_file(KELVANE_SOURCE_DIR "/examples/example.v", dir + "/example.v");
+    fs::copy_file(KELVANE_SOURCE_DIR "/examples/example.lib", dir + "/example.lib");
+    std::vector<std::string> args = {"gen", "-lib", "example.lib", "-netlist", "example.v", "-out", "eco.tcl"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    Outcome o = RunKelvane(args, dir);
+    EXPECT_EQ(o.Status, c.status);
+    EXPECT_EQ(o.Out, c.out);
+    EXPECT_EQ(o.Err, c.err);
+    std::string script = ReadText(dir + "/eco.tcl");
+    if (c.script.empty()) {
+      EXPECT_TRUE(script.starts_with("# ---")) << script;
+      EXPECT_NE(script.find("\nmake_instance ECO_MUX_r0_reg EX_MUX2_X1\n"), std::string::npos) << script;
+    } else {
+      EXPECT_EQ(script, c.script);
+    }
+  }
+}
+
 // names fills a small design with the given netlist names (escaped ones
 // with their backslash): a gate in the top clocking a plain register and a
 // QN-only one, and a second gate of plain names beside it.
