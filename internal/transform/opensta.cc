@@ -428,7 +428,11 @@ void writeBanner(staScript& s, const Plan& p, const std::vector<bool>& written, 
   s.line("#");
   s.line("# OpenSTA / OpenROAD network edit commands, checked with");
   s.line(Format("# %s.", kCheckedOpenSTA));
-  s.line("# Usage (after read_liberty, read_verilog and link_design):");
+  if (p.Groups.empty()) {
+    s.line("# Usage (after read_liberty, read_verilog and link_design):");
+  } else {
+    s.line(Format("# Usage (after read_liberty, read_verilog and link_design %s):", p.Groups.front().Top));
+  }
   s.line("#     source this_file.tcl");
   s.line("#     write_verilog eco.v");
   s.line("#");

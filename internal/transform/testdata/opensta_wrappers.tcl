@@ -16,7 +16,7 @@
 #
 # OpenSTA / OpenROAD network edit commands, checked with
 # OpenSTA 2.0.17 (Debian package opensta 0~20191111gitc018cb2).
-# Usage (after read_liberty, read_verilog and link_design):
+# Usage (after read_liberty, read_verilog and link_design soc):
 #     source this_file.tcl
 #     write_verilog eco.v
 #
