@@ -89,7 +89,7 @@ const char kDump[] = R"(
 set f [open $dump w]
 fconfigure $f -translation binary
 foreach inst [get_cells -hierarchical *] {
-  puts $f "I [get_full_name $inst] [[$inst cell] name]"
+  puts $f "I [get_full_name $inst] [get_name [$inst cell]]"
   set it [$inst pin_iterator]
   while {[$it has_next]} {
     set pin [$it next]
@@ -219,7 +219,11 @@ void expectSameDesign(designRun& r, bool written) {
   ASSERT_EQ(r.log.find("SCRIPT FAILED"), std::string::npos) << r.log;
   std::string ref = runSta(r.dir, r.libs, "applied.v", r.top, "", "", "applied.dump");
   ASSERT_NE(ref.find("DUMPED"), std::string::npos) << ref;
-  EXPECT_EQ(sortedLines(ReadText(r.dir + "/sta.dump")), sortedLines(ReadText(r.dir + "/applied.dump")));
+  ASSERT_EQ(ref.find("Error: run.tcl"), std::string::npos) << ref;
+  ASSERT_EQ(r.log.find("Error: run.tcl"), std::string::npos) << r.log;
+  std::vector<std::string> got = sortedLines(ReadText(r.dir + "/sta.dump"));
+  EXPECT_EQ(got, sortedLines(ReadText(r.dir + "/applied.dump")));
+  EXPECT_FALSE(got.empty());
   if (written) {
     EXPECT_EQ(connections(r.dir + "/sta.v", r.top), connections(r.dir + "/applied.v", r.top));
   }
