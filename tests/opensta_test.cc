@@ -141,8 +141,9 @@ std::vector<std::string> sortedLines(const std::string& text) {
 // connections describes each module that top reaches, in a netlist read by
 // the tool's own parser: one entry per instance with its cell and its
 // connected pins, sorted, so that two writers' orders and layouts compare
-// equal. Escaped names are compared by their text.
-std::map<std::string, std::multiset<std::string>> connections(const std::string& path, const std::string& top) {
+// equal. Escaped names are compared by their text; supplyPins are left out.
+std::map<std::string, std::multiset<std::string>> connections(const std::string& path, const std::string& top,
+                                                             const std::vector<std::string>& supplyPins) {
   std::map<std::string, std::multiset<std::string>> out;
   auto d = verilog::Parse(path);
   EXPECT_TRUE(d) << d.error().Msg;
@@ -160,6 +161,7 @@ std::map<std::string, std::multiset<std::string>> connections(const std::string&
       for (const auto& pc : in->Pins) {
         std::string_view net = pc.Net;
         if (net.empty()) continue;
+        if (std::find(supplyPins.begin(), supplyPins.end(), pc.Pin.view()) != supplyPins.end()) continue;
         pins.push_back(plain(pc.Pin) + "=" + plain(net));
       }
       std::sort(pins.begin(), pins.end());
@@ -180,6 +182,7 @@ struct designRun {
   std::string netlist, top;
   std::vector<std::string> genArgs;  // more gen options, such as -icg
   std::vector<std::string> innovusArgs;  // more options for the Innovus script only
+  std::vector<std::string> supplyPins;   // pins left out of the comparison
   Outcome gen;                       // gen -format opensta
   std::string log;                   // sta's log of the OpenSTA script
 };
@@ -221,11 +224,24 @@ void expectSameDesign(designRun& r, bool written) {
   ASSERT_NE(ref.find("DUMPED"), std::string::npos) << ref;
   ASSERT_EQ(ref.find("Error: run.tcl"), std::string::npos) << ref;
   ASSERT_EQ(r.log.find("Error: run.tcl"), std::string::npos) << r.log;
-  std::vector<std::string> got = sortedLines(ReadText(r.dir + "/sta.dump"));
-  EXPECT_EQ(got, sortedLines(ReadText(r.dir + "/applied.dump")));
+  // The OpenSTA script leaves supply pins to the flow's global connection
+  // rules, so they are not compared.
+  auto listing = [&r](const std::string& file) {
+    std::vector<std::string> lines = sortedLines(ReadText(r.dir + "/" + file));
+    std::erase_if(lines, [&r](const std::string& l) {
+      for (const std::string& p : r.supplyPins) {
+        if (l.starts_with("P ") && l.find("/" + p + " ") != std::string::npos) return true;
+      }
+      return false;
+    });
+    return lines;
+  };
+  std::vector<std::string> got = listing("sta.dump");
+  EXPECT_EQ(got, listing("applied.dump"));
   EXPECT_FALSE(got.empty());
   if (written) {
-    EXPECT_EQ(connections(r.dir + "/sta.v", r.top), connections(r.dir + "/applied.v", r.top));
+    EXPECT_EQ(connections(r.dir + "/sta.v", r.top, r.supplyPins),
+              connections(r.dir + "/applied.v", r.top, r.supplyPins));
   }
 }
 
@@ -413,6 +429,24 @@ TEST_F(OpenSTATest, Aes) {
   r.top = "aes_cipher_top";
   expectSameDesign(r, true);
   EXPECT_EQ(r.gen.Out, "wrote ECO script: sta.tcl (9 groups, 401 registers)\n");
+}
+
+// The 6502 after clock-tree synthesis with sky130: gated clocks through
+// clock buffers, every instance with its supply pins. The supply pins are
+// left to the flow (and sta writes them only for cells the library does
+// not model), so they are not compared.
+TEST_F(OpenSTATest, PostCtsSky130) {
+  std::string data = SharedDir();
+  if (data.empty()) GTEST_SKIP() << "shared data absent";
+  data += "/data";
+  designRun r;
+  r.dir = dir;
+  r.libs = {data + "/libs/sky130hd/sky130hd_tt.lib"};
+  r.netlist = data + "/netlists/tt_um_anders_tt_6502.v";
+  r.top = "tt_um_anders_tt_6502";
+  r.supplyPins = {"VPWR", "VGND", "VPB", "VNB"};
+  expectSameDesign(r, true);
+  EXPECT_TRUE(r.gen.Out.starts_with("wrote ECO script: sta.tcl (")) << r.gen.Out;
 }
 
 // -format names the script's command set; the Innovus script stays the
