@@ -292,6 +292,22 @@ TEST_F(OpenSTATest, Example) {
   EXPECT_EQ(ReadText(dir + "/eco.tcl"), Golden("gen/example_eco.tcl"));
 }
 
+// The banner names the OpenSTA release the commands were checked with; a
+// different sta needs the forms checked again before the banner changes.
+TEST_F(OpenSTATest, BannerNamesTheInstalledRelease) {
+  std::string cmd = "sta -version >'" + dir + "/version.txt' 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  std::string version = ReadText(dir + "/version.txt");
+  while (!version.empty() && (version.back() == '\n' || version.back() == '\r')) version.pop_back();
+  fs::copy_file(KELVANE_SOURCE_DIR "/examples/example.v", dir + "/example.v");
+  Outcome o = RunKelvane({"gen", "-lib", "example.lib", "-netlist", "example.v", "-out", "sta.tcl", "-format",
+                          "opensta"},
+                         dir);
+  ASSERT_EQ(o.Status, 0) << o.Err;
+  EXPECT_NE(ReadText(dir + "/sta.tcl").find("\n# OpenSTA " + version + " ("), std::string::npos)
+      << "installed sta is " << version;
+}
+
 // generated writes a design of gates clock gates in the top, cycling
 // through: a gate behind a two-level clock-buffer tree, a live test pin
 // (an OR select) with a QN-only register, a tied test pin in front of

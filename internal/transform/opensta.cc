@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <vector>
 
 #include "internal/tcl/tcl.h"
 #include "tarsil/text/format.h"
@@ -375,14 +375,8 @@ void writeGroup(staScript& s, const Group& g, const pathTable& paths, size_t num
     s.setPath(p);
     writeParent(s, g);
   }
-  if (g.BypassInside) {
-    s.line("");
-  } else if (g.KeepGate) {
-    s.line(Format("# the gate stays: %s", tarsil::text::Join(g.Escapes, "; ")));
-    s.line("");
-  } else {
-    s.line("");
-  }
+  if (!g.BypassInside && g.KeepGate) s.line(Format("# the gate stays: %s", tarsil::text::Join(g.Escapes, "; ")));
+  s.line("");
 }
 
 void writeBanner(staScript& s, const Plan& p, const std::vector<bool>& written, const StaOutcome& o) {
