@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "internal/verilog/design.h"
@@ -308,19 +309,60 @@ TEST_F(OpenSTATest, BannerNamesTheInstalledRelease) {
       << "installed sta is " << version;
 }
 
+// wrappers returns three one-gate wrapper modules named prefix + "rem"
+// (removed with its instance), prefix + "buf" (bypassed by a new buffer)
+// and prefix + "chain" (bypassed through its clock buffers), and the text
+// that instantiates each once in a module of clock ck, with enables e0..e2
+// and a register behind each (D on d0..d2, Q or QN on q0..q2).
+std::pair<std::string, std::string> wrappers(const std::string& prefix, const std::string& ck,
+                                             const std::vector<std::string>& e, const std::vector<std::string>& d,
+                                             const std::vector<std::string>& q) {
+  std::string mods = "module " + prefix + R"(rem (ck, e, gck);
+  input ck, e;
+  output gck;
+  wire lo;
+  EX_TIELO_X1 u_tie (.ZN(lo));
+  EX_ICGT_X1 u_cg (.CK(ck), .E(e), .SE(lo), .GCK(gck));
+endmodule
+module )" + prefix + R"(buf (ck, e, gck);
+  input ck, e;
+  output gck;
+  wire ckb;
+  EX_CLKBUF_X1 u_cb (.A(ck), .Z(ckb));
+  EX_ICG_X1 u_cg (.CK(ckb), .E(e), .GCK(gck));
+endmodule
+module )" + prefix + R"(chain (ck, e, gck);
+  input ck, e;
+  output gck;
+  wire n1, n2;
+  EX_ICG_X1 u_cg (.CK(ck), .E(e), .GCK(n1));
+  EX_CLKBUF_X1 u_b1 (.A(n1), .Z(n2));
+  EX_CLKBUF_X1 u_b2 (.A(n2), .Z(gck));
+endmodule
+)";
+  const std::string g = prefix + "g";
+  std::string body = "  wire " + g + "0, " + g + "1, " + g + "2;\n";
+  body += "  " + prefix + "rem u_rem (.ck(" + ck + "), .e(" + e[0] + "), .gck(" + g + "0));\n";
+  body += "  " + prefix + "buf u_buf (.ck(" + ck + "), .e(" + e[1] + "), .gck(" + g + "1));\n";
+  body += "  " + prefix + "chain u_chain (.ck(" + ck + "), .e(" + e[2] + "), .gck(" + g + "2));\n";
+  body += "  EX_DFF_X1 " + prefix + "rr (.D(" + d[0] + "), .CK(" + g + "0), .Q(" + q[0] + "));\n";
+  body += "  EX_DFF_X1 " + prefix + "rb (.D(" + d[1] + "), .CK(" + g + "1), .Q(" + q[1] + "));\n";
+  body += "  EX_DFFQN_X1 " + prefix + "rc (.D(" + d[2] + "), .CK(" + g + "2), .QN(" + q[2] + "));\n";
+  return {mods, body};
+}
+
 // generated writes a design of gates clock gates in the top, cycling
 // through: a gate behind a two-level clock-buffer tree, a live test pin
 // (an OR select) with a QN-only register, a tied test pin in front of
 // compound registers, a plain gate with a QN-only register. Each gate
-// clocks regs registers. Below the top, the module core is instantiated
-// twice and holds three wrappers (removed, bypassed with a buffer,
-// bypassed through a buffer chain) with a register behind each.
+// clocks regs registers. The top also holds the three wrapper forms, and
+// instantiates twice the module core, which holds them too.
 std::string generated(int gates, int regs) {
   std::string s = "module top (clk, scan_en, en, a, b, q);\n  input clk, scan_en;\n";
   const int n = gates * regs;
-  s += "  input [" + std::to_string(gates + 5) + ":0] en;\n";
-  s += "  input [" + std::to_string(n + 5) + ":0] a, b;\n";
-  s += "  output [" + std::to_string(n + 5) + ":0] q;\n  wire lo;\n  EX_TIELO_X1 u_tie (.ZN(lo));\n";
+  s += "  input [" + std::to_string(gates + 8) + ":0] en;\n";
+  s += "  input [" + std::to_string(n + 8) + ":0] a, b;\n";
+  s += "  output [" + std::to_string(n + 8) + ":0] q;\n  wire lo;\n  EX_TIELO_X1 u_tie (.ZN(lo));\n";
   for (int g = 0; g < gates; ++g) {
     const std::string gi = std::to_string(g), gck = "gck" + gi;
     s += "  wire " + gck + ";\n";
@@ -357,50 +399,22 @@ std::string generated(int gates, int regs) {
       }
     }
   }
+  auto bit = [](const char* bus, int i) { return std::string(bus) + "[" + std::to_string(i) + "]"; };
   for (int c = 0; c < 2; ++c) {
-    const std::string ci = std::to_string(c);
-    auto bit = [](const char* bus, int i) { return std::string(bus) + "[" + std::to_string(i) + "]"; };
     const int e = gates + 3 * c, d = n + 3 * c;
-    s += "  core u_core" + ci + " (.ck(clk), .e(" + bit("en", e) + "), .e1(" + bit("en", e + 1) + "), .e2(" +
-         bit("en", e + 2) + "), .d0(" + bit("a", d) + "), .d1(" + bit("a", d + 1) + "), .d2(" + bit("a", d + 2) +
-         "), .q0(" + bit("q", d) + "), .q1(" + bit("q", d + 1) + "), .q2(" + bit("q", d + 2) + "));\n";
+    s += "  core u_core" + std::to_string(c) + " (.ck(clk), .e0(" + bit("en", e) + "), .e1(" + bit("en", e + 1) +
+         "), .e2(" + bit("en", e + 2) + "), .d0(" + bit("a", d) + "), .d1(" + bit("a", d + 1) + "), .d2(" +
+         bit("a", d + 2) + "), .q0(" + bit("q", d) + "), .q1(" + bit("q", d + 1) + "), .q2(" + bit("q", d + 2) +
+         "));\n";
   }
-  s += "endmodule\n";
-  s += R"(module core (ck, e, e1, e2, d0, d1, d2, q0, q1, q2);
-  input ck, e, e1, e2, d0, d1, d2;
-  output q0, q1, q2;
-  wire g0, g1, g2;
-  wrem u_rem (.ck(ck), .e(e), .gck(g0));
-  wbuf u_buf (.ck(ck), .e(e1), .gck(g1));
-  wchain u_chain (.ck(ck), .e(e2), .gck(g2));
-  EX_DFF_X1 rr (.D(d0), .CK(g0), .Q(q0));
-  EX_DFF_X1 rb (.D(d1), .CK(g1), .Q(q1));
-  EX_DFFQN_X1 rc (.D(d2), .CK(g2), .QN(q2));
-endmodule
-module wrem (ck, e, gck);
-  input ck, e;
-  output gck;
-  wire lo;
-  EX_TIELO_X1 u_tie (.ZN(lo));
-  EX_ICGT_X1 u_cg (.CK(ck), .E(e), .SE(lo), .GCK(gck));
-endmodule
-module wbuf (ck, e, gck);
-  input ck, e;
-  output gck;
-  wire ckb;
-  EX_CLKBUF_X1 u_cb (.A(ck), .Z(ckb));
-  EX_ICG_X1 u_cg (.CK(ckb), .E(e), .GCK(gck));
-endmodule
-module wchain (ck, e, gck);
-  input ck, e;
-  output gck;
-  wire n1, n2;
-  EX_ICG_X1 u_cg (.CK(ck), .E(e), .GCK(n1));
-  EX_CLKBUF_X1 u_b1 (.A(n1), .Z(n2));
-  EX_CLKBUF_X1 u_b2 (.A(n2), .Z(gck));
-endmodule
-)";
-  return s;
+  auto [topMods, topBody] = wrappers("t", "clk", {bit("en", gates + 6), bit("en", gates + 7), bit("en", gates + 8)},
+                                     {bit("a", n + 6), bit("a", n + 7), bit("a", n + 8)},
+                                     {bit("q", n + 6), bit("q", n + 7), bit("q", n + 8)});
+  auto [coreMods, coreBody] = wrappers("w", "ck", {"e0", "e1", "e2"}, {"d0", "d1", "d2"}, {"q0", "q1", "q2"});
+  s += topBody + "endmodule\n";
+  s += "module core (ck, e0, e1, e2, d0, d1, d2, q0, q1, q2);\n  input ck, e0, e1, e2, d0, d1, d2;\n";
+  s += "  output q0, q1, q2;\n" + coreBody + "endmodule\n";
+  return s + topMods + coreMods;
 }
 
 TEST_F(OpenSTATest, GeneratedDesigns) {
@@ -408,8 +422,8 @@ TEST_F(OpenSTATest, GeneratedDesigns) {
     int gates, regs;
     std::string wrote;
   } cases[] = {
-      {4, 2, "wrote ECO script: sta.tcl (7 groups, 11 registers)\n"},
-      {9, 5, "wrote ECO script: sta.tcl (12 groups, 48 registers)\n"},
+      {4, 2, "wrote ECO script: sta.tcl (10 groups, 14 registers)\n"},
+      {9, 5, "wrote ECO script: sta.tcl (15 groups, 51 registers)\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.gates) + " gates of " + std::to_string(c.regs) + " registers");
@@ -426,7 +440,8 @@ TEST_F(OpenSTATest, GeneratedDesigns) {
                              "make_instance u_core0/u_buf/ECO_BYPASS_u_cg EX_CLKBUF_X1\n",
                              "make_instance u_core1/u_buf/ECO_BYPASS_u_cg EX_CLKBUF_X1\n",
                              "connect_pin u_core1/u_chain/ck u_core1/u_chain/u_b1/A\n",
-                             "make_instance u_core1/ECO_INV_rc EX_INV_X1\n"}) {
+                             "make_instance u_core1/ECO_INV_wrc EX_INV_X1\n",
+                             "make_instance u_buf/ECO_BYPASS_u_cg EX_CLKBUF_X1\n", "delete_instance u_rem\n"}) {
       EXPECT_NE(script.find(want), std::string::npos) << want;
     }
   }
