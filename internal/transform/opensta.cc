@@ -101,10 +101,12 @@ struct staScript {
   // netlist names for the comments.
   std::vector<std::string> levels;
   bool levelsPlain = true;
+  std::string pathText;
 
   void setPath(const std::vector<std::string>& netlistPath) {
     levels.clear();
     levelsPlain = true;
+    pathText = tarsil::text::Join(netlistPath, "/");
     for (const std::string& n : netlistPath) {
       levels.push_back(staName(n));
       if (!plainLevel(levels.back())) levelsPlain = false;
@@ -182,9 +184,9 @@ struct staScript {
       word(unescapedBody(net));
     } else {
       if (!levelsPlain || !plainLevel(n)) {
-        fail(Format("make_net cannot make the net %s inside an instance path of names other than letters, digits "
-                    "and '_'",
-                    net));
+        fail(Format("make_net cannot make the net %s inside %s: it splits only paths of letters, digits, '_' and a "
+                    "final [n]",
+                    net, pathText));
       }
       word(joined(n));
     }
@@ -198,9 +200,9 @@ struct staScript {
       word(n);
     } else {
       if (!levelsPlain || !plainLevel(n)) {
-        fail(Format("make_instance cannot make the instance %s inside an instance path of names other than "
-                    "letters, digits and '_'",
-                    inst));
+        fail(Format("make_instance cannot make the instance %s inside %s: it splits only paths of letters, digits, "
+                    "'_' and a final [n]",
+                    inst, pathText));
       }
       word(joined(n));
     }

@@ -149,6 +149,10 @@ TEST(WriteOpenSTA, GroupsLeftOut) {
   const char kHier[] = R"(module top (clk);
   input clk;
   sub \u$1  (.clk(clk));
+  sub2 \u_ok[0]  (.clk(clk));
+endmodule
+module sub2 (clk);
+  input clk;
 endmodule
 module sub (clk);
   input clk;
@@ -167,11 +171,11 @@ endmodule
       {"a new instance with a divider", "top", "\\a/b", "ECO_D_ab", "\\ECO_MUX_a/b",
        "top/u_cg: make_instance would read the new instance \\ECO_MUX_a/b as a hierarchical path"},
       {"a new net below an escaped instance", "sub", "r0", "ECO_D_r0", "ECO_MUX_r0",
-       "\\u$1/u_cg: make_net cannot make the net ECO_D_r0 inside an instance path of names other than "
-       "letters, digits and '_'"},
-      {"a new name that is not plain below the top", "sub", "\\r$0", "\\ECO_D_r$0", "\\ECO_MUX_r$0",
-       "\\u$1/u_cg: make_net cannot make the net \\ECO_D_r$0 inside an instance path of names other than "
-       "letters, digits and '_'"},
+       "\\u$1/u_cg: make_net cannot make the net ECO_D_r0 inside \\u$1: it splits only paths of letters, "
+       "digits, '_' and a final [n]"},
+      {"a new name that is not plain below the top", "sub2", "\\r$0", "\\ECO_D_r$0", "\\ECO_MUX_r$0",
+       "\\u_ok[0]/u_cg: make_net cannot make the net \\ECO_D_r$0 inside \\u_ok[0]: it splits only paths of "
+       "letters, digits, '_' and a final [n]"},
       {"a module the top does not reach", "lone", "r0", "ECO_D_r0", "ECO_MUX_r0",
        "lone/u_cg: module lone is not instantiated below the top module top, which is all that OpenSTA links"},
   };
@@ -182,6 +186,7 @@ endmodule
     p.Groups.front().Parent = c.parent;
     p.Groups.front().Top = "top";
     if (c.parent == "sub") p.Groups.front().Paths = {"\\u$1/u_cg"};
+    if (c.parent == "sub2") p.Groups.front().Paths = {"\\u_ok[0]/u_cg"};
     Plan kept = oneRegister("r9", "d9", "q9", "ECO_D_r9", "ECO_MUX_r9");
     kept.Groups.front().Top = "top";
     p.Groups.push_back(kept.Groups.front());
@@ -200,6 +205,29 @@ endmodule
     EXPECT_NE(s.find("# ==== [1/1] top : u_cg "), std::string::npos) << s;
     EXPECT_NE(s.find("connect_pin ECO_D_r9 r9/D\n"), std::string::npos) << s;
   }
+}
+
+// The buffer of a bypass is made inside the wrapper instance, which
+// make_instance cannot reach below an escaped name.
+TEST(WriteOpenSTA, BypassBufferBelowAnEscapedInstance) {
+  Plan p = oneRegister("r0", "d", "q", "ECO_D_r0", "ECO_MUX_r0");
+  Group& g = p.Groups.front();
+  g.Wrapper = "\\w$1";
+  g.BypassInside = true;
+  g.IcgInst = "icg";
+  g.InnerModule = "cg_buf";
+  g.InnerClock = "ck";
+  g.BufCell = "CLKBUF_X1";
+  g.BufIn = "A";
+  g.BufOut = "Z";
+  g.BufInst = "ECO_BYPASS_icg";
+  g.BufferPort = "gck";
+  StaOutcome o;
+  script(p, verilog::Design{}, &o);
+  ASSERT_EQ(o.LeftOut.size(), 1u);
+  EXPECT_EQ(o.LeftOut.front(),
+            "top/\\w$1: make_instance cannot make the instance ECO_BYPASS_icg inside \\w$1: it splits only paths of "
+            "letters, digits, '_' and a final [n]");
 }
 
 }  // namespace
