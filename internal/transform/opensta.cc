@@ -20,19 +20,24 @@ namespace {
 
 using tarsil::text::Format;
 
-// staName is the name OpenSTA's Verilog reader gives a netlist name: an
-// escaped identifier loses its backslash and the blank that ends it, and
-// each backslash inside it is doubled. Lookups and the make commands work
-// on that form.
-std::string staName(std::string_view v) {
+// unescapedBody is an escaped name's text between its backslash and the
+// blank that ends it; other names are returned as they are.
+std::string unescapedBody(std::string_view v) {
   if (v.empty() || v[0] != '\\') return std::string(v);
   v.remove_prefix(1);
   while (!v.empty() && (v.back() == ' ' || v.back() == '\t' || v.back() == '\n' || v.back() == '\r')) {
     v.remove_suffix(1);
   }
+  return std::string(v);
+}
+
+// staName is the name OpenSTA's Verilog reader gives a netlist name: the
+// body of an escaped identifier with each backslash doubled. Lookups and
+// make_instance take that form; make_net doubles the backslashes itself.
+std::string staName(std::string_view v) {
+  if (v.empty() || v[0] != '\\') return std::string(v);
   std::string out;
-  out.reserve(v.size() + 2);
-  for (char c : v) {
+  for (char c : unescapedBody(v)) {
     if (c == '\\') out.push_back('\\');
     out.push_back(c);
   }
@@ -77,17 +82,6 @@ bool listSafe(std::string_view name) {
     if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f') return false;
   }
   return true;
-}
-
-// unescapedBody is an escaped name's text between its backslash and its
-// blank: make_net doubles the backslashes of its argument itself.
-std::string unescapedBody(std::string_view v) {
-  if (v.empty() || v[0] != '\\') return std::string(v);
-  v.remove_prefix(1);
-  while (!v.empty() && (v.back() == ' ' || v.back() == '\t' || v.back() == '\n' || v.back() == '\r')) {
-    v.remove_suffix(1);
-  }
-  return std::string(v);
 }
 
 const std::string kRule = "# " + std::string(75, '-');
