@@ -402,7 +402,9 @@ std::string generated(int gates, int regs) {
   auto bit = [](const char* bus, int i) { return std::string(bus) + "[" + std::to_string(i) + "]"; };
   for (int c = 0; c < 2; ++c) {
     const int e = gates + 3 * c, d = n + 3 * c;
-    s += "  core u_core" + std::to_string(c) + " (.ck(clk), .e0(" + bit("en", e) + "), .e1(" + bit("en", e + 1) +
+    // The second instance has an escaped name that reads as a bus bit, which
+    // the make commands still split as a path.
+    s += std::string(c == 0 ? "  core u_core0" : "  core \\u_core[1] ") + " (.ck(clk), .e0(" + bit("en", e) + "), .e1(" + bit("en", e + 1) +
          "), .e2(" + bit("en", e + 2) + "), .d0(" + bit("a", d) + "), .d1(" + bit("a", d + 1) + "), .d2(" +
          bit("a", d + 2) + "), .q0(" + bit("q", d) + "), .q1(" + bit("q", d + 1) + "), .q2(" + bit("q", d + 2) +
          "));\n";
@@ -436,11 +438,11 @@ TEST_F(OpenSTATest, GeneratedDesigns) {
     EXPECT_EQ(r.gen.Out, c.wrote);
     std::string script = ReadText(dir + "/sta.tcl");
     // The wrappers below core are edited in both instances of core.
-    for (const char* want : {"delete_instance u_core0/u_rem\n", "delete_instance u_core1/u_rem\n",
+    for (const char* want : {"delete_instance u_core0/u_rem\n", "delete_instance {u_core[1]/u_rem}\n",
                              "make_instance u_core0/u_buf/ECO_BYPASS_u_cg EX_CLKBUF_X1\n",
-                             "make_instance u_core1/u_buf/ECO_BYPASS_u_cg EX_CLKBUF_X1\n",
-                             "connect_pin u_core1/u_chain/ck u_core1/u_chain/u_b1/A\n",
-                             "make_instance u_core1/ECO_INV_wrc EX_INV_X1\n",
+                             "make_instance {u_core[1]/u_buf/ECO_BYPASS_u_cg} EX_CLKBUF_X1\n",
+                             "connect_pin {u_core[1]/u_chain/ck} {u_core[1]/u_chain/u_b1/A}\n",
+                             "make_instance {u_core[1]/ECO_INV_wrc} EX_INV_X1\n",
                              "make_instance u_buf/ECO_BYPASS_u_cg EX_CLKBUF_X1\n", "delete_instance u_rem\n"}) {
       EXPECT_NE(script.find(want), std::string::npos) << want;
     }
