@@ -482,6 +482,30 @@ TEST_F(OpenSTATest, PostCtsSky130) {
   EXPECT_TRUE(r.gen.Out.starts_with("wrote ECO script: sta.tcl (")) << r.gen.Out;
 }
 
+// A space can stand only in a Liberty cell name (a netlist name ends at
+// white space); make_instance gets such a cell as the object sta finds.
+// The netlist that apply or sta writes cannot hold that name, so only the
+// design sta holds is looked at.
+TEST_F(OpenSTATest, CellNameWithASpace) {
+  std::string lib = ReadText(dir + "/example.lib");
+  size_t at = lib.find("cell (EX_MUX2_X1)");
+  ASSERT_NE(at, std::string::npos);
+  lib.replace(at, std::string("cell (EX_MUX2_X1)").size(), "cell (\"EX MUX2\")");
+  WriteText(dir + "/space.lib", lib);
+  fs::copy_file(KELVANE_SOURCE_DIR "/examples/example.v", dir + "/example.v");
+  Outcome o = RunKelvane({"gen", "-lib", "space.lib", "-netlist", "example.v", "-out", "sta.tcl", "-format",
+                          "opensta"},
+                         dir);
+  ASSERT_EQ(o.Status, 0) << o.Err;
+  std::string log = runSta(dir, {"space.lib"}, "example.v", "top", "sta.tcl", "sta.v", "sta.dump");
+  ASSERT_EQ(log.find("SCRIPT FAILED"), std::string::npos) << log;
+  std::vector<std::string> dump = sortedLines(ReadText(dir + "/sta.dump"));
+  for (const char* want : {"I ECO_MUX_r0_reg EX MUX2", "I ECO_MUX_r5_reg EX MUX2", "P ECO_MUX_r0_reg/Z ECO_D_r0_reg",
+                           "P r0_reg/D ECO_D_r0_reg"}) {
+    EXPECT_TRUE(std::binary_search(dump.begin(), dump.end(), want)) << want;
+  }
+}
+
 // -format names the script's command set; the Innovus script stays the
 // default, and a value gen does not know is a usage error before any input
 // is read.

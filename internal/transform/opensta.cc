@@ -200,7 +200,13 @@ struct staScript {
       }
       word(joined(n));
     }
-    word(cell);
+    // make_instance reads a cell name with "/" as library/cell and checks
+    // that the name is one list element; any such cell goes as the object.
+    if (listSafe(cell) && cell.find('/') == std::string_view::npos) {
+      word(cell);
+    } else {
+      found("find_liberty_cell", cell);
+    }
     out.push_back('\n');
   }
   void connect(std::string_view inst, std::string_view pin, std::string_view net) {

@@ -143,6 +143,27 @@ TEST(WriteOpenSTA, NameForms) {
   }
 }
 
+// A library cell name that make_instance would read as library/cell, or
+// that is no single list element, is handed over as the cell object.
+TEST(WriteOpenSTA, CellNameForms) {
+  struct {
+    std::string cell, want;
+  } cases[] = {
+      {"MUX2_X1", "make_instance ECO_MUX_r0 MUX2_X1\n"},
+      {"mux2$1", "make_instance ECO_MUX_r0 {mux2$1}\n"},
+      {"lib/MUX2", "make_instance ECO_MUX_r0 [sta::find_liberty_cell lib/MUX2]\n"},
+      {"MUX 2", "make_instance ECO_MUX_r0 [sta::find_liberty_cell {MUX 2}]\n"},
+      {"{MUX2", "make_instance ECO_MUX_r0 [sta::find_liberty_cell \"{MUX2\"]\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cell);
+    Plan p = oneRegister("r0", "d", "q", "ECO_D_r0", "ECO_MUX_r0");
+    p.Groups.front().MuxCell = c.cell;
+    std::string s = script(p, verilog::Design{});
+    EXPECT_NE(s.find("\n" + c.want), std::string::npos) << s;
+  }
+}
+
 // A group whose edits the commands cannot make is left out whole, with its
 // reason in the banner and in the outcome; the groups around it stay.
 TEST(WriteOpenSTA, GroupsLeftOut) {
