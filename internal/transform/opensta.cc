@@ -434,10 +434,12 @@ void writeBanner(staScript& s, const Plan& p, const std::vector<bool>& written, 
   s.line("#");
   s.line("# Instances and nets are named by their path from the top instance; the");
   s.line("# edits of a module that is instantiated more than once are written once");
-  s.line("# per instance path. A pin whose path connect_pin cannot split (a name");
-  s.line("# other than letters, digits, '_' and a final [n]) is passed as the object");
-  s.line("# that sta::find_pin finds. Supply pins of the new cells are left to the");
-  s.line("# flow's global connection rules, as for the Innovus script.");
+  s.line("# per instance path. Where a command cannot take a name as text (connect_pin");
+  s.line("# splits only paths of letters, digits, '_' and a final [n]; a name must be");
+  s.line("# one Tcl list element), the object that sta::find_pin, sta::find_net or");
+  s.line("# sta::find_liberty_cell finds is passed instead. Supply pins of the new");
+  s.line("# cells are left to the flow's global connection rules, as for the Innovus");
+  s.line("# script.");
   s.line(kRule);
   s.line("");
 }

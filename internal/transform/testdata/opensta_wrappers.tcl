@@ -22,10 +22,12 @@
 #
 # Instances and nets are named by their path from the top instance; the
 # edits of a module that is instantiated more than once are written once
-# per instance path. A pin whose path connect_pin cannot split (a name
-# other than letters, digits, '_' and a final [n]) is passed as the object
-# that sta::find_pin finds. Supply pins of the new cells are left to the
-# flow's global connection rules, as for the Innovus script.
+# per instance path. Where a command cannot take a name as text (connect_pin
+# splits only paths of letters, digits, '_' and a final [n]; a name must be
+# one Tcl list element), the object that sta::find_pin, sta::find_net or
+# sta::find_liberty_cell finds is passed instead. Supply pins of the new
+# cells are left to the flow's global connection rules, as for the Innovus
+# script.
 # ---------------------------------------------------------------------------
 
 # ==== [1/3] core : u_cgw ====================================
