@@ -56,6 +56,7 @@ const std::vector<optionReaders>& readersTable() {
       {"revised", {"gen", "verify"}},
       {"golden", {"verify"}},
       {"clock-cell", {"gen"}},
+      {"format", {"gen"}},
       {"ignore-cell", {"gen"}},
   };
   return table;

@@ -25,6 +25,8 @@ struct GenOptions {
   std::string Top{};      // the -top value as given, for the command shown next
   std::vector<std::string> ClockCells;   // -clock-cell patterns
   std::vector<std::string> IgnoreCells;  // -ignore-cell patterns
+  // The script's command set: "innovus" (the default) or "opensta".
+  std::string Format = "innovus";
 };
 
 // ApplyOptions are the command-line values that apply reads.

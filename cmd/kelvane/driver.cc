@@ -244,6 +244,10 @@ int Run(const std::vector<std::string>& args) {
     case ParseOutcome::kError: return 2;
   }
   if (cmd == "libcheck") return runLibcheck(opts);
+  if (cmd == "gen" && opts.Format != "innovus" && opts.Format != "opensta") {
+    printErr(Format("error: -format must be innovus or opensta, not %q", opts.Format));
+    return 2;
+  }
   if (cmd == "verify") return verifyCommand(opts);
   if (opts.Netlist.empty() || (opts.Lib.Values.empty() && cmd != "slice")) {
     printErr("error: -lib and -netlist are required");
@@ -291,7 +295,8 @@ int Run(const std::vector<std::string>& args) {
                                        .Revised = opts.Revised,
                                        .Top = opts.Top,
                                        .ClockCells = opts.ClockCell.Values,
-                                       .IgnoreCells = opts.IgnoreCell.Values});
+                                       .IgnoreCells = opts.IgnoreCell.Values,
+                                       .Format = opts.Format});
   } else if (cmd == "apply") {
     if (opts.Eco.empty() || opts.Out.empty()) {
       printErr("error: apply needs -eco and -out");

@@ -13,9 +13,11 @@
 #include "cmd/kelvane/jsonreport.h"
 #include "internal/transform/cellopts.h"
 #include "cmd/kelvane/output.h"
+#include "internal/tcl/tcl.h"
 #include "internal/transform/config.h"
 #include "internal/transform/logic.h"
 #include "tarsil/text/file.h"
+#include "internal/transform/opensta.h"
 #include "tarsil/text/format.h"
 #include "tarsil/text/strings.h"
 
@@ -42,8 +44,10 @@ std::unexpected<tarsil::text::Error> sysError(std::string_view op, const std::st
 }
 
 // writeScript writes the plan as an ECO script into path, which
-// writeReplacing has made.
-Status writeScript(const std::string& path, const transform::Plan& plan) {
+// writeReplacing has made: Innovus commands, or with sta set OpenSTA
+// commands, whose outcome goes to staOut.
+Status writeScript(const std::string& path, const transform::Plan& plan, const verilog::Design* sta,
+                   transform::StaOutcome& staOut) {
   std::vector<char> buf(1 << 20);
   std::ofstream f;
   f.rdbuf()->pubsetbuf(buf.data(), static_cast<std::streamsize>(buf.size()));
@@ -51,7 +55,11 @@ Status writeScript(const std::string& path, const transform::Plan& plan) {
   f.open(path, std::ios::out | std::ios::binary | std::ios::trunc);
   if (!f.is_open()) return sysError("open", path, errno);
   errno = 0;
-  if (auto st = plan.WriteTCL(f); !st) return st;
+  if (sta != nullptr) {
+    staOut = transform::WriteOpenSTA(plan, *sta, f);
+  } else if (auto st = plan.WriteTCL(f); !st) {
+    return st;
+  }
   f.flush();
   if (!f) {
     int err = errno;
@@ -122,6 +130,12 @@ Status finishGen(const verilog::Design& d, const liberty::DB& db, const transfor
   // has listed the gates already.
   const bool listed = opts.Verbose && (opts.Report || opts.Out.empty());
   if (std::string line = unchangedSummary(plan, listed); !line.empty()) printErr(line);
+  // An OpenSTA script is run by the user's own flow, not by apply.
+  if (!run.Script.empty() && opts.Format == "opensta") {
+    printErr(Format("next: source %s in OpenSTA or OpenROAD once the design is linked (link_design %s)",
+                    tcl::Quote(run.Script), tcl::Quote(run.Top)));
+    return {};
+  }
   // apply then verify, joined so that a shell runs the proof only after
   // the netlist it proves was written.
   if (!run.Script.empty()) {
@@ -191,10 +205,16 @@ Status runGen(const verilog::Design& d, const liberty::DB& db, const std::string
     if (opts.Report) return finishGen(d, db, plan, opts, GenRun{.Top = top, .Script = "", .Revised = revised});
     path = "kelvane_eco.tcl";
   }
-  if (auto st = writeReplacing(path, 0666, [&](const std::string& p) { return writeScript(p, plan); }); !st) {
-    return st;
+  const bool sta = opts.Format == "opensta";
+  transform::StaOutcome staOut;
+  auto write = [&](const std::string& p) { return writeScript(p, plan, sta ? &d : nullptr, staOut); };
+  if (auto st = writeReplacing(path, 0666, write); !st) return st;
+  if (sta) {
+    printOut(Format("wrote ECO script: %s (%d groups, %d registers)", path, staOut.Groups, staOut.Registers));
+    for (const std::string& l : staOut.LeftOut) printOut("not in the OpenSTA script: " + l);
+  } else {
+    printOut(Format("wrote ECO script: %s (%d groups, %d registers)", path, plan.Groups.size(), countFlops(plan)));
   }
-  printOut(Format("wrote ECO script: %s (%d groups, %d registers)", path, plan.Groups.size(), countFlops(plan)));
 
   if (!opts.Gof.empty()) {
     if (auto st = writeGof(opts.Gof, d.Path, revised, db.Files); !st) return st;

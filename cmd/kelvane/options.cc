@@ -48,8 +48,9 @@ constexpr std::string_view kUsage =
     "  -verbose   with -report: also list the unchanged gates and every changed register\n"
     "  -gof       gen only: also write a GOF LEC perl script for the result\n"
     "  -lec       gen only: also write a Conformal LEC dofile for the result\n"
+    "  -format    gen only: the script's commands, innovus (default) or opensta\n"
     "  -golden    verify only: the netlist before the ECO\n"
-    "  -revised   verify only: the netlist after the ECO\n";
+    "  -revised   the netlist after the ECO (verify; gen: for the GOF/LEC scripts)\n";
 
 // optionDef binds one option name to the field it sets.
 struct optionDef {
@@ -81,6 +82,7 @@ std::vector<optionDef> optionSet(Options& o) {
       {"clock-cell", nullptr, &o.ClockCell, nullptr},
       {"ignore-cell", nullptr, &o.IgnoreCell, nullptr},
       {"golden", &o.Golden},
+      {"format", &o.Format},
   };
 }
 

@@ -50,6 +50,7 @@ struct Options {
   strList ClockCell;
   strList IgnoreCell;
   std::string Golden;
+  std::string Format = "innovus";
 };
 
 // ParseOutcome says how option parsing ended.
