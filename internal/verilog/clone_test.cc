@@ -45,7 +45,7 @@ const char* kSrc = R"(module m (a, y);
   wire n3;
   wire n1;
   BUF u1 (.A(a), .Y(n1)), u2 (.A(n1), .Y(n2));
-  INV u3 (.A(n2), .Y(y), .A(dup), .Z());
+  INV u3 (.A(n2), .Y(y), .C(dup), .Z());
 endmodule
 )";
 
@@ -157,6 +157,8 @@ TEST(Edit, SetConn) {
   Module& m = *d.Modules[0];
   Inst* u3 = m.Inst("u3");
   Span aSpan = u3->Pins[0].Span;
+  // The parser refuses a pin connected twice; the model can still hold one.
+  u3->Pins[2].Pin = Str("A");
 
   u3->SetConn("A", "x");  // only the first of two A pins changes
   EXPECT_EQ(u3->Pins[0].Net, "x");
@@ -233,7 +235,10 @@ TEST(Clone, IsIndependent) {
 }
 
 TEST(Clone, LaterModuleOfANameWins) {
-  Design d = mustParse("module a ();\nendmodule\nmodule a (p);\nendmodule\n");
+  // The parser refuses a module defined twice; a design edited into one
+  // still resolves the name to the later module.
+  Design d = mustParse("module a ();\nendmodule\nmodule b (p);\nendmodule\n");
+  d.Modules[1]->Name = Str("a");
   Design c = Clone(d);
   EXPECT_EQ(c.Module("a"), c.Modules[1].get());
 }
