@@ -104,6 +104,30 @@ TEST(Edit, RemoveNet) {
   EXPECT_EQ(declNames(m), (std::vector<std::string>{"y", "data"}));
 }
 
+// A name declared again many times, between other declarations, leaves
+// every one of its declarations and none of the others.
+TEST(Edit, RemoveNetDeclaredManyTimes) {
+  std::string src = "module m (a);\n input a;\n";
+  for (int i = 0; i < 3000; ++i) src += i % 3 == 1 ? " wire w" + std::to_string(i) + ";\n" : " wire n, x" + std::to_string(i) + ";\n";
+  src += "endmodule\n";
+  Design d = mustParse(src);
+  Module& m = *d.Modules[0];
+  m.RemoveNet("n");
+  EXPECT_FALSE(m.HasNet("n"));
+  std::vector<std::string> names = declNames(m);
+  ASSERT_EQ(names.size(), 3001u);
+  EXPECT_EQ(names[1], "x0");
+  EXPECT_EQ(names[2], "w1");
+  EXPECT_EQ(names[3000], "x2999");
+  for (const std::string& n : names) EXPECT_EQ(n.find("n,"), std::string::npos);
+  EXPECT_TRUE(m.HasNet("x1500"));
+  ASSERT_TRUE(m.AddNet("n"));
+  m.RemoveNet("x0");
+  EXPECT_TRUE(m.HasNet("n"));
+  EXPECT_EQ(declNames(m).size(), 3001u);
+  EXPECT_EQ(declNames(m).back(), "n");
+}
+
 TEST(Edit, DeleteInst) {
   Design d = mustParse(kSrc);
   Module& m = *d.Modules[0];
