@@ -6,12 +6,14 @@
 //               so every one of its declarations goes.
 //   oneline     the gated flat netlist of apply_bench with N instances (-n)
 //               and every line of the module body joined into one line.
+//   assigns     the gated flat netlist of apply_bench with 1M instances and
+//               N continuous assignments besides.
 //
 // For each shape it writes the netlist, plans the ECO as gen does, and times
 // parsing the netlist and the apply command on it (patch write). Each run
 // parses afresh; the best run counts. Give -shape to run only one.
 //
-// Usage: apply_shapes_bench [-shape redeclared|oneline] [-n N] [-runs N] [-keep]
+// Usage: apply_shapes_bench [-shape redeclared|oneline|assigns] [-n N] [-runs N] [-keep]
 
 #include <unistd.h>
 
@@ -58,6 +60,17 @@ std::string redeclaredNetlist(long gates, long regs, long times) {
     }
   }
   s += "endmodule\n";
+  return s;
+}
+
+// withAssigns adds n continuous assignments to the module of a netlist,
+// each driving a net of its own from a register output.
+std::string withAssigns(std::string s, long n, long nregs) {
+  std::string more;
+  more.reserve(static_cast<size_t>(n) * 32);
+  appendf(more, "  wire [%ld:0] t;\n", n - 1);
+  for (long i = 0; i < n; ++i) appendf(more, "  assign t[%ld] = q[%ld];\n", i, i % nregs);
+  s.insert(s.rfind("endmodule"), more);
   return s;
 }
 
@@ -145,12 +158,12 @@ int main(int argc, char** argv) {
     } else if (a == "-keep") {
       keep = true;
     } else {
-      std::fprintf(stderr, "usage: apply_shapes_bench [-shape redeclared|oneline] [-n N] [-runs N] [-keep]\n");
+      std::fprintf(stderr, "usage: apply_shapes_bench [-shape redeclared|oneline|assigns] [-n N] [-runs N] [-keep]\n");
       return 2;
     }
   }
-  if (!shapeName.empty() && shapeName != "redeclared" && shapeName != "oneline") {
-    std::fprintf(stderr, "error: unknown shape %s (redeclared or oneline)\n", shapeName.c_str());
+  if (!shapeName.empty() && shapeName != "redeclared" && shapeName != "oneline" && shapeName != "assigns") {
+    std::fprintf(stderr, "error: unknown shape %s (redeclared, oneline or assigns)\n", shapeName.c_str());
     return 2;
   }
   liberty::DB db = liberty::NewDB();
@@ -170,6 +183,12 @@ int main(int argc, char** argv) {
     long gates = std::max(1L, n / 100);
     if (!measure("oneline", oneLine(gatedNetlist(gates, 32, n, "apply_shapes_bench")), db, runs, keep, r)) return 1;
     std::printf("%-11s %12ld %9.1f %9.3f %9.3f\n", "oneline", n, r.mb, r.parse, r.apply);
+  }
+  if (shapeName.empty() || shapeName == "assigns") {
+    result r;
+    std::string text = withAssigns(gatedNetlist(10000, 32, 1000000, "apply_shapes_bench"), n, 10000 * 32);
+    if (!measure("assigns", text, db, runs, keep, r)) return 1;
+    std::printf("%-11s %12ld %9.1f %9.3f %9.3f\n", "assigns", n, r.mb, r.parse, r.apply);
   }
   std::printf("best of %d run(s); peak RSS %.0f MB\n", runs, peakRSSMB());
   return 0;
