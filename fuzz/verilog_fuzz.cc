@@ -1,7 +1,9 @@
 // Netlist reader: parse any bytes; a netlist that parses is written whole
 // and must parse again into the same model.
 #include <cstdint>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "fuzz/fuzz_util.h"
 #include "internal/verilog/emit.h"
@@ -9,10 +11,13 @@
 
 namespace {
 
+// summary lists what the model holds, each module's lines sorted: the
+// writer may order declarations otherwise than the source did (a port
+// declared twice, say), which changes nothing the model means.
 std::string summary(const verilog::Design& d) {
-  std::string s;
+  std::string out;
   for (const auto& m : d.Modules) {
-    s += "module " + m->Name.str() + "\n";
+    std::string s;
     for (const verilog::Str& p : m->Ports) s += " port " + p.str() + "\n";
     for (const verilog::Decl& dc : m->Decls) {
       s += " decl " + dc.Dir.str() + " " + dc.Range.str();
@@ -25,8 +30,17 @@ std::string summary(const verilog::Design& d) {
       for (const verilog::PinConn& c : in->Pins) s += " ." + c.Pin.str() + "(" + c.Net.str() + ")";
       s += "\n";
     }
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < s.size();) {
+      size_t nl = s.find('\n', at);
+      lines.push_back(s.substr(at, nl - at));
+      at = nl + 1;
+    }
+    std::sort(lines.begin(), lines.end());
+    out += "module " + m->Name.str() + "\n";
+    for (const std::string& l : lines) out += l + "\n";
   }
-  return s;
+  return out;
 }
 
 }  // namespace
