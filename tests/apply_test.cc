@@ -312,14 +312,15 @@ TEST_F(ApplyTest, OutputOverTheInput) {
   EXPECT_EQ(names, (std::vector<std::string>{"bad.tcl", "eco.tcl", "example.lib", "example.v"}));
 }
 
-// Two modules of one name (the later one is the one in use) are no port
-// list change.
+// Two modules of one name are refused with both places before any change:
+// which of the two the user meant is unknown.
 TEST_F(ApplyTest, ModulesSharingAName) {
   WriteText(dir + "/dup.v", "module cmp (x);\n  input x;\nendmodule\n\n" + text("example.v"));
   WriteText(dir + "/eco.tcl", "addNet extra\n");
   Outcome o = apply("dup.v", "eco.tcl", "out.v", {"-top", "top", "-keep-unused"});
-  EXPECT_EQ(o.Status, 0) << o.Err;
-  EXPECT_EQ(o.Err, "");
+  EXPECT_EQ(o.Status, 1);
+  EXPECT_EQ(o.Err, "error: dup.v:9: module cmp is defined twice (first at line 1)\n");
+  EXPECT_FALSE(fs::exists(dir + "/out.v"));
 }
 
 // linkWithTools reads a netlist with Yosys and OpenSTA, as the next step

@@ -266,6 +266,7 @@ int Run(const std::vector<std::string>& args) {
   for (const std::string& path : opts.Lib.Values) {
     if (auto st = db.Load(path); !st) return fail(st.error());
   }
+  for (const std::string& w : db.Warnings) printErr(Format("warning: %s", w));
   auto design = verilog::Parse(opts.Netlist);
   if (!design) return fail(design.error());
   verilog::Design& d = *design;

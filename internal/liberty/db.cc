@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "tarsil/liberty/cell.h"
+#include "tarsil/text/format.h"
 
 namespace liberty {
 
@@ -116,11 +117,50 @@ DB NewDB() { return DB{}; }
 tarsil::text::Status DB::Load(const std::string& path) {
   auto root = tl::ParseFileOpts(path, loadOptions());
   if (!root) return std::unexpected(root.error());
-  Files.push_back(path);
-  Root = std::move(*root);
-  for (const tl::Library& lib : tl::Libraries(*Root)) {
-    for (const tl::Cell& cell : lib.Cells()) Add(convertCell(cell));
+  std::vector<tl::Cell> cells;
+  for (const tl::Library& lib : tl::Libraries(**root)) {
+    std::vector<tl::Cell> more = lib.Cells();
+    cells.insert(cells.end(), more.begin(), more.end());
   }
+  // Within one file a second definition is a fault of the file: which of
+  // the two was meant is anyone's guess, so neither is taken.
+  std::unordered_map<std::string_view, int> seen;
+  seen.reserve(cells.size());
+  for (const tl::Cell& cell : cells) {
+    if (auto [at, fresh] = seen.try_emplace(cell.Name, cell.G->Line); !fresh) {
+      return tarsil::text::Errorf("%s:%d: cell %s is defined twice (first at line %d)", path, cell.G->Line, cell.Name,
+                                  at->second);
+    }
+    std::vector<tl::Pin> pins = cell.Pins();
+    for (size_t j = 1; j < pins.size(); ++j) {
+      for (size_t i = 0; i < j; ++i) {
+        if (pins[i].Name != pins[j].Name) continue;
+        return tarsil::text::Errorf("%s:%d: pin %s of cell %s is defined twice (first at line %d)", path,
+                                    pins[j].G->Line, pins[j].Name, cell.Name, pins[i].G->Line);
+      }
+    }
+  }
+  // Across files a later definition replaces an earlier one, as loading
+  // several corners of one library does; the user is told which and where.
+  size_t again = 0;
+  std::string first;
+  for (const tl::Cell& cell : cells) {
+    auto it = Origins.find(cell.Name);
+    if (it == Origins.end()) continue;
+    if (again++ == 0) {
+      first = tarsil::text::Format("%s:%d: cell %s is defined again (first at %s:%d); the later definition is used",
+                                   path, cell.G->Line, cell.Name, Files[it->second.first], it->second.second);
+    }
+  }
+  if (again > 1) first += tarsil::text::Format(" (and %d more cells defined again)", again - 1);
+  if (again > 0) Warnings.push_back(std::move(first));
+  size_t file = Files.size();
+  Files.push_back(path);
+  for (const tl::Cell& cell : cells) {
+    Add(convertCell(cell));
+    Origins.insert_or_assign(std::string(cell.Name), std::pair<size_t, int>(file, cell.G->Line));
+  }
+  Root = std::move(*root);
   return {};
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "tarsil/liberty/parse.h"
@@ -107,9 +108,19 @@ struct DB {
   std::vector<std::string> Order{};  // cell names in order of first sight
   std::vector<std::string> Files{};  // loaded paths, in load order
   std::unique_ptr<tarsil::liberty::Group> Root{};  // tree of the last file loaded
+  // Where Load met each cell last: an index into Files and the line of its
+  // cell group.
+  std::unordered_map<std::string, std::pair<size_t, int>, StringHash, std::equal_to<>> Origins{};
+  // One line per loaded file that defines again cells of an earlier file,
+  // naming both places of the first such cell; for the caller to show.
+  std::vector<std::string> Warnings{};
 
   // Load parses the Liberty file at path and adds every cell of its library
-  // groups. On a read or parse error the database is left unchanged.
+  // groups. A file that defines a cell, or a pin of a cell, twice fails
+  // with "PATH:LINE: cell %s is defined twice (first at line %d)" (or "pin
+  // %s of cell %s ..."); on that and on a read or parse error the database
+  // is left unchanged. Cells an earlier file defined are replaced, with one
+  // line added to Warnings.
   tarsil::text::Status Load(const std::string& path);
   // Add stores cell under its name, replacing an earlier record of that name;
   // a new name is appended to Order.

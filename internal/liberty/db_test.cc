@@ -133,6 +133,8 @@ TEST(DBTest, LoadFilesInOrder) {
   EXPECT_EQ(db.Cell("Y")->Area, 0);
   EXPECT_EQ(db.Order, (std::vector<std::string>{"X", "TIE", "Y"}));
   EXPECT_EQ(db.Root->Groups[0]->Args[0], "two");
+  EXPECT_EQ(db.Warnings, std::vector<std::string>{second.path + ":4: cell X is defined again (first at " + first.path +
+                                                  ":5); the later definition is used"});
 
   ASSERT_TRUE(db.Load(none.path).has_value());
   EXPECT_EQ(db.Files, (std::vector<std::string>{first.path, second.path, none.path}));
@@ -157,6 +159,61 @@ TEST(DBTest, FailedLoadLeavesDatabaseAlone) {
   EXPECT_EQ(db.Order, (std::vector<std::string>{"X", "TIE"}));
   EXPECT_EQ(db.Cell("Q"), nullptr);
   EXPECT_EQ(db.Root.get(), root);
+}
+
+// A file that defines a cell or a pin twice is refused, naming both lines,
+// and leaves the database as it was.
+TEST(DBTest, DefinedTwiceInOneFile) {
+  struct tc {
+    std::string name, text, want;
+  };
+  std::vector<tc> cases = {
+      {"cell in one library", "library (l) {\n cell (A) { }\n cell (B) { }\n cell (A) { area : 2 ; }\n}\n",
+       ":4: cell A is defined twice (first at line 2)"},
+      {"cell in two libraries of one file",
+       "library (l) {\n cell (A) { }\n}\nlibrary (m) {\n\n cell (A) { }\n}\n",
+       ":6: cell A is defined twice (first at line 2)"},
+      {"pin of a cell",
+       "library (l) {\n cell (A) {\n  pin (Z) { direction : output ; }\n  pin (I) { }\n  pin (Z) { }\n }\n}\n",
+       ":5: pin Z of cell A is defined twice (first at line 3)"},
+  };
+  for (const tc& c : cases) {
+    SCOPED_TRACE(c.name);
+    tempLib good("good.lib", kFirst), lib("twice.lib", c.text);
+    DB db = NewDB();
+    ASSERT_TRUE(db.Load(good.path).has_value());
+    auto st = db.Load(lib.path);
+    ASSERT_FALSE(st.has_value());
+    EXPECT_EQ(st.error().Msg, lib.path + c.want);
+    EXPECT_EQ(db.Files, std::vector<std::string>{good.path});
+    EXPECT_EQ(db.Order, (std::vector<std::string>{"X", "TIE"}));
+    EXPECT_TRUE(db.Warnings.empty());
+  }
+  // A pin inside a bus or test_cell group is not one of the cell's own.
+  tempLib ok("ok.lib", "library (l) {\n cell (A) {\n  pin (Z) { }\n  test_cell () { pin (Z) { } }\n }\n}\n");
+  DB db = NewDB();
+  EXPECT_TRUE(db.Load(ok.path).has_value());
+}
+
+// Cells defined again by a later file replace the earlier ones; each such
+// file adds one warning naming the first cell's two places and a count.
+TEST(DBTest, DefinedAgainByALaterFile) {
+  tempLib a("a.lib", "library (a) {\n cell (P) { area : 1 ; }\n cell (Q) { area : 1 ; }\n cell (R) { }\n}\n");
+  tempLib b("b.lib", "library (b) {\n cell (S) { }\n\n cell (Q) { area : 2 ; }\n cell (P) { area : 2 ; }\n}\n");
+  tempLib c("c.lib", "library (c) {\n cell (S) { area : 3 ; }\n}\n");
+  tempLib d("d.lib", "library (d) {\n cell (T) { }\n}\n");
+  DB db = NewDB();
+  for (const tempLib* f : {&a, &b, &c, &d}) ASSERT_TRUE(db.Load(f->path).has_value());
+  EXPECT_EQ(db.Warnings,
+            (std::vector<std::string>{
+                b.path + ":4: cell Q is defined again (first at " + a.path +
+                    ":3); the later definition is used (and 1 more cells defined again)",
+                c.path + ":2: cell S is defined again (first at " + b.path + ":2); the later definition is used",
+            }));
+  EXPECT_EQ(db.Cell("P")->Area, 2);
+  EXPECT_EQ(db.Cell("Q")->Area, 2);
+  EXPECT_EQ(db.Cell("S")->Area, 3);
+  EXPECT_EQ(db.Order, (std::vector<std::string>{"P", "Q", "R", "S", "T"}));
 }
 
 TEST(DBTest, RecordsFromGroups) {

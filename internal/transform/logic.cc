@@ -489,6 +489,33 @@ bool hasCGOutPin(const liberty::Cell& c) {
   return false;
 }
 
+namespace {
+
+// Reasons name a function by quoting it, which a gate's report repeats for
+// every instance of the cell: a function longer than kQuoteMax bytes is
+// quoted by its start and its size instead.
+constexpr size_t kQuoteMax = 200;
+
+std::string_view runeCut(std::string_view s, size_t n) {
+  if (s.size() <= n) return s;
+  while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+  return s.substr(0, n);
+}
+
+std::string clipped(std::string_view s) {
+  if (s.size() <= kQuoteMax) return std::string(s);
+  std::string out(runeCut(s, kQuoteMax / 2));
+  out.append("...");
+  return out;
+}
+
+std::string quotedFunction(std::string_view text) {
+  if (text.size() <= kQuoteMax) return tarsil::text::Format("%q", text);
+  return tarsil::text::Format("%q... (%d bytes)", runeCut(text, kQuoteMax / 4), text.size());
+}
+
+}  // namespace
+
 Semantics gateSemantics(const liberty::Cell& c) {
   auto roles = icgRoles(c);
   if (!roles) return Semantics{.Ok = false, .Reason = roles.error().Msg};
@@ -509,13 +536,21 @@ Semantics gateSemantics(const liberty::Cell& c) {
   }
   auto e = lg::Parse(text);
   if (!e) {
+    // A function too long to read in a message (100,000 parentheses, say)
+    // is named by its size, and the parser's reason is the useful part.
+    if (text.size() > kQuoteMax) {
+      return Semantics{.Ok = false,
+                       .Reason = tarsil::text::Format("cell %s: cannot parse the gated clock function of %d bytes: %s",
+                                                      c.Name, text.size(), clipped(e.error().Msg))};
+    }
     return Semantics{.Ok = false,
                      .Reason = tarsil::text::Format("cell %s: cannot parse the gated clock function %q", c.Name, text)};
   }
   std::string latch = latchNode(*e, c, clock, roles->Enable);
   if (latch.empty()) {
     return Semantics{.Ok = false,
-                     .Reason = tarsil::text::Format("cell %s: cannot identify the enable latch in %q", c.Name, text)};
+                     .Reason = tarsil::text::Format("cell %s: cannot identify the enable latch in %s", c.Name,
+                                                    quotedFunction(text))};
   }
   std::vector<std::string> tests = testPinNames(c);
   for (const std::string& v : e->Vars()) {
@@ -525,7 +560,8 @@ Semantics gateSemantics(const liberty::Cell& c) {
       return Semantics{
           .Ok = false,
           .Reason = tarsil::text::Format(
-              "cell %s: %q depends on %s, which is neither the clock, the enable latch nor a test pin", c.Name, text, v)};
+              "cell %s: %s depends on %s, which is neither the clock, the enable latch nor a test pin", c.Name,
+              quotedFunction(text), v)};
     }
   }
   std::string_view on = outputPhase(*e, clock, latch, tests, 1, 0);
@@ -548,20 +584,20 @@ Semantics gateSemantics(const liberty::Cell& c) {
                            c.Name, on, onTE)};
     }
     return Semantics{.Ok = false,
-                     .Reason = Format("cell %s: with the enable latch high the output of %q is %s, not the clock",
-                                      c.Name, text, on)};
+                     .Reason = Format("cell %s: with the enable latch high the output of %s is %s, not the clock",
+                                      c.Name, quotedFunction(text), on)};
   }
   if (isClockPhase(off) && isConstantPhase(on)) {
     return Semantics{.Ok = false,
-                     .Reason = Format("cell %s: the enable is active low (%q passes the clock when the latch is 0); "
+                     .Reason = Format("cell %s: the enable is active low (%s passes the clock when the latch is 0); "
                                       "the mux select would need an inverter",
-                                      c.Name, text)};
+                                      c.Name, quotedFunction(text))};
   }
   return Semantics{
       .Ok = false,
-      .Reason = Format("cell %s: with the enable latch low the output of %q still follows the clock (%s), so the gate "
+      .Reason = Format("cell %s: with the enable latch low the output of %s still follows the clock (%s), so the gate "
                        "never blocks it",
-                       c.Name, text, off)};
+                       c.Name, quotedFunction(text), off)};
 }
 
 std::string latchNode(const lg::Expr& e, const liberty::Cell& c, std::string_view clock, std::string_view) {

@@ -438,6 +438,8 @@ TEST(GateSemanticsTest, Table) {
   const std::string follows =
       "enabled -> follows CK (rising sense), disabled -> holds low; enable latch transparent while CK=L (before the "
       "rising edge)";
+  std::string longFn = "XY&CK&IQ";
+  while (longFn.size() < 300) longFn += "&(CK|CK)";
   std::vector<Case> cases = {
       {"positive-edge gate", gate("G", "CK&IQ"), true, follows},
       {"test pin ORed into the latch term", gate("G", "CK&(IQ|SE)", {CGTest(In("SE"))}), true, follows},
@@ -481,6 +483,19 @@ TEST(GateSemanticsTest, Table) {
        true,
        "enabled -> follows CK (rising sense), disabled -> holds low; enable latch transparent while CK=an unknown "
        "phase"},
+      // Long functions are named by their size or their start: a report
+      // repeats the reason for every instance of the cell.
+      {"100k parentheses", gate("G", std::string(100000, '(') + "CK&IQ" + std::string(100000, ')')), false,
+       "cell G: cannot parse the gated clock function of 200005 bytes: expression nested too deeply (the limit is 256 "
+       "levels)"},
+      {"long function that does not parse", gate("G", "CK&IQ" + std::string(300, ')')), false,
+       "cell G: cannot parse the gated clock function of 305 bytes: trailing \"" + std::string(90, ')') + "..."},
+      {"long function quoted by its start", gate("G", longFn), false,
+       "cell G: \"" + longFn.substr(0, 50) + "\"... (" + std::to_string(longFn.size()) +
+           " bytes) depends on XY, which is neither the clock, the enable latch nor a test pin"},
+      {"200 bytes are quoted whole", gate("G", longFn.substr(0, 200)), false,
+       "cell G: \"" + longFn.substr(0, 200) +
+           "\" depends on XY, which is neither the clock, the enable latch nor a test pin"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,6 +1,7 @@
 #include "internal/transform/regs.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <unordered_set>
 #include <utility>

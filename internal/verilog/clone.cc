@@ -9,14 +9,24 @@ using tarsil::text::Errorf;
 using tarsil::text::Status;
 
 void Module::indexDeclName(std::string_view name, uint32_t slot) {
-  if (detail::PackedName::fits(name)) declIndex_->insert(DeclRef{detail::PackedName::of(name), slot});
+  if (!detail::PackedName::fits(name)) return;
+  uint32_t link = static_cast<uint32_t>(declLinks_.size());
+  if (DeclRef* r = declIndex_->find(name)) {
+    declLinks_.push_back(DeclLink{slot, r->Head});
+    r->Head = link;
+    return;
+  }
+  declLinks_.push_back(DeclLink{slot, kNoLink});
+  declIndex_->insert(DeclRef{detail::PackedName::of(name), link});
 }
 
 void Module::buildDeclIndex() {
-  declIndex_ = std::make_unique<detail::NameTable<DeclRef, DeclRefKey, true>>();
+  declIndex_ = std::make_unique<detail::NameTable<DeclRef, DeclRefKey>>();
+  declLinks_.clear();
   size_t n = 0;
   for (const verilog::Decl& d : Decls) n += d.Names.size();
   declIndex_->reserve(n);
+  declLinks_.reserve(n);
   for (size_t i = 0; i < Decls.items_.size(); ++i) {
     for (const Str& nm : Decls.items_[i].Names) indexDeclName(nm, static_cast<uint32_t>(i));
   }
@@ -74,7 +84,9 @@ void Module::RemoveNet(std::string_view name) {
   if (known == 0) return;
   if (!declIndex_) buildDeclIndex();
   std::vector<uint32_t> slots;
-  declIndex_->forEachMatch(key, [&](DeclRef r) { slots.push_back(r.Slot); });
+  if (const DeclRef* r = declIndex_->find(key)) {
+    for (uint32_t l = r->Head; l != kNoLink; l = declLinks_[l].Next) slots.push_back(declLinks_[l].Slot);
+  }
   declIndex_->erase(key);
   std::sort(slots.begin(), slots.end());
   slots.erase(std::unique(slots.begin(), slots.end()), slots.end());

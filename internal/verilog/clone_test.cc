@@ -45,7 +45,7 @@ const char* kSrc = R"(module m (a, y);
   wire n3;
   wire n1;
   BUF u1 (.A(a), .Y(n1)), u2 (.A(n1), .Y(n2));
-  INV u3 (.A(n2), .Y(y), .A(dup), .Z());
+  INV u3 (.A(n2), .Y(y), .C(dup), .Z());
 endmodule
 )";
 
@@ -104,6 +104,30 @@ TEST(Edit, RemoveNet) {
   EXPECT_EQ(declNames(m), (std::vector<std::string>{"y", "data"}));
 }
 
+// A name declared again many times, between other declarations, leaves
+// every one of its declarations and none of the others.
+TEST(Edit, RemoveNetDeclaredManyTimes) {
+  std::string src = "module m (a);\n input a;\n";
+  for (int i = 0; i < 3000; ++i) src += i % 3 == 1 ? " wire w" + std::to_string(i) + ";\n" : " wire n, x" + std::to_string(i) + ";\n";
+  src += "endmodule\n";
+  Design d = mustParse(src);
+  Module& m = *d.Modules[0];
+  m.RemoveNet("n");
+  EXPECT_FALSE(m.HasNet("n"));
+  std::vector<std::string> names = declNames(m);
+  ASSERT_EQ(names.size(), 3001u);
+  EXPECT_EQ(names[1], "x0");
+  EXPECT_EQ(names[2], "w1");
+  EXPECT_EQ(names[3000], "x2999");
+  for (const std::string& n : names) EXPECT_EQ(n.find("n,"), std::string::npos);
+  EXPECT_TRUE(m.HasNet("x1500"));
+  ASSERT_TRUE(m.AddNet("n"));
+  m.RemoveNet("x0");
+  EXPECT_TRUE(m.HasNet("n"));
+  EXPECT_EQ(declNames(m).size(), 3001u);
+  EXPECT_EQ(declNames(m).back(), "n");
+}
+
 TEST(Edit, DeleteInst) {
   Design d = mustParse(kSrc);
   Module& m = *d.Modules[0];
@@ -157,6 +181,8 @@ TEST(Edit, SetConn) {
   Module& m = *d.Modules[0];
   Inst* u3 = m.Inst("u3");
   Span aSpan = u3->Pins[0].Span;
+  // The parser refuses a pin connected twice; the model can still hold one.
+  u3->Pins[2].Pin = Str("A");
 
   u3->SetConn("A", "x");  // only the first of two A pins changes
   EXPECT_EQ(u3->Pins[0].Net, "x");
@@ -233,7 +259,10 @@ TEST(Clone, IsIndependent) {
 }
 
 TEST(Clone, LaterModuleOfANameWins) {
-  Design d = mustParse("module a ();\nendmodule\nmodule a (p);\nendmodule\n");
+  // The parser refuses a module defined twice; a design edited into one
+  // still resolves the name to the later module.
+  Design d = mustParse("module a ();\nendmodule\nmodule b (p);\nendmodule\n");
+  d.Modules[1]->Name = Str("a");
   Design c = Clone(d);
   EXPECT_EQ(c.Module("a"), c.Modules[1].get());
 }

@@ -579,11 +579,18 @@ struct Module {
     // What reading the key reads first, for tables that prefetch.
     static const void* hint(const verilog::Inst* in) { return in; }
   };
-  // A declared name and the declaration slot that holds it.
+  // A declared name and the newest of its declLinks_, which chain every
+  // declaration slot that holds it. A name can be declared any number of
+  // times: one entry a name keeps the table's probes short whatever the count.
   struct DeclRef {
     detail::PackedName Name;
-    uint32_t Slot;
+    uint32_t Head;
   };
+  struct DeclLink {
+    uint32_t Slot;
+    uint32_t Next;  // kNoLink ends the chain
+  };
+  static constexpr uint32_t kNoLink = UINT32_MAX;
   struct DeclRefKey {
     std::string_view operator()(DeclRef r) const { return r.Name.view(); }
   };
@@ -616,7 +623,8 @@ struct Module {
   // Text stays valid wherever copies of it go among them.
   std::shared_ptr<TextStore> text_;
   // Declared name -> declaration slots; built by the first RemoveNet.
-  std::unique_ptr<detail::NameTable<DeclRef, DeclRefKey, true>> declIndex_;
+  std::unique_ptr<detail::NameTable<DeclRef, DeclRefKey>> declIndex_;
+  std::vector<DeclLink> declLinks_;
 };
 
 // Design is one parsed netlist file.

@@ -2,7 +2,10 @@
 
 #include <array>
 #include <cstring>
+#include <algorithm>
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "tarsil/text/file.h"
 #include "tarsil/text/format.h"
@@ -172,6 +175,18 @@ class lexer {
 
 bool isWordy(tokKind k) { return k == tokIdent || k == tokNumber || k == tokString; }
 
+// canon is the name that an identifier denotes: an escaped identifier whose
+// characters would make a simple one (\clk) names the same thing as that
+// one (clk), so duplicates are found whichever way each is written.
+std::string_view canon(std::string_view name) {
+  if (name.size() < 2 || name[0] != '\\' || !(cls(name[1]) & cIdentStart)) return name;
+  for (size_t i = 2; i < name.size(); ++i) {
+    char c = name[i];
+    if (c == '.' || c == '\\' || !(cls(c) & cIdent)) return name;
+  }
+  return name.substr(1);
+}
+
 bool fileTooLarge(size_t n) { return n >= UINT32_MAX; }
 
 }  // namespace
@@ -236,7 +251,17 @@ class parser {
   }
 
   bool advance() {
-    if (lx_.next(cur_)) return true;
+    if (!lx_.next(cur_)) {
+      lexFailed_ = true;
+      return false;
+    }
+    if (cur_.kind == tokDirective) return directive();
+    return true;
+  }
+
+  bool directive();
+  bool nextRaw(tok& t) {
+    if (lx_.next(t)) return true;
     lexFailed_ = true;
     return false;
   }
@@ -268,7 +293,6 @@ class parser {
     return Str(text);
   }
 
-  bool skipLine();
   bool indexInsts(Module& m);
   bool parseModule(std::vector<std::shared_ptr<Module>>& out);
   bool parseDecl(Module& m, const tok& kw, std::string_view dir);
@@ -276,6 +300,7 @@ class parser {
   bool collectUntil(char stop1, char stop2, Str& out, uint32_t& first, uint32_t& last);
   bool parseAssign(Module& m);
   bool parseInstStatement(Module& m);
+  bool checkPins(const tok& name);
   bool skipBalanced();
   bool skipTo(char c);
   bool skipPast(std::string_view word);
@@ -288,6 +313,11 @@ class parser {
   std::string err_;
   std::string norm_;                // scratch for normalised texts
   std::vector<PinConn> pins_;       // scratch for one instance's connections
+  std::vector<uint32_t> pinLines_;  // the line of each named connection in pins_
+  std::vector<uint32_t> byPin_;     // scratch: indexes of pins_ ordered by pin name
+  std::unordered_set<std::string_view> ports_;  // scratch: the open module's port names
+  // Each module's name and the line of its name, to refuse a second definition.
+  std::unordered_map<std::string_view, uint32_t> moduleLines_;
   std::vector<Inst*> stmtInsts_;    // scratch for one statement's instances
   std::vector<Str> names_;          // scratch for one declaration's names
   // The module being parsed. Its instance index is built when it ends, in
@@ -326,9 +356,6 @@ bool parser::parseDesign(std::vector<std::shared_ptr<Module>>& out) {
     switch (cur_.kind) {
       case tokEOF:
         return true;
-      case tokDirective:
-        if (!skipLine()) return false;
-        break;
       default:
         if (isKeyword(cur_, "module")) {
           if (!parseModule(out)) return false;
@@ -339,12 +366,44 @@ bool parser::parseDesign(std::vector<std::shared_ptr<Module>>& out) {
   }
 }
 
-// skipLine drops a compiler directive and every token on its line.
-bool parser::skipLine() {
-  uint32_t line = cur_.line;
-  if (!advance()) return false;
-  while (cur_.kind != tokEOF && cur_.line == line) {
-    if (!advance()) return false;
+// directive steps over the compiler directive in cur_. Only directives that
+// leave the design's text and connections as they are are accepted: one that
+// selects, includes or substitutes text would make the netlist read here
+// differ from the one every other tool reads, so it is refused at its line.
+bool parser::directive() {
+  while (cur_.kind == tokDirective) {
+    tok d = cur_;
+    std::string_view name = text(d);
+    if (name == "`celldefine" || name == "`endcelldefine" || name == "`resetall") {
+      if (!nextRaw(cur_)) return false;
+      continue;
+    }
+    if (name == "`default_nettype") {
+      // Its one argument, a net type or none.
+      if (!nextRaw(cur_)) return false;
+      if (cur_.kind != tokIdent) return errf(d, "expected a net type after `default_nettype");
+      if (!nextRaw(cur_)) return false;
+      continue;
+    }
+    if (name == "`timescale") {
+      // unit / precision, each a number with a time unit, the unit written
+      // apart ("1 ns") or not ("1ns").
+      for (int half = 0; half < 2; ++half) {
+        if (!nextRaw(cur_)) return false;
+        if (cur_.kind != tokNumber) return errf(d, "expected a time unit after `timescale");
+        bool unitApart = (cls(src_[cur_.end - 1]) & cDigit) != 0;
+        if (!nextRaw(cur_)) return false;
+        if (unitApart) {
+          if (cur_.kind != tokIdent) return errf(d, "expected a time unit after `timescale");
+          if (!nextRaw(cur_)) return false;
+        }
+        if (half == 0 && (cur_.kind != tokPunct || src_[cur_.off] != '/')) {
+          return errf(d, "expected \"/\" in `timescale");
+        }
+      }
+      continue;
+    }
+    return errf(d, "compiler directive %s is not supported; preprocess the netlist first", name);
   }
   return true;
 }
@@ -359,6 +418,12 @@ bool parser::parseModule(std::vector<std::shared_ptr<Module>>& out) {
   open_->text_ = text_;
   Module& m = *open_;
   m.Name = Str::View(text(name));
+  // A later definition would silently replace the earlier one in every
+  // lookup, whichever of the two the user meant.
+  if (auto [at, fresh] = moduleLines_.try_emplace(canon(text(name)), name.line); !fresh) {
+    return errf(name, "module %s is defined twice (first at line %d)", m.Name, at->second);
+  }
+  ports_.clear();
   if (isPunct('#')) {
     if (!advance() || !skipBalanced()) return false;
   }
@@ -377,6 +442,7 @@ bool parser::parseModule(std::vector<std::shared_ptr<Module>>& out) {
       if (t == "input" || t == "output" || t == "inout") {
         return errf(cur_, "ANSI style module header is not supported (module %s)", m.Name);
       }
+      if (!ports_.insert(canon(t)).second) return errf(cur_, "port %s is listed twice in module %s", t, m.Name);
       m.Ports.push_back(Str::View(t));
       if (!advance()) return false;
       continue;
@@ -391,9 +457,6 @@ bool parser::parseModule(std::vector<std::shared_ptr<Module>>& out) {
     switch (cur_.kind) {
       case tokEOF:
         return errf(cur_, "unexpected end of file in module %s", m.Name);
-      case tokDirective:
-        if (!skipLine()) return false;
-        continue;
       case tokIdent: {
         std::string_view w = text(cur_);
         // Instantiations dominate; test the keywords only for words that
@@ -651,6 +714,7 @@ bool parser::parseInstStatement(Module& m) {
     if (!expectIdent("instance name", name)) return false;
     if (!expectPunct('(')) return false;
     pins_.clear();
+    pinLines_.clear();
     for (;;) {
       if (cur_.kind != tokPunct) {
         // A positional connection.
@@ -658,6 +722,7 @@ bool parser::parseInstStatement(Module& m) {
         uint32_t f, l;
         if (!collectUntil(',', ')', net, f, l)) return false;
         pins_.push_back(PinConn{.Pin = {}, .Net = std::move(net), .Span = verilog::Span{f, l}});
+        pinLines_.push_back(0);
         continue;
       }
       char c = src_[cur_.off];
@@ -677,13 +742,16 @@ bool parser::parseInstStatement(Module& m) {
         if (!expectPunct(')')) return false;
         verilog::Span sp = net.empty() ? verilog::Span{} : verilog::Span{f, l};
         pins_.push_back(PinConn{.Pin = Str::View(text(pin)), .Net = std::move(net), .Span = sp});
+        pinLines_.push_back(pin.line);
         continue;
       }
       Str net;
       uint32_t f, l;
       if (!collectUntil(',', ')', net, f, l)) return false;
       pins_.push_back(PinConn{.Pin = {}, .Net = std::move(net), .Span = verilog::Span{f, l}});
+      pinLines_.push_back(0);
     }
+    if (!checkPins(name)) return false;
     tok close = cur_;
     if (!advance()) return false;
     Inst* in = m.newInst();
@@ -709,6 +777,50 @@ bool parser::parseInstStatement(Module& m) {
   for (Inst* in : stmtInsts_) s.Insts.push_back(in);
   s.Span = verilog::Span{cellTok.off, semi.end};
   return true;
+}
+
+// checkPins refuses an instance that names a pin twice: every later step
+// would see only the first connection, and a tool that keeps the last would
+// read another circuit.
+bool parser::checkPins(const tok& name) {
+  size_t n = pins_.size();
+  if (n < 2) return true;
+  auto report = [&](size_t first, size_t again) {
+    tok at = name;
+    at.line = pinLines_[again];
+    return errf(at, "pin %s of instance %s is connected twice (first at line %d)", pins_[again].Pin, text(name),
+                pinLines_[first]);
+  };
+  if (n <= 16) {
+    for (size_t j = 1; j < n; ++j) {
+      if (pins_[j].Pin.empty()) continue;
+      for (size_t i = 0; i < j; ++i) {
+        if (canon(pins_[i].Pin) == canon(pins_[j].Pin)) return report(i, j);
+      }
+    }
+    return true;
+  }
+  // Module instances can list thousands of ports: sort instead of comparing
+  // every pair, and report the repeat that comes first in the source.
+  byPin_.clear();
+  for (uint32_t i = 0; i < n; ++i) {
+    if (!pins_[i].Pin.empty()) byPin_.push_back(i);
+  }
+  std::stable_sort(byPin_.begin(), byPin_.end(),
+                   [&](uint32_t a, uint32_t b) { return canon(pins_[a].Pin) < canon(pins_[b].Pin); });
+  // Within a run of one name the indexes ascend: its first two are the
+  // pin's first connection and its first repeat.
+  size_t bestFirst = 0, bestAgain = SIZE_MAX;
+  for (size_t k = 1; k < byPin_.size(); ++k) {
+    if (canon(pins_[byPin_[k]].Pin) != canon(pins_[byPin_[k - 1]].Pin)) continue;
+    if (k >= 2 && canon(pins_[byPin_[k - 2]].Pin) == canon(pins_[byPin_[k]].Pin)) continue;
+    if (byPin_[k] < bestAgain) {
+      bestAgain = byPin_[k];
+      bestFirst = byPin_[k - 1];
+    }
+  }
+  if (bestAgain == SIZE_MAX) return true;
+  return report(bestFirst, bestAgain);
 }
 
 bool parser::skipBalanced() {

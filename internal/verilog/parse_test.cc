@@ -126,11 +126,11 @@ module top #(parameter W = 4) (a, , b, y, \esc[0] );
   parameter P = 1;
   localparam L = (2);
   defparam u.X = 3;
-`ifdef FOO
+`celldefine
   specify
     (a => y) = 1.0;
   endspecify
-`endif
+`endcelldefine `default_nettype none
   generate
   endgenerate
 endmodule
@@ -347,12 +347,106 @@ TEST(Parse, Errors) {
       {"tokenizer error wins over an earlier syntax error", "module m;\n\"open\n",
        "t.v: line 3: unterminated string"},
       {"block comment", "module m ();\n/*\n", "t.v: line 2: unterminated block comment"},
+      {"conditional at top level", "`ifdef SIM\nmodule m ();\nendmodule\n`endif\n",
+       "t.v:1: compiler directive `ifdef is not supported; preprocess the netlist first"},
+      {"else inside a module", "module m ();\n X u (a);\n`else\n X u (b);\nendmodule\n",
+       "t.v:3: compiler directive `else is not supported; preprocess the netlist first"},
+      {"include", "module m ();\n`include \"cells.v\"\nendmodule\n",
+       "t.v:2: compiler directive `include is not supported; preprocess the netlist first"},
+      {"define", "`define W 4\nmodule m ();\nendmodule\n",
+       "t.v:1: compiler directive `define is not supported; preprocess the netlist first"},
+      {"macro in a connection", "module m ();\n X u (.A(`NET));\nendmodule\n",
+       "t.v:2: compiler directive `NET is not supported; preprocess the netlist first"},
+      {"macro in a range", "module m ();\n wire [`W-1:0] a;\nendmodule\n",
+       "t.v:2: compiler directive `W is not supported; preprocess the netlist first"},
+      {"directive after an accepted one on its line", "`timescale 1ns/1ps `ifdef X\n",
+       "t.v:1: compiler directive `ifdef is not supported; preprocess the netlist first"},
+      {"timescale without precision", "`timescale 1ns\nmodule m ();\nendmodule\n",
+       "t.v:1: expected \"/\" in `timescale"},
+      {"timescale without unit", "`timescale 1 / 1ps\nmodule m ();\nendmodule\n",
+       "t.v:1: expected a time unit after `timescale"},
+      {"default_nettype without type", "`default_nettype\n;\n", "t.v:1: expected a net type after `default_nettype"},
+      {"tokenizer error wins over a directive", "`ifdef X\n\"", "t.v: line 2: unterminated string"},
+      {"module defined twice", "module a ();\nendmodule\nmodule b ();\nendmodule\n\nmodule a (p);\n input p;\nendmodule\n",
+       "t.v:6: module a is defined twice (first at line 1)"},
+      {"module defined twice, once escaped", "module top ();\nendmodule\nmodule \\top ();\nendmodule\n",
+       "t.v:3: module \\top is defined twice (first at line 1)"},
+      {"pin connected twice, once escaped", "module m ();\n X u (.\\A (a), .B(b), .A(c));\nendmodule\n",
+       "t.v:2: pin A of instance u is connected twice (first at line 2)"},
+      {"port listed twice, once escaped", "module m (a, \\a );\nendmodule\n",
+       "t.v:1: port \\a is listed twice in module m"},
+      {"port listed twice", "module m (a, b,\n a);\n input a, b;\nendmodule\n",
+       "t.v:2: port a is listed twice in module m"},
+      {"pin connected twice", "module m ();\n X u1 (.A(a), .B(b));\n X u2 (.A(a),\n  .B(b), .A(c));\nendmodule\n",
+       "t.v:4: pin A of instance u2 is connected twice (first at line 3)"},
+      {"pin connected twice, once empty", "module m ();\n X u (.A(), .A(a));\nendmodule\n",
+       "t.v:2: pin A of instance u is connected twice (first at line 2)"},
+      {"pin connected twice in a later instance of a statement",
+       "module m ();\n X u1 (.A(a)), u2 (.B(b),\n .B(b));\nendmodule\n",
+       "t.v:3: pin B of instance u2 is connected twice (first at line 2)"},
   };
   for (const tc& c : cases) {
     SCOPED_TRACE(c.name);
     auto got = ParseSource("t.v", c.src);
     ASSERT_FALSE(got);
     EXPECT_EQ(got.error().Msg, c.want);
+  }
+}
+
+// Escaped names that are not simple identifiers stay distinct.
+TEST(Parse, EscapedNamesThatDiffer) {
+  Design d = mustParse(
+      "module m (a, \\a.b , \\a\\ );\n X u (.\\A.1 (x), .A(y), .\\1A (z), .\\A$ (w), .B(v));\nendmodule\n"
+      "module \\m.x ();\nendmodule\n");
+  EXPECT_EQ(d.Modules.size(), 2u);
+}
+
+TEST(Parse, AcceptedDirectivesKeepTheRestOfTheirLine) {
+  Design d = mustParse(
+      "`timescale 1 ns / 10 ps module a (); `celldefine X u (.A(n)); `endcelldefine endmodule\n"
+      "`resetall `timescale 100ps/1fs\nmodule b (); endmodule\n");
+  ASSERT_EQ(d.Modules.size(), 2u);
+  EXPECT_EQ(d.Modules[0]->Name, "a");
+  ASSERT_NE(d.Modules[0]->Inst("u"), nullptr);
+  EXPECT_EQ(d.Modules[0]->Inst("u")->Conn("A"), "n");
+  EXPECT_EQ(d.Modules[1]->Name, "b");
+}
+
+// An instance with many pins is checked by sorting: the repeat reported is
+// the first one in the source, against the pin's first connection.
+TEST(Parse, PinConnectedTwiceAmongMany) {
+  struct tc {
+    std::string name;
+    std::vector<int> pins;  // pin numbers in connection order, one a line
+    std::string want;
+  };
+  std::vector<int> many;
+  for (int i = 0; i < 40; ++i) many.push_back(i);
+  std::vector<tc> cases = {
+      {"distinct", many, ""},
+      {"repeat at the end", [&] { auto v = many; v.push_back(3); return v; }(),
+       "t.v:43: pin P3 of instance u is connected twice (first at line 6)"},
+      {"earliest repeat wins over a later one of a smaller name",
+       [&] { auto v = many; v.insert(v.begin() + 20, 30); v.push_back(1); return v; }(),
+       "t.v:34: pin P30 of instance u is connected twice (first at line 23)"},
+      {"three connections report the second",
+       [&] { auto v = many; v.push_back(7); v.push_back(7); return v; }(),
+       "t.v:43: pin P7 of instance u is connected twice (first at line 10)"},
+  };
+  for (const tc& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string src = "module m ();\n X u (\n";
+    for (size_t i = 0; i < c.pins.size(); ++i) {
+      src += (i ? ", .P" : "  .P") + std::to_string(c.pins[i]) + "(n" + std::to_string(i) + ")\n";
+    }
+    src += ");\nendmodule\n";
+    auto got = ParseSource("t.v", src);
+    if (c.want.empty()) {
+      EXPECT_TRUE(got) << got.error().Msg;
+    } else {
+      ASSERT_FALSE(got);
+      EXPECT_EQ(got.error().Msg, c.want);
+    }
   }
 }
 
@@ -405,9 +499,11 @@ TEST(Lookup, ModulesNetsInstances) {
 endmodule
 module b ();
 endmodule
-module a ();
-endmodule
 )");
+  // The parser refuses a second module of a name; a design built otherwise
+  // finds the later one.
+  Design other = mustParse("module a ();\nendmodule\n");
+  d.Modules.push_back(other.Modules[0]);
   ASSERT_EQ(d.Modules.size(), 3u);
   EXPECT_EQ(d.Module("a"), d.Modules[2].get());
   EXPECT_EQ(d.Module("b"), d.Modules[1].get());

@@ -51,11 +51,12 @@ bool plainIdent(std::string_view s) {
 }
 
 // leadClean: only blanks stand between the start of off's line and off.
+// It looks back from off and stops at the first other byte: a netlist
+// written on one line must not cost a pass over the line per edit.
 bool leadClean(std::string_view src, size_t off) {
-  for (size_t i = lineStart(src, off); i < off; ++i) {
-    if (!isBlank(src[i])) return false;
-  }
-  return true;
+  off = std::min(off, src.size());
+  while (off > 0 && isBlank(src[off - 1])) --off;
+  return off == 0 || src[off - 1] == '\n';
 }
 
 // trailClean: from off to the end of its line there are only blanks, or

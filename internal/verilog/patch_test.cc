@@ -418,6 +418,17 @@ TEST(WritePatched, SharedLines) {
       {"the block of a module without instances, on endmodule's line",
        "module top (a); input a; endmodule\n", addOne,
        "module top (a); input a; \n   // kelvane ECO\n   wire e1;\n   BUF ex ();\nendmodule\n"},
+      {"statements deleted from a body written on one line",
+       "module top (a); input a; BUF u1 (.A(a)); BUF u2 (.A(a));  BUF u3 (.A(a)); BUF u4 (.A(a)); endmodule\n",
+       [](Design& d) {
+         ASSERT_TRUE(d.Module("top")->DeleteInst("u2"));
+         ASSERT_TRUE(d.Module("top")->DeleteInst("u4"));
+       },
+       "module top (a); input a; BUF u1 (.A(a)); BUF u3 (.A(a)); endmodule\n"},
+      {"a statement alone on its line after blanks, in a file of CR LF lines",
+       "module top (a);\r\n input a;\r\n \t BUF u1 (.A(a));\r\n BUF u2 (.A(a));\r\nendmodule\r\n",
+       [](Design& d) { ASSERT_TRUE(d.Module("top")->DeleteInst("u1")); },
+       "module top (a);\r\n input a;\r\n BUF u2 (.A(a));\r\nendmodule\r\n"},
       {"a module sharing a line with the next one",
        "module a (x); input x; endmodule module top (y); output y;\nendmodule\n",
        [](Design& d) { d.Modules.erase(d.Modules.begin()); }, "module top (y); output y;\nendmodule\n"},

@@ -107,6 +107,9 @@ class NameTable {
     }
   }
 
+  // find for a table the caller may change: the entry's key must stay as it is.
+  Entry* find(std::string_view key) { return const_cast<Entry*>(std::as_const(*this).find(key)); }
+
   // forEachMatch calls f on a copy of every entry stored under key.
   template <class F>
   void forEachMatch(std::string_view key, F f) const {

@@ -325,7 +325,7 @@ struct parser {
   }
 
   static std::unexpected<tarsil::text::Error> tooDeep() {
-    return Fail("expression nested too deeply");
+    return Errorf("expression nested too deeply (the limit is %d levels)", kMaxNesting);
   }
 };
 

@@ -23,7 +23,8 @@ struct NameHash {
 using Values = std::unordered_map<std::string, int, NameHash, std::equal_to<>>;
 
 // kMaxNesting bounds how deeply Parse lets parentheses and "!", "~" and "'"
-// operators nest; deeper text fails with "expression nested too deeply".
+// operators nest; deeper text fails with "expression nested too deeply (the
+// limit is 256 levels)".
 // Each level of parentheses costs several parser frames, which are large in
 // sanitizer builds; real library functions nest a handful of levels.
 inline constexpr int kMaxNesting = 256;
@@ -64,7 +65,8 @@ std::string Normalize(std::string_view text);
 // Parse normalizes text and parses it as a Liberty Boolean function:
 // "^" binds loosest, then "|", then "&", then prefix "!"/"~" and postfix
 // "'". Errors are one of "trailing %q", "unexpected end of expression",
-// "unexpected character %q", "missing ')'" or "expression nested too deeply".
+// "unexpected character %q", "missing ')'" or "expression nested too deeply
+// (the limit is %d levels)".
 tarsil::text::Result<Expr> Parse(std::string_view text);
 
 }  // namespace tarsil::liberty::logic

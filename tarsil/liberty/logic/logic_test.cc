@@ -122,7 +122,7 @@ TEST(ParseTest, NestingIsBounded) {
       EXPECT_EQ(e->Eval(v), 1);  // the bound is even, so the nots cancel
     } else {
       ASSERT_FALSE(e.has_value());
-      EXPECT_EQ(e.error().Msg, "expression nested too deeply");
+      EXPECT_EQ(e.error().Msg, "expression nested too deeply (the limit is 256 levels)");
     }
   }
 }

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets of fuzz/ into build/fuzz (never part of the
+# normal build or of scripts/test.sh). Installs clang 16 with libc++ first
+# when missing (as root; otherwise prints the apt-get line and fails).
+#
+# The project's code and the targets are compiled by clang++-16 against
+# libc++ (Debian's libstdc++ 12 hides std::expected from clang), with
+# AddressSanitizer, UndefinedBehaviorSanitizer and fuzzer coverage; the
+# link keeps libstdc++ for the fuzzer runtime and adds libc++.
+#
+# Usage: fuzz/build.sh [target...]   (default: every *_fuzz.cc; a target is
+#        named like liberty_fuzz)
+# Then:  fuzz/run.sh TARGET [seconds]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(clang-16 libclang-rt-16-dev libc++-16-dev libc++abi-16-dev libutf8proc-dev)
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  if [ "$(id -u)" -eq 0 ]; then
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get -o DPkg::Lock::Timeout=600 update -qq
+    apt-get -o DPkg::Lock::Timeout=600 install -y -qq "${missing[@]}"
+  else
+    echo "missing packages; install them with:" >&2
+    echo "  sudo apt-get install -y ${missing[*]}" >&2
+    exit 1
+  fi
+fi
+
+cxx=clang++-16
+launcher=
+command -v ccache >/dev/null && launcher=ccache
+out=build/fuzz
+mkdir -p "$out"
+flags="-std=c++2b -stdlib=libc++ -O1 -g -fno-omit-frame-pointer \
+  -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined \
+  -I$PWD -DKELVANE_SOURCE_DIR=\\\"$PWD\\\""
+
+# The library sources: every .cc of the library directories but tests and
+# the program's main.
+mapfile -t sources < <(ls tarsil/text/*.cc tarsil/liberty/*.cc tarsil/liberty/logic/*.cc \
+  internal/*/*.cc cmd/kelvane/*.cc | grep -v '_test\.cc$' | grep -v '^cmd/kelvane/main\.cc$')
+mapfile -t targets < <(ls fuzz/*_fuzz.cc)
+
+# A ninja file, so that rebuilding after an edit compiles only what changed.
+{
+  echo "flags = $flags"
+  echo "rule cxx"
+  echo "  command = $launcher $cxx \$flags \$extra -MD -MF \$out.d -c \$in -o \$out"
+  echo "  depfile = \$out.d"
+  echo "  deps = gcc"
+  echo "rule link"
+  echo "  command = $cxx -fsanitize=fuzzer,address,undefined \$in -o \$out -lc++ -lutf8proc -pthread"
+  objs=""
+  for src in "${sources[@]}"; do
+    obj="obj/${src%.cc}.o"
+    objs="$objs $obj"
+    echo "build $obj: cxx $PWD/$src"
+    # libc++ 16 lacks the floating-point from_chars that the Liberty reader uses.
+    [ "$src" = tarsil/liberty/parse.cc ] && echo "  extra = -include $PWD/fuzz/float_from_chars.h"
+  done
+  for src in "${targets[@]}"; do
+    t=$(basename "$src" .cc)
+    echo "build obj/fuzz/$t.o: cxx $PWD/$src"
+    echo "build $t: link obj/fuzz/$t.o$objs"
+  done
+} > "$out/build.ninja"
+
+ninja -C "$out" -j "${JOBS:-2}" "$@"
