@@ -179,27 +179,36 @@ TEST_F(GenTest, TextFromOutsideStaysInComments) {
   const std::string netlist = "ex\nset injected netlist\n.v", lib = "ex\nset injected library\n.lib";
   fs::rename(dir + "/example.v", dir + "/" + netlist);
   fs::rename(dir + "/example.lib", dir + "/" + lib);
-  Outcome o = RunKelvane({"gen", "-lib", lib, "-netlist", netlist, "-out", "eco.tcl", "-icg", "u_cg*", "-icg",
-                          "none\nset injected pattern\n\\"},
-                         dir);
-  ASSERT_EQ(o.Status, 0) << o.Err;
-  const std::string script = ReadText(dir + "/eco.tcl");
-  for (const char* line : {"# Source netlist : \"ex\\nset injected netlist\\n.v\"\n",
-                           "# Libraries      : \"ex\\nset injected library\\n.lib\"\n",
-                           "# Selection      : u_cg* \"none\\nset injected pattern\\n\\\\\"\n"}) {
-    EXPECT_NE(script.find(line), std::string::npos) << line << script.substr(0, 1500);
-  }
-  if (!haveTclsh()) GTEST_SKIP() << "tclsh not installed";
-  WriteText(dir + "/driver.tcl", R"(foreach c {setEcoMode addNet addInst attachTerm detachTerm deleteInst deleteNet} {
+  for (const char* format : {"innovus", "opensta"}) {
+    SCOPED_TRACE(format);
+    Outcome o = RunKelvane({"gen", "-lib", lib, "-netlist", netlist, "-out", "eco.tcl", "-icg", "u_cg*", "-icg",
+                            "none\nset injected pattern\n\\", "-format", format},
+                           dir);
+    ASSERT_EQ(o.Status, 0) << o.Err;
+    const std::string script = ReadText(dir + "/eco.tcl");
+    for (const char* line : {"# Source netlist : \"ex\\nset injected netlist\\n.v\"\n",
+                             "# Libraries      : \"ex\\nset injected library\\n.lib\"\n",
+                             "# Selection      : u_cg* \"none\\nset injected pattern\\n\\\\\"\n"}) {
+      EXPECT_NE(script.find(line), std::string::npos) << line << script.substr(0, 1500);
+    }
+    if (!haveTclsh()) GTEST_SKIP() << "tclsh not installed";
+    WriteText(dir + "/driver.tcl", R"(foreach c {setEcoMode addNet addInst attachTerm detachTerm deleteInst deleteNet
+             make_net make_instance connect_pin disconnect_pin delete_instance delete_net} {
   proc $c {args} {}
+}
+namespace eval sta {
+  foreach c {find_pin find_net find_liberty_cell} { proc $c {args} {} }
 }
 source -encoding iso8859-1 [lindex $argv 0]
 puts [info exists injected]
 )");
-  std::string cmd = "tclsh " + dir + "/driver.tcl " + dir + "/eco.tcl >" + dir + "/ran.txt 2>" + dir + "/err.txt";
-  ASSERT_EQ(std::system(cmd.c_str()), 0) << ReadText(dir + "/err.txt");
-  EXPECT_EQ(ReadText(dir + "/ran.txt"), "0\n");
-  expectTclReadsBack(dir + "/eco.tcl");
+    std::string cmd = "tclsh " + dir + "/driver.tcl " + dir + "/eco.tcl >" + dir + "/ran.txt 2>" + dir + "/err.txt";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << ReadText(dir + "/err.txt");
+    EXPECT_EQ(ReadText(dir + "/ran.txt"), "0\n");
+    // The OpenSTA script passes some objects as [sta::find_* ...], which a
+    // plain word split does not follow.
+    if (std::string_view(format) == "innovus") expectTclReadsBack(dir + "/eco.tcl");
+  }
 }
 
 TEST_F(GenTest, OutputCannotBeCreated) {

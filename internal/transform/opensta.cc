@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "internal/tcl/tcl.h"
+#include "internal/transform/banner.h"
 #include "tarsil/text/format.h"
 #include "tarsil/text/strings.h"
 
@@ -84,7 +85,6 @@ bool listSafe(std::string_view name) {
   return true;
 }
 
-const std::string kRule = "# " + std::string(75, '-');
 
 // staScript collects the commands of one group at one instance path. A
 // name that the commands cannot reach sets Err, and the group is left out.
@@ -112,11 +112,7 @@ struct staScript {
   }
 
   // Tcl continues a comment that ends in a backslash onto the next line.
-  void line(std::string_view s) {
-    out.append(s);
-    if (!s.empty() && s.back() == '\\') out.push_back(' ');
-    out.push_back('\n');
-  }
+  void line(std::string_view s) { AppendLine(out, s); }
   void word(std::string_view w) {
     out.push_back(' ');
     out.append(tcl::Quote(w));
@@ -352,32 +348,32 @@ std::vector<std::vector<std::string>> parentPaths(const Group& g, const pathTabl
 // writeGroup writes g's block at every instance path into s.out; s.err
 // says why it cannot be written.
 void writeGroup(staScript& s, const Group& g, const pathTable& paths, size_t num, size_t total) {
-  s.line(Format("# ==== [%d/%d] %s : %s ", num, total, g.Parent, g.Wrapper) + std::string(36, '='));
-  s.line(Format("#   ICG cell    : %s (%s)", g.WrapperCell, g.ICGCell));
-  s.line(Format("#   clock       : %s", g.Root));
-  s.line(Format("#   enable      : %s", g.Enable));
-  s.line(Format("#   gated clock : %s", g.Gated));
-  s.line(Format("#   registers   : %d   mux cell: %s", g.Flops.size(), g.MuxCell));
-  if (g.KeepGate) s.line(Format("#   partial: the gate stays for %s", tarsil::text::Join(g.Escapes, "; ")));
+  s.line(Format("# ==== [%d/%d] %s : %s ", num, total, Shown(g.Parent), Shown(g.Wrapper)) + std::string(36, '='));
+  s.line(Format("#   ICG cell    : %s (%s)", Shown(g.WrapperCell), Shown(g.ICGCell)));
+  s.line(Format("#   clock       : %s", Shown(g.Root)));
+  s.line(Format("#   enable      : %s", Shown(g.Enable)));
+  s.line(Format("#   gated clock : %s", Shown(g.Gated)));
+  s.line(Format("#   registers   : %d   mux cell: %s", g.Flops.size(), Shown(g.MuxCell)));
+  if (g.KeepGate) s.line(Format("#   partial: the gate stays for %s", ShownJoined(g.Escapes, "; ")));
   std::vector<std::vector<std::string>> at = parentPaths(g, paths);
   if (at.empty()) {
     s.fail(Format("module %s is not instantiated below the top module %s, which is all that OpenSTA links",
                   g.Parent, g.Top));
   }
   for (const std::vector<std::string>& p : at) {
-    if (!p.empty()) s.line(Format("#   at %s", tarsil::text::Join(p, "/")));
+    if (!p.empty()) s.line(Format("#   at %s", ShownJoined(p, "/")));
     if (g.BypassInside) {
       std::vector<std::string> inner = p;
       inner.push_back(g.Wrapper);
       s.setPath(inner);
       s.line(Format("#   bypass: the gate is removed inside %s, registers keep their clock net",
-                    tarsil::text::Join(inner, "/")));
+                    ShownJoined(inner, "/")));
       writeBypass(s, g);
     }
     s.setPath(p);
     writeParent(s, g);
   }
-  if (!g.BypassInside && g.KeepGate) s.line(Format("# the gate stays: %s", tarsil::text::Join(g.Escapes, "; ")));
+  if (!g.BypassInside && g.KeepGate) s.line(Format("# the gate stays: %s", ShownJoined(g.Escapes, "; ")));
   s.line("");
 }
 
@@ -392,21 +388,7 @@ void writeBanner(staScript& s, const Plan& p, const std::vector<bool>& written, 
       if (f.Dec) ++split;
     }
   }
-  s.line(kRule);
-  s.line("# KELVANE: replace integrated clock gates by data gating (MUX2 on the D pin)");
-  s.line("#");
-  s.line("# For every integrated clock gate (liberty clock_gating_integrated_cell) the");
-  s.line("# gate in front of the clock is removed, every register it clocked is moved");
-  s.line("# to the ungated clock and its D pin is fed through a MUX2:");
-  s.line("#");
-  s.line("#     D' = EN ? D : Q          (S = EN, A1 = D, A0 = Q)");
-  s.line("#");
-  s.line("# Behaviour is unchanged: a register only captures D on the active clock");
-  s.line("# edge when EN is high, otherwise it holds Q.");
-  s.line("#");
-  s.line(Format("# Source netlist : %s", p.Source));
-  if (!p.Libs.empty()) s.line(Format("# Libraries      : %s", tarsil::text::Join(p.Libs, ", ")));
-  if (!p.Selection.empty()) s.line(Format("# Selection      : %s", tarsil::text::Join(p.Selection, " ")));
+  for (const std::string& l : BannerIntro(p)) s.line(l);
   s.line(Format("# Groups         : %d", o.Groups));
   s.line(Format("# Registers      : %d", o.Registers));
   if (qn > 0) s.line(Format("# QN only regs   : %d (an inverter per register feeds mux A0)", qn));
@@ -419,7 +401,7 @@ void writeBanner(staScript& s, const Plan& p, const std::vector<bool>& written, 
   if (!o.LeftOut.empty()) {
     s.line(Format("# Left out       : %d (these commands cannot express them; the Innovus", o.LeftOut.size()));
     s.line("#                  script of the same plan still converts them)");
-    for (const std::string& l : o.LeftOut) s.line("#   " + l);
+    for (const std::string& l : o.LeftOut) s.line("#   " + Shown(l));
   }
   s.line("#");
   s.line("# OpenSTA / OpenROAD network edit commands, checked with");
@@ -440,7 +422,7 @@ void writeBanner(staScript& s, const Plan& p, const std::vector<bool>& written, 
   s.line("# sta::find_liberty_cell finds is passed instead. Supply pins of the new");
   s.line("# cells are left to the flow's global connection rules, as for the Innovus");
   s.line("# script.");
-  s.line(kRule);
+  s.line(kBannerRule);
   s.line("");
 }
 

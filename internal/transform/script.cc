@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "internal/tcl/tcl.h"
+#include "internal/transform/banner.h"
 #include "internal/transform/plan.h"
 #include "tarsil/text/format.h"
 #include "tarsil/text/strings.h"
@@ -31,19 +32,7 @@ struct script {
   // trailing blank stops that. Values reach comments through shown, so a
   // line break here is never one of theirs; should one slip through all
   // the same, it is written escaped rather than ending the comment.
-  void line(std::string_view s) {
-    for (char c : s) {
-      if (c == '\n') {
-        out.append("\\n");
-      } else if (c == '\r') {
-        out.append("\\r");
-      } else {
-        out.push_back(c);
-      }
-    }
-    if (!s.empty() && out.back() == '\\') out.push_back(' ');
-    out.push_back('\n');
-  }
+  void line(std::string_view s) { AppendLine(out, s); }
   void word(std::string_view w) {
     out.push_back(' ');
     out.append(tcl::Quote(w));
@@ -118,28 +107,6 @@ struct script {
   }
 };
 
-// shown is a value as a comment line shows it: as it is, or, when it holds
-// a control character such as a line break (a path or a name from outside
-// may), quoted with escapes, so that the comment cannot end early and the
-// rest of the value run as a command.
-std::string shown(std::string_view v) {
-  for (char c : v) {
-    auto u = static_cast<unsigned char>(c);
-    if ((u < 0x20 && c != '\t') || u == 0x7f) return Format("%q", v);
-  }
-  return std::string(v);
-}
-
-std::string shownJoined(const std::vector<std::string>& vs, std::string_view sep) {
-  std::string out;
-  for (size_t i = 0; i < vs.size(); ++i) {
-    if (i > 0) out.append(sep);
-    out.append(shown(vs[i]));
-  }
-  return out;
-}
-
-const std::string kRule = "# " + std::string(75, '-');
 
 void writeBanner(script& s, const Plan& p) {
   size_t regs = 0, qn = 0, split = 0, partial = 0;
@@ -151,21 +118,7 @@ void writeBanner(script& s, const Plan& p) {
       if (f.Dec) ++split;
     }
   }
-  s.line(kRule);
-  s.line("# KELVANE: replace integrated clock gates by data gating (MUX2 on the D pin)");
-  s.line("#");
-  s.line("# For every integrated clock gate (liberty clock_gating_integrated_cell) the");
-  s.line("# gate in front of the clock is removed, every register it clocked is moved");
-  s.line("# to the ungated clock and its D pin is fed through a MUX2:");
-  s.line("#");
-  s.line("#     D' = EN ? D : Q          (S = EN, A1 = D, A0 = Q)");
-  s.line("#");
-  s.line("# Behaviour is unchanged: a register only captures D on the active clock");
-  s.line("# edge when EN is high, otherwise it holds Q.");
-  s.line("#");
-  s.line(Format("# Source netlist : %s", shown(p.Source)));
-  if (!p.Libs.empty()) s.line(Format("# Libraries      : %s", shownJoined(p.Libs, ", ")));
-  if (!p.Selection.empty()) s.line(Format("# Selection      : %s", shownJoined(p.Selection, " ")));
+  for (const std::string& l : BannerIntro(p)) s.line(l);
   s.line(Format("# Groups         : %d", p.Groups.size()));
   s.line(Format("# Registers      : %d", regs));
   if (qn > 0) s.line(Format("# QN only regs   : %d (an inverter per register feeds mux A0)", qn));
@@ -183,7 +136,7 @@ void writeBanner(script& s, const Plan& p) {
   s.line("#");
   s.line("# Net names containing '[' or ']' are braced ({net[3]}) on purpose: an");
   s.line("# unbraced [3] would be Tcl command substitution.");
-  s.line(kRule);
+  s.line(kBannerRule);
   s.line("");
   s.line("setEcoMode -honorDontTouch false -LEQCheck false -refinePlace false -updateTiming false");
   s.line("");
@@ -193,18 +146,18 @@ void writeGroup(script& s, const Group& g, size_t num, size_t total) {
   const std::string& m = g.Parent;
 
   // Header comments.
-  s.line(Format("# ==== [%d/%d] %s : %s ", num, total, shown(g.Parent), shown(g.Wrapper)) + std::string(36, '='));
-  s.line(Format("#   ICG cell    : %s (%s)", shown(g.WrapperCell), shown(g.ICGCell)));
-  s.line(Format("#   clock       : %s", shown(g.Root)));
-  s.line(Format("#   enable      : %s", shown(g.Enable)));
-  s.line(Format("#   gated clock : %s", shown(g.Gated)));
-  s.line(Format("#   registers   : %d   mux cell: %s", g.Flops.size(), shown(g.MuxCell)));
-  if (g.KeepGate) s.line(Format("#   partial: the gate stays for %s", shownJoined(g.Escapes, "; ")));
+  s.line(Format("# ==== [%d/%d] %s : %s ", num, total, Shown(g.Parent), Shown(g.Wrapper)) + std::string(36, '='));
+  s.line(Format("#   ICG cell    : %s (%s)", Shown(g.WrapperCell), Shown(g.ICGCell)));
+  s.line(Format("#   clock       : %s", Shown(g.Root)));
+  s.line(Format("#   enable      : %s", Shown(g.Enable)));
+  s.line(Format("#   gated clock : %s", Shown(g.Gated)));
+  s.line(Format("#   registers   : %d   mux cell: %s", g.Flops.size(), Shown(g.MuxCell)));
+  if (g.KeepGate) s.line(Format("#   partial: the gate stays for %s", ShownJoined(g.Escapes, "; ")));
 
   // Bypass: the gate goes inside the wrapper, whose instances all change.
   if (g.BypassInside) {
     const std::string& w = g.InnerModule;
-    s.line(Format("#   bypass: the gate is removed inside %s, registers keep their clock net", shown(w)));
+    s.line(Format("#   bypass: the gate is removed inside %s, registers keep their clock net", Shown(w)));
     if (!g.BufferPort.empty()) {
       s.deleteInst(g.IcgInst, w);
       s.addInst(g.BufCell, g.BufInst, w);
@@ -280,7 +233,7 @@ void writeGroup(script& s, const Group& g, size_t num, size_t total) {
   if (g.BypassInside) {
     s.line("");
   } else if (g.KeepGate) {
-    s.line(Format("# the gate stays: %s", shownJoined(g.Escapes, "; ")));
+    s.line(Format("# the gate stays: %s", ShownJoined(g.Escapes, "; ")));
     s.line("");
   } else {
     for (const std::string& d : g.Diodes) s.deleteInst(d, m);

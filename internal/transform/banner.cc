@@ -1,0 +1,64 @@
+// Comment lines and the banner opening shared by the ECO script writers.
+#include "internal/transform/banner.h"
+
+#include "tarsil/text/format.h"
+
+namespace transform {
+
+using tarsil::text::Format;
+
+const std::string kBannerRule = "# " + std::string(75, '-');
+
+std::string Shown(std::string_view v) {
+  for (char c : v) {
+    auto u = static_cast<unsigned char>(c);
+    if ((u < 0x20 && c != '\t') || u == 0x7f) return Format("%q", v);
+  }
+  return std::string(v);
+}
+
+std::string ShownJoined(const std::vector<std::string>& vs, std::string_view sep) {
+  std::string out;
+  for (size_t i = 0; i < vs.size(); ++i) {
+    if (i > 0) out.append(sep);
+    out.append(Shown(vs[i]));
+  }
+  return out;
+}
+
+void AppendLine(std::string& out, std::string_view s) {
+  for (char c : s) {
+    if (c == '\n') {
+      out.append("\\n");
+    } else if (c == '\r') {
+      out.append("\\r");
+    } else {
+      out.push_back(c);
+    }
+  }
+  if (!s.empty() && out.back() == '\\') out.push_back(' ');
+  out.push_back('\n');
+}
+
+std::vector<std::string> BannerIntro(const Plan& p) {
+  std::vector<std::string> lines = {
+      kBannerRule,
+      "# KELVANE: replace integrated clock gates by data gating (MUX2 on the D pin)",
+      "#",
+      "# For every integrated clock gate (liberty clock_gating_integrated_cell) the",
+      "# gate in front of the clock is removed, every register it clocked is moved",
+      "# to the ungated clock and its D pin is fed through a MUX2:",
+      "#",
+      "#     D' = EN ? D : Q          (S = EN, A1 = D, A0 = Q)",
+      "#",
+      "# Behaviour is unchanged: a register only captures D on the active clock",
+      "# edge when EN is high, otherwise it holds Q.",
+      "#",
+      Format("# Source netlist : %s", Shown(p.Source)),
+  };
+  if (!p.Libs.empty()) lines.push_back(Format("# Libraries      : %s", ShownJoined(p.Libs, ", ")));
+  if (!p.Selection.empty()) lines.push_back(Format("# Selection      : %s", ShownJoined(p.Selection, " ")));
+  return lines;
+}
+
+}  // namespace transform
