@@ -293,25 +293,10 @@ void identifiers(std::string_view s, F add) {
   }
 }
 
-}  // namespace
-
-namespace {
-
-// plainWord: a simple identifier without selects, the form most nets take.
-bool plainWord(std::string_view s) {
-  if (s.empty()) return false;
-  unsigned char c0 = static_cast<unsigned char>(s[0]);
-  if (!isLetter(c0) && c0 != '_') return false;
-  for (char ch : s.substr(1)) {
-    unsigned char c = static_cast<unsigned char>(ch);
-    if (!isLetter(c) && !isDigit(c) && c != '_' && c != '$') return false;
-  }
-  return true;
-}
 
 // canonical gives an identifier its plain spelling when it has one.
 std::string_view canonical(std::string_view id) {
-  if (id.size() > 1 && id[0] == '\\' && plainWord(id.substr(1))) return id.substr(1);
+  if (id.size() > 1 && id[0] == '\\' && plainIdent(id.substr(1))) return id.substr(1);
   return id;
 }
 
@@ -432,7 +417,7 @@ bool Planner::portOf(const verilog::Module& m, std::string_view net) {
   if (!r.Ok) return false;
   if (m.IsPort(r.Base)) return true;
   // A port declared with an escaped name and used plainly, or the reverse.
-  return plainWord(r.Base) && m.IsPort("\\" + std::string(r.Base));
+  return plainIdent(r.Base) && m.IsPort("\\" + std::string(r.Base));
 }
 
 connWhy Planner::whyOf(const verilog::Inst& in, uint32_t pin) {
@@ -467,7 +452,7 @@ void Planner::buildAliases(moduleFacts& f) {
     for (uint32_t i = 0; i < in->Pins.size(); ++i) {
       std::string_view text = in->Pins[i].Net;
       if (text.empty()) continue;
-      if (plainWord(text)) {
+      if (plainIdent(text)) {
         // Named on a pin by its own name, a clock net is a load of the
         // table; a net spelled otherwise there is another spelling of it.
         bool s = spelled.contains(text);
@@ -552,7 +537,7 @@ bool Planner::isDummy(const verilog::Module& m, const verilog::Inst& in, const c
     for (const verilog::Inst* x : m.Insts) {
       for (const verilog::PinConn& pc : x->Pins) {
         if (pc.Net.empty()) continue;
-        if (plainWord(pc.Net)) {
+        if (plainIdent(pc.Net)) {
           ++f.Uses[pc.Net];
         } else {
           bases(pc.Net, [&](std::string_view b) { ++f.Uses[b]; });

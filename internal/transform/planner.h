@@ -104,6 +104,10 @@ class LoadTable {
   PlanVector<Load> retired_;  // the loads of the first table, once it is replaced
 };
 
+// plainIdent: a simple Verilog identifier (no selects, no escape), the form
+// an escaped name with the same body is equal to.
+bool plainIdent(std::string_view s);
+
 // netRef is a connection text read as one net or a part of one: Base is the
 // net's name (an escaped name whose body is a plain identifier is the same
 // net as that identifier and gets its plain spelling) and Sel its selects,

@@ -29,8 +29,8 @@ namespace {
 bool isLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 
-// plainIdent: a simple Verilog identifier, the form an escaped name with the
-// same body is equal to.
+}  // namespace
+
 bool plainIdent(std::string_view s) {
   if (s.empty()) return false;
   unsigned char c0 = static_cast<unsigned char>(s[0]);
@@ -41,6 +41,8 @@ bool plainIdent(std::string_view s) {
   }
   return true;
 }
+
+namespace {
 
 // ecoName: the names the plan creates all begin like this.
 bool ecoName(std::string_view s) { return s.starts_with("ECO_") || s.starts_with("\\ECO_"); }
