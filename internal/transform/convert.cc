@@ -293,7 +293,6 @@ void identifiers(std::string_view s, F add) {
   }
 }
 
-
 // canonical gives an identifier its plain spelling when it has one.
 std::string_view canonical(std::string_view id) {
   if (id.size() > 1 && id[0] == '\\' && plainIdent(id.substr(1))) return id.substr(1);
