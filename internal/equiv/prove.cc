@@ -70,15 +70,12 @@ class prover {
  public:
   prover(const liberty::DB& db, bool listGated) : db_(db), listGated_(listGated) {}
 
-  Result<Outcome> run(const verilog::Design& gd, std::string_view gt, const verilog::Design& rd,
-                      std::string_view rt) {
+  Result<Outcome> run(Flat golden, Flat revised) {
     sides_[0].label = "golden";
     sides_[1].label = "revised";
-    for (int k = 0; k < 2; ++k) {
-      auto f = Flatten(k == 0 ? gd : rd, db_, k == 0 ? gt : rt);
-      if (!f) return std::unexpected(tarsil::text::Wrap(sides_[k].label, f.error()));
-      side& s = sides_[k];
-      s.f = std::move(*f);
+    sides_[0].f = std::move(golden);
+    sides_[1].f = std::move(revised);
+    for (side& s : sides_) {
       s.lit.assign(s.f.Names.size(), kUnset);
       s.mark.assign(s.f.Names.size(), 0);
       s.state.assign(s.f.Leaves.size(), kUnset);
@@ -769,10 +766,18 @@ class prover {
 
 }  // namespace
 
+Result<Outcome> Prove(Flat golden, Flat revised, const liberty::DB& db, bool listGated) {
+  auto p = std::make_unique<prover>(db, listGated);
+  return p->run(std::move(golden), std::move(revised));
+}
+
 Result<Outcome> Prove(const verilog::Design& golden, std::string_view goldenTop, const verilog::Design& revised,
                       std::string_view revisedTop, const liberty::DB& db, bool listGated) {
-  auto p = std::make_unique<prover>(db, listGated);
-  return p->run(golden, goldenTop, revised, revisedTop);
+  auto g = Flatten(golden, db, goldenTop);
+  if (!g) return std::unexpected(tarsil::text::Wrap("golden", g.error()));
+  auto r = Flatten(revised, db, revisedTop);
+  if (!r) return std::unexpected(tarsil::text::Wrap("revised", r.error()));
+  return Prove(std::move(*g), std::move(*r), db, listGated);
 }
 
 }  // namespace equiv
