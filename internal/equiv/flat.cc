@@ -489,14 +489,20 @@ class builder {
         uint32_t first = static_cast<uint32_t>(f_.Slots.size());
         f_.Leaves.push_back(Flat::Leaf{packed(in->Name.view()), c, sidx, first});
         f_.Slots.resize(first + c->Pins.size(), kNoNet);
+        size_t hint = 0;
         for (const verilog::PinConn& pc : in->Pins) {
           if (pc.Pin.empty()) {
             return Errorf("instance %s (%s): connections by position need a module", f_.Path(li), cellName);
           }
+          // Writers mostly connect pins in the cell's order, so the search
+          // starts after the pin found last.
           int k = -1;
-          for (size_t j = 0; j < c->Pins.size(); ++j) {
-            if (c->Pins[j].Name == pc.Pin.view()) {
+          const size_t np = c->Pins.size();
+          for (size_t s = 0; s < np; ++s) {
+            size_t j = (hint + s) % np;
+            if (verilog::sameText(c->Pins[j].Name, pc.Pin.view())) {
               k = static_cast<int>(j);
+              hint = j + 1;
               break;
             }
           }

@@ -83,7 +83,10 @@ class prover {
     }
     solver_.add(-1);
     solver_.add(0);
-    g_.Reserve(sides_[0].f.Leaves.size() * 3 + sides_[1].f.Leaves.size() * 2);
+    // Shared structure leaves about one node per leaf of the two netlists
+    // together; the hash table of a larger guess is zeroed page by page
+    // whether it is used or not, so the guess is not padded.
+    g_.Reserve(sides_[0].f.Leaves.size() + sides_[1].f.Leaves.size());
     if (auto st = matchRegisters(); !st) return std::unexpected(st.error());
     if (auto st = compareRegisters(); !st) return std::unexpected(st.error());
     if (auto st = comparePorts(); !st) return std::unexpected(st.error());
