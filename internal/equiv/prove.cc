@@ -412,6 +412,16 @@ class prover {
     return out;
   }
 
+  // rootPath is the name of a clock root on side k. Registers come in long
+  // runs on one clock, so the name of the last root asked for is kept.
+  const std::string& rootPath(int k, uint32_t net) {
+    if (net != rootNet_[k]) {
+      rootNet_[k] = net;
+      rootName_[k] = sides_[k].f.NetPath(net);
+    }
+    return rootName_[k];
+  }
+
   // check proves a == b, with the solver when the graph alone does not
   // show it; on a difference it returns false and fills cex.
   bool check(Lit a, Lit b, std::string& cex, bool& solved) {
@@ -526,12 +536,11 @@ class prover {
       const Model& gm = modelOf(g, gl);
       const Model& rm = modelOf(r, rl);
       const std::string& name = g.seqPath[mp.g];
-      std::string point = "register " + name;
       ++out_.Registers;
       pointState pt;
       auto fail = [&](std::string what) {
         pt.failed = true;
-        fails.push_back({name, Failure{point, std::move(what)}});
+        fails.push_back({name, Failure{"register " + name, std::move(what)}});
       };
       if (gm.K != rm.K) {
         fail(gm.K == Kind::kLatch ? "a latch in the golden netlist, a register in the revised one"
@@ -566,7 +575,8 @@ class prover {
         finish(pt);
         continue;
       }
-      std::string groot = g.f.NetPath(gt->root), rroot = r.f.NetPath(rt->root);
+      const std::string& groot = rootPath(0, gt->root);
+      const std::string& rroot = rootPath(1, rt->root);
       if (groot != rroot) {
         fail(Format("clock root differs: %s in the golden netlist, %s in the revised one", groot, rroot));
         finish(pt);
@@ -765,6 +775,8 @@ class prover {
     bool expanded;
   };
   std::vector<frame> stack_;
+  uint32_t rootNet_[2] = {kNoNet, kNoNet};
+  std::string rootName_[2];
 };
 
 }  // namespace
