@@ -184,13 +184,18 @@ struct designRun {
   std::vector<std::string> genArgs;  // more gen options, such as -icg
   std::vector<std::string> innovusArgs;  // more options for the Innovus script only
   std::vector<std::string> supplyPins;   // pins left out of the comparison
+  // Verify the netlist sta writes after the script against the one it
+  // writes of the unchanged design, not against the input: for designs
+  // whose input holds what sta's writer leaves out.
+  bool againstStaWrite = false;
   Outcome gen;                       // gen -format opensta
   std::string log;                   // sta's log of the OpenSTA script
 };
 
 // expectSameDesign checks that sta, after the OpenSTA script, holds the
 // design that apply writes from the Innovus script; with written set the
-// netlist that sta writes is compared too.
+// netlist that sta writes is compared too, and verify proves it equivalent
+// to the input.
 void expectSameDesign(designRun& r, bool written) {
   std::vector<std::string> base = {"gen"};
   for (const std::string& l : r.libs) {
@@ -243,6 +248,25 @@ void expectSameDesign(designRun& r, bool written) {
   if (written) {
     EXPECT_EQ(connections(r.dir + "/sta.v", r.top, r.supplyPins),
               connections(r.dir + "/applied.v", r.top, r.supplyPins));
+    // The netlist sta writes must also prove equivalent to the input on its
+    // own, by the verify command, as apply's output does.
+    std::string golden = r.netlist;
+    if (r.againstStaWrite) {
+      WriteText(r.dir + "/nothing.tcl", "");
+      std::string log = runSta(r.dir, r.libs, r.netlist, r.top, "nothing.tcl", "unchanged.v", "unchanged.dump");
+      ASSERT_NE(log.find("DUMPED"), std::string::npos) << log;
+      golden = "unchanged.v";
+    }
+    std::vector<std::string> verify = {"verify"};
+    for (const std::string& l : r.libs) {
+      verify.push_back("-lib");
+      verify.push_back(l);
+    }
+    verify.insert(verify.end(), {"-golden", golden, "-revised", "sta.v", "-top", r.top});
+    Outcome v = RunKelvane(verify, r.dir);
+    EXPECT_EQ(v.Status, 0) << v.Out << v.Err;
+    EXPECT_TRUE(v.Out.starts_with("equivalent: ")) << v.Out;
+    EXPECT_EQ(v.Err, "");
   }
 }
 
@@ -467,7 +491,11 @@ TEST_F(OpenSTATest, Aes) {
 // The 6502 after clock-tree synthesis with sky130: gated clocks through
 // clock buffers, every instance with its supply pins. The supply pins are
 // left to the flow (and sta writes them only for cells the library does
-// not model), so they are not compared.
+// not model), so they are not compared. The input ties five outputs to
+// constant cells through assign statements, which OpenSTA 2.0.17's
+// write_verilog leaves out (with or without the script), so the outputs
+// are undriven in every netlist it writes: the netlist written after the
+// script is verified against the one sta writes of the unchanged design.
 TEST_F(OpenSTATest, PostCtsSky130) {
   std::string data = SharedDir();
   if (data.empty()) GTEST_SKIP() << "shared data absent";
@@ -478,6 +506,7 @@ TEST_F(OpenSTATest, PostCtsSky130) {
   r.netlist = data + "/netlists/tt_um_anders_tt_6502.v";
   r.top = "tt_um_anders_tt_6502";
   r.supplyPins = {"VPWR", "VGND", "VPB", "VNB"};
+  r.againstStaWrite = true;
   expectSameDesign(r, true);
   EXPECT_TRUE(r.gen.Out.starts_with("wrote ECO script: sta.tcl (")) << r.gen.Out;
 }
@@ -577,7 +606,8 @@ std::string namedDesign(const names& n) {
 // Each name form that Tcl or OpenSTA reads in its own way, run through the
 // real sta. OpenSTA 2.0.17 writes a name holding a backslash with the
 // backslash doubled (and unescaped outside an escaped name), so for those
-// only the design sta holds is compared, not the netlist it writes. A new
+// only the design sta holds is compared; the netlist it writes is neither
+// compared nor verified. A new
 // name with a divider is read by make_net as a path: that gate is left
 // out, and the rest of the script must still give apply's design without
 // it.

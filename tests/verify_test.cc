@@ -203,6 +203,38 @@ TEST_F(VerifyTest, RefusedInputs) {
   }
 }
 
+// verify reads the larger netlist first, to hold less at once; what it
+// says still comes in golden, revised order.
+TEST_F(VerifyTest, GoldenFirstWhicheverFileIsLarger) {
+  const std::string design = text("design.v");
+  const std::string spare = "module spare (a);\n  input a;\nendmodule\n";
+  const std::string padding = "// " + std::string(4096, '-') + "\n";
+  const std::string noModule = design.substr(0, design.find("module sub"));
+  const std::string twoDrivers = replaced(design, ".ZN(q[4])", ".ZN(q[5])");
+  struct tc {
+    const char* name;
+    std::string golden, revised;
+    int status;
+    std::string err;
+  } cases[] = {
+      {"notes on the choice of top", design + spare, design + spare + padding, 0,
+       "note: g.v: 2 uninstantiated modules (top, spare); using top as top, pass -top to override\n"
+       "note: r.v: 2 uninstantiated modules (top, spare); using top as top, pass -top to override\n"},
+      {"both sides refused", noModule, twoDrivers + padding, 1,
+       "error: golden: instance u_sub: sub is neither a library cell nor a module\n"},
+      {"both sides refused, the golden file larger", noModule + padding + padding, twoDrivers, 1,
+       "error: golden: instance u_sub: sub is neither a library cell nor a module\n"},
+  };
+  for (const tc& c : cases) {
+    SCOPED_TRACE(c.name);
+    write("g.v", c.golden);
+    write("r.v", c.revised);
+    Outcome o = verify("g.v", "r.v");
+    EXPECT_EQ(o.Status, c.status) << o.Out;
+    EXPECT_EQ(o.Err, c.err);
+  }
+}
+
 TEST_F(VerifyTest, TwoDisconnectedHalves) {
   // Two independent halves in one top: a fault in the second is found.
   const char* halves = R"(module top (ck, a, b, e, x, y);

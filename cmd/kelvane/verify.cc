@@ -1,11 +1,15 @@
 // The verify command: loads the libraries and both netlists, proves the
 // revised one equivalent to the golden one and reports the outcome.
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <utility>
 
 #include "cmd/kelvane/commands.h"
 #include "cmd/kelvane/driver.h"
+#include "internal/equiv/flat.h"
 #include "internal/equiv/prove.h"
 #include "internal/liberty/db.h"
 #include "internal/verilog/parse.h"
@@ -21,6 +25,40 @@ constexpr size_t kMaxFailures = 10;
 
 void put(const std::string& s) { std::fwrite(s.data(), 1, s.size(), stdout); }
 
+// netlist is one side's netlist, flattened below its top module, and the
+// note on the choice of that top, if any.
+struct netlist {
+  tarsil::text::Result<equiv::Flat> Flat = std::unexpected(tarsil::text::Error{});
+  std::string Note;
+};
+
+// flatten reads the netlist at path and flattens it below its top module;
+// the parsed model is freed on return. A flattening error has the side's
+// name in front. The time it takes to flatten is added to secs: the report
+// counts it as part of the proof.
+netlist flatten(const std::string& path, const std::string& top, const char* label, const liberty::DB& db,
+                double& secs) {
+  netlist n;
+  auto d = verilog::Parse(path);
+  if (!d) {
+    n.Flat = std::unexpected(d.error());
+    return n;
+  }
+  auto [name, note] = resolveTop(*d, top);
+  if (!note.empty()) n.Note = Format("note: %s: %s\n", path, note);
+  auto t0 = std::chrono::steady_clock::now();
+  n.Flat = equiv::Flatten(*d, db, name);
+  secs += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  if (!n.Flat) n.Flat = std::unexpected(tarsil::text::Wrap(label, n.Flat.error()));
+  return n;
+}
+
+uintmax_t sizeOf(const std::string& path) {
+  std::error_code ec;
+  uintmax_t n = std::filesystem::file_size(path, ec);
+  return ec ? 0 : n;
+}
+
 }  // namespace
 
 tarsil::text::Result<bool> runVerify(const VerifyOptions& opts) {
@@ -28,18 +66,26 @@ tarsil::text::Result<bool> runVerify(const VerifyOptions& opts) {
   for (const std::string& path : opts.Libs) {
     if (auto st = db.Load(path); !st) return std::unexpected(st.error());
   }
-  auto golden = verilog::Parse(opts.Golden);
-  if (!golden) return std::unexpected(golden.error());
-  auto revised = verilog::Parse(opts.Revised);
-  if (!revised) return std::unexpected(revised.error());
-  auto [gtop, gnote] = resolveTop(*golden, opts.Top);
-  if (!gnote.empty()) std::fprintf(stderr, "note: %s: %s\n", opts.Golden.c_str(), gnote.c_str());
-  auto [rtop, rnote] = resolveTop(*revised, opts.Top);
-  if (!rnote.empty()) std::fprintf(stderr, "note: %s: %s\n", opts.Revised.c_str(), rnote.c_str());
+  // Each netlist is flattened as soon as it is read and its model freed
+  // before the other is read: the flat view holds only what the proof
+  // needs, a fraction of the model, so at most one model is in memory. The
+  // larger file is read first, so that at the peak the smaller one's model
+  // stands beside the larger one's view rather than the other way round.
+  // Notes and errors still come golden first.
+  double secs = 0;
+  netlist golden, revised;
+  const bool revisedFirst = sizeOf(opts.Revised) > sizeOf(opts.Golden);
+  if (revisedFirst) revised = flatten(opts.Revised, opts.Top, "revised", db, secs);
+  golden = flatten(opts.Golden, opts.Top, "golden", db, secs);
+  if (!revisedFirst && golden.Flat) revised = flatten(opts.Revised, opts.Top, "revised", db, secs);
+  std::fputs(golden.Note.c_str(), stderr);
+  std::fputs(revised.Note.c_str(), stderr);
+  if (!golden.Flat) return std::unexpected(golden.Flat.error());
+  if (!revised.Flat) return std::unexpected(revised.Flat.error());
 
   auto t0 = std::chrono::steady_clock::now();
-  auto out = equiv::Prove(*golden, gtop, *revised, rtop, db, opts.Verbose);
-  double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  auto out = equiv::Prove(std::move(*golden.Flat), std::move(*revised.Flat), db, opts.Verbose);
+  secs += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   if (!out) return std::unexpected(out.error());
   const equiv::Outcome& o = *out;
 

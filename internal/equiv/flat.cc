@@ -88,7 +88,8 @@ bool readInt(std::string_view s, int& v) {
 
 class builder {
  public:
-  builder(const verilog::Design& d, const liberty::DB& db, Flat& f) : d_(d), db_(db), f_(f) {
+  builder(const verilog::Design& d, const liberty::DB& db, Flat& f) : d_(d), db_(db), f_(f), src_(d.Text()) {
+    f_.Source = d.Source;
     newNet(0, "1'b0");
     newNet(0, "1'b1");
   }
@@ -159,11 +160,28 @@ class builder {
     return n;
   }
 
+  // keep is name as a view that outlives the parsed model: the name itself
+  // when it lies in the netlist text, else a copy the flat owns (the parser
+  // keeps a connection text it normalised, and very long names, as strings
+  // of the model).
+  std::string_view keep(std::string_view name) {
+    if (name.empty() || (name.data() >= src_.data() && name.data() + name.size() <= src_.data() + src_.size())) {
+      return name;
+    }
+    return own(std::string(name));
+  }
+
+  // packed is a kept name in 8 bytes; names past 64 KiB do not pack, and no
+  // netlist writer makes them.
+  verilog::detail::PackedName packed(std::string_view name) {
+    name = keep(name);
+    if (!verilog::detail::PackedName::fits(name)) name = name.substr(0, 0);
+    return verilog::detail::PackedName::of(name);
+  }
+
   uint32_t newNet(uint32_t scope, std::string_view name, int32_t index = Flat::kScalar) {
     uint32_t id = static_cast<uint32_t>(f_.Names.size());
-    // Names past 64 KiB do not pack; no netlist writer makes them.
-    if (!verilog::detail::PackedName::fits(name)) name = name.substr(0, 0);
-    f_.Names.push_back(Flat::NetName{scope, index, verilog::detail::PackedName::of(name)});
+    f_.Names.push_back(Flat::NetName{scope, index, packed(name)});
     parent_.push_back(id);
     return id;
   }
@@ -469,16 +487,22 @@ class builder {
       if (const liberty::Cell* c = db_.Cell(cellName)) {
         uint32_t li = static_cast<uint32_t>(f_.Leaves.size());
         uint32_t first = static_cast<uint32_t>(f_.Slots.size());
-        f_.Leaves.push_back(Flat::Leaf{in, c, sidx, first});
+        f_.Leaves.push_back(Flat::Leaf{packed(in->Name.view()), c, sidx, first});
         f_.Slots.resize(first + c->Pins.size(), kNoNet);
+        size_t hint = 0;
         for (const verilog::PinConn& pc : in->Pins) {
           if (pc.Pin.empty()) {
             return Errorf("instance %s (%s): connections by position need a module", f_.Path(li), cellName);
           }
+          // Writers mostly connect pins in the cell's order, so the search
+          // starts after the pin found last.
           int k = -1;
-          for (size_t j = 0; j < c->Pins.size(); ++j) {
-            if (c->Pins[j].Name == pc.Pin.view()) {
+          const size_t np = c->Pins.size();
+          for (size_t s = 0; s < np; ++s) {
+            size_t j = (hint + s) % np;
+            if (verilog::sameText(c->Pins[j].Name, pc.Pin.view())) {
               k = static_cast<int>(j);
+              hint = j + 1;
               break;
             }
           }
@@ -503,7 +527,7 @@ class builder {
                       cellName);
       }
       uint32_t child = static_cast<uint32_t>(f_.Scopes.size());
-      f_.Scopes.push_back(Flat::Scope{sidx, in->Name.view()});
+      f_.Scopes.push_back(Flat::Scope{sidx, keep(in->Name.view())});
       std::vector<binding> cb;
       for (size_t pi = 0; pi < in->Pins.size(); ++pi) {
         const verilog::PinConn& pc = in->Pins[pi];
@@ -543,6 +567,7 @@ class builder {
   const verilog::Design& d_;
   const liberty::DB& db_;
   Flat& f_;
+  std::string_view src_;
   std::vector<uint32_t> parent_;
   std::unordered_map<const verilog::Module*, ranges> ranges_;
   std::unordered_map<const verilog::Module*, size_t> counts_;
@@ -568,7 +593,7 @@ std::string Flat::Path(uint32_t leaf) const {
   const Leaf& l = Leaves[leaf];
   std::string p = ScopePath(l.Scope);
   if (!p.empty()) p += "/";
-  p += l.Inst->Name.view();
+  p += l.Name.view();
   return p;
 }
 

@@ -5,10 +5,16 @@
 // hierarchical path, with its pins on nets that span the hierarchy. Module
 // ports join the nets of both sides of an instance by name, bit by bit;
 // assign statements join nets or tie them to a constant.
+//
+// A Flat needs nothing of the design it was built from but the netlist
+// text, which it shares: every name it holds is a view into that text or a
+// string of its own. So a caller can free the parsed model as soon as the
+// view is built, and hold only what the proof needs.
 
 #include <climits>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,7 +42,7 @@ struct Flat {
   // Leaf is one library-cell instance. Its pins' nets are Slots[First ...
   // First + pin count), in the cell's pin order.
   struct Leaf {
-    const verilog::Inst* Inst = nullptr;
+    verilog::detail::PackedName Name;  // instance name in its scope
     const liberty::Cell* Cell = nullptr;
     uint32_t Scope = 0;
     uint32_t First = 0;
@@ -63,7 +69,8 @@ struct Flat {
   std::vector<uint16_t> DriverPin;  // per net: the pin of the driving leaf
   std::vector<Port> Inputs;        // top input bits, in port order
   std::vector<Port> Outputs;       // top output bits, in port order
-  std::deque<std::string> Owned;   // bit names made from bus names
+  std::deque<std::string> Owned;   // names that are not in Source, such as bit names made from bus names
+  std::shared_ptr<const std::string> Source;  // the netlist text the names point into
 
   // Path is a leaf's hierarchical instance path ("u_sub/u_reg").
   std::string Path(uint32_t leaf) const;

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "internal/verilog/parse.h"
 
 namespace equiv {
@@ -75,6 +79,34 @@ endmodule
   EXPECT_EQ(f->NetPath(f->Outputs[0].Net), "y[1]");
   EXPECT_EQ(f->Driver[f->Outputs[0].Net], 0u) << "driven by u_m/u_and";
   EXPECT_EQ(f->Inputs.size(), 4u);
+}
+
+// A caller frees the parsed model as soon as the view is built, so the view
+// may borrow names from the netlist text only: a connection the parser
+// normalised (written with blanks inside) is a string of the model, and its
+// name must be the view's own copy.
+TEST(FlatTest, OutlivesTheModel) {
+  const char* text = R"(module top (a, y);
+  input a;
+  output y;
+  BUF \u[1]  (.A(w [0]), .Z(y));
+  BUF u2 (.A(a), .Z( w [0] ));
+endmodule
+)";
+  liberty::DB db = testDB();
+  std::optional<Flat> f;
+  {
+    auto d = verilog::ParseSource("t.v", text);
+    ASSERT_TRUE(d.has_value()) << d.error().Msg;
+    auto r = Flatten(*d, db, "top");
+    ASSERT_TRUE(r.has_value()) << r.error().Msg;
+    f = std::move(*r);
+  }
+  // Take the freed memory again, so that a borrowed name would read these.
+  std::vector<std::string> reuse(256, std::string(40, '#'));
+  EXPECT_EQ(netOf(*f, "\\u[1]", 0), "w[0]");
+  EXPECT_EQ(netOf(*f, "u2", 1), "w[0]");
+  EXPECT_EQ(netOf(*f, "\\u[1]", 1), "y");
 }
 
 TEST(FlatTest, Errors) {

@@ -70,15 +70,12 @@ class prover {
  public:
   prover(const liberty::DB& db, bool listGated) : db_(db), listGated_(listGated) {}
 
-  Result<Outcome> run(const verilog::Design& gd, std::string_view gt, const verilog::Design& rd,
-                      std::string_view rt) {
+  Result<Outcome> run(Flat golden, Flat revised) {
     sides_[0].label = "golden";
     sides_[1].label = "revised";
-    for (int k = 0; k < 2; ++k) {
-      auto f = Flatten(k == 0 ? gd : rd, db_, k == 0 ? gt : rt);
-      if (!f) return std::unexpected(tarsil::text::Wrap(sides_[k].label, f.error()));
-      side& s = sides_[k];
-      s.f = std::move(*f);
+    sides_[0].f = std::move(golden);
+    sides_[1].f = std::move(revised);
+    for (side& s : sides_) {
       s.lit.assign(s.f.Names.size(), kUnset);
       s.mark.assign(s.f.Names.size(), 0);
       s.state.assign(s.f.Leaves.size(), kUnset);
@@ -86,7 +83,10 @@ class prover {
     }
     solver_.add(-1);
     solver_.add(0);
-    g_.Reserve(sides_[0].f.Leaves.size() * 3 + sides_[1].f.Leaves.size() * 2);
+    // Shared structure leaves about one node per leaf of the two netlists
+    // together; the hash table of a larger guess is zeroed page by page
+    // whether it is used or not, so the guess is not padded.
+    g_.Reserve(sides_[0].f.Leaves.size() + sides_[1].f.Leaves.size());
     if (auto st = matchRegisters(); !st) return std::unexpected(st.error());
     if (auto st = compareRegisters(); !st) return std::unexpected(st.error());
     if (auto st = comparePorts(); !st) return std::unexpected(st.error());
@@ -412,6 +412,16 @@ class prover {
     return out;
   }
 
+  // rootPath is the name of a clock root on side k. Registers come in long
+  // runs on one clock, so the name of the last root asked for is kept.
+  const std::string& rootPath(int k, uint32_t net) {
+    if (net != rootNet_[k]) {
+      rootNet_[k] = net;
+      rootName_[k] = sides_[k].f.NetPath(net);
+    }
+    return rootName_[k];
+  }
+
   // check proves a == b, with the solver when the graph alone does not
   // show it; on a difference it returns false and fills cex.
   bool check(Lit a, Lit b, std::string& cex, bool& solved) {
@@ -526,12 +536,11 @@ class prover {
       const Model& gm = modelOf(g, gl);
       const Model& rm = modelOf(r, rl);
       const std::string& name = g.seqPath[mp.g];
-      std::string point = "register " + name;
       ++out_.Registers;
       pointState pt;
       auto fail = [&](std::string what) {
         pt.failed = true;
-        fails.push_back({name, Failure{point, std::move(what)}});
+        fails.push_back({name, Failure{"register " + name, std::move(what)}});
       };
       if (gm.K != rm.K) {
         fail(gm.K == Kind::kLatch ? "a latch in the golden netlist, a register in the revised one"
@@ -566,7 +575,8 @@ class prover {
         finish(pt);
         continue;
       }
-      std::string groot = g.f.NetPath(gt->root), rroot = r.f.NetPath(rt->root);
+      const std::string& groot = rootPath(0, gt->root);
+      const std::string& rroot = rootPath(1, rt->root);
       if (groot != rroot) {
         fail(Format("clock root differs: %s in the golden netlist, %s in the revised one", groot, rroot));
         finish(pt);
@@ -765,14 +775,24 @@ class prover {
     bool expanded;
   };
   std::vector<frame> stack_;
+  uint32_t rootNet_[2] = {kNoNet, kNoNet};
+  std::string rootName_[2];
 };
 
 }  // namespace
 
+Result<Outcome> Prove(Flat golden, Flat revised, const liberty::DB& db, bool listGated) {
+  auto p = std::make_unique<prover>(db, listGated);
+  return p->run(std::move(golden), std::move(revised));
+}
+
 Result<Outcome> Prove(const verilog::Design& golden, std::string_view goldenTop, const verilog::Design& revised,
                       std::string_view revisedTop, const liberty::DB& db, bool listGated) {
-  auto p = std::make_unique<prover>(db, listGated);
-  return p->run(golden, goldenTop, revised, revisedTop);
+  auto g = Flatten(golden, db, goldenTop);
+  if (!g) return std::unexpected(tarsil::text::Wrap("golden", g.error()));
+  auto r = Flatten(revised, db, revisedTop);
+  if (!r) return std::unexpected(tarsil::text::Wrap("revised", r.error()));
+  return Prove(std::move(*g), std::move(*r), db, listGated);
 }
 
 }  // namespace equiv

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "internal/equiv/flat.h"
 #include "internal/liberty/db.h"
 #include "internal/verilog/design.h"
 #include "tarsil/text/error.h"
@@ -46,11 +47,17 @@ struct Outcome {
   std::vector<GatedRegister> Gated;  // by register name, when asked for
 };
 
-// Prove compares revised against golden below their top modules. An error
-// is a netlist that the proof cannot read (an unknown cell, a register
+// Prove compares revised against golden, each flattened from its top
+// module. An error is a netlist that the proof cannot read (a register
 // without the functions it needs, a combinational loop); a difference is no
 // error but a Failure. With listGated the outcome lists the data-gated
 // registers with their enables.
+tarsil::text::Result<Outcome> Prove(Flat golden, Flat revised, const liberty::DB& db, bool listGated = false);
+
+// Prove flattens both designs below their top modules first; a netlist that
+// does not flatten (an unknown cell, a net with two drivers) is an error
+// with the side's name in front. A caller that holds one large netlist at a
+// time flattens each itself and frees its model before reading the next.
 tarsil::text::Result<Outcome> Prove(const verilog::Design& golden, std::string_view goldenTop,
                                     const verilog::Design& revised, std::string_view revisedTop,
                                     const liberty::DB& db, bool listGated = false);
