@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -66,7 +65,17 @@ std::string replaced(std::string s, const std::string& from, const std::string& 
 
 // withoutValues drops the values from a counterexample, which depend on the
 // solver, keeping the names, which the point determines.
-std::string withoutValues(const std::string& s) { return std::regex_replace(s, std::regex("=[01]"), ""); }
+std::string withoutValues(const std::string& s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '=' && i + 1 < s.size() && (s[i + 1] == '0' || s[i + 1] == '1')) {
+      ++i;
+      continue;
+    }
+    out.push_back(s[i]);
+  }
+  return out;
+}
 
 TEST_F(VerifyTest, ExampleAfterApplyIsEquivalent) {
   convert("example.v", "out.v");
