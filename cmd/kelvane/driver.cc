@@ -115,14 +115,14 @@ bool checkOutputs(const std::string& cmd, const Options& opts) {
       return false;
     }
     for (const namedFile& in : inputs) {
-      if (in.Path.empty() || !sameFile(out.Path, in.Path)) continue;
+      if (in.Path.empty() || !tarsil::text::SameFile(out.Path, in.Path)) continue;
       if (cmd == "apply" && in.Option == "-netlist") continue;
       printErr(Format("error: %s %s names the input file of %s %s; an output must not replace an input",
                       out.Option, out.Path, in.Option, in.Path));
       return false;
     }
     for (size_t j = 0; j < i; ++j) {
-      if (outputs[j].Path.empty() || !sameFile(out.Path, outputs[j].Path)) continue;
+      if (outputs[j].Path.empty() || !tarsil::text::SameFile(out.Path, outputs[j].Path)) continue;
       printErr(Format("error: %s %s names the same file as %s %s; each output needs a file of its own", out.Option,
                       out.Path, outputs[j].Option, outputs[j].Path));
       return false;

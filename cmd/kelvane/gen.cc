@@ -12,7 +12,6 @@
 #include "cmd/kelvane/guidance.h"
 #include "cmd/kelvane/jsonreport.h"
 #include "internal/transform/cellopts.h"
-#include "cmd/kelvane/output.h"
 #include "internal/tcl/tcl.h"
 #include "internal/transform/config.h"
 #include "internal/transform/logic.h"
@@ -44,7 +43,7 @@ std::unexpected<tarsil::text::Error> sysError(std::string_view op, const std::st
 }
 
 // writeScript writes the plan as an ECO script into path, which
-// writeReplacing has made: Innovus commands, or with sta set OpenSTA
+// WriteReplacing has made: Innovus commands, or with sta set OpenSTA
 // commands, whose outcome goes to staOut.
 Status writeScript(const std::string& path, const transform::Plan& plan, const verilog::Design* sta,
                    transform::StaOutcome& staOut) {
@@ -123,7 +122,7 @@ Status finishGen(const verilog::Design& d, const liberty::DB& db, const transfor
   if (!opts.Json.empty()) {
     std::string json = planJSON(d, db, plan, opts, run);
     auto write = [&](const std::string& p) { return tarsil::text::WriteFile(p, json, 0666); };
-    if (auto st = writeReplacing(opts.Json, write); !st) return st;
+    if (auto st = tarsil::text::WriteReplacing(opts.Json, write); !st) return st;
     printOut(Format("wrote JSON plan: %s", opts.Json));
   }
   // The verbose report, printed when asked for or when no -out is named,
@@ -208,7 +207,7 @@ Status runGen(const verilog::Design& d, const liberty::DB& db, const std::string
   const bool sta = opts.Format == "opensta";
   transform::StaOutcome staOut;
   auto write = [&](const std::string& p) { return writeScript(p, plan, sta ? &d : nullptr, staOut); };
-  if (auto st = writeReplacing(path, 0666, write); !st) return st;
+  if (auto st = tarsil::text::WriteReplacing(path, 0666, write); !st) return st;
   if (sta) {
     printOut(Format("wrote ECO script: %s (%d groups, %d registers)", path, staOut.Groups, staOut.Registers));
     for (const std::string& l : staOut.LeftOut) printOut("not in the OpenSTA script: " + l);
