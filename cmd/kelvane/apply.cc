@@ -1,12 +1,12 @@
 // The apply command: runs an ECO script on the design and writes the
 // changed netlist, its report lines and the JSON report.
-#include <cstdio>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "cmd/kelvane/commands.h"
+#include "cmd/kelvane/output.h"
 #include "cmd/kelvane/jsonreport.h"
 #include "internal/eco/script.h"
 #include "internal/eco/supply.h"
@@ -24,11 +24,6 @@ using tarsil::text::Format;
 using tarsil::text::Status;
 
 namespace {
-
-void printOut(const std::string& line) {
-  std::string s = line + "\n";
-  std::fwrite(s.data(), 1, s.size(), stdout);
-}
 
 std::string joinPorts(const verilog::Module& m) { return tarsil::text::Join(m.Ports, ","); }
 

@@ -23,12 +23,6 @@ namespace {
 using tarsil::text::Error;
 using tarsil::text::Format;
 
-void printErr(std::string_view line) {
-  std::string s(line);
-  s.push_back('\n');
-  std::fwrite(s.data(), 1, s.size(), stderr);
-}
-
 int fail(const Error& e) {
   printErr(Format("error: %v", e));
   return 1;
@@ -223,8 +217,7 @@ int Run(const std::vector<std::string>& args) {
   }
   const std::string& cmd = args.front();
   if (cmd == "-version" || cmd == "--version") {
-    std::string line = Format("kelvane %s\n", Version());
-    std::fwrite(line.data(), 1, line.size(), stdout);
+    printOut(Format("kelvane %s", Version()));
     return 0;
   }
   if (cmd == "-h" || cmd == "-help" || cmd == "--h" || cmd == "--help") {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cmd/kelvane/commands.h"
+#include "cmd/kelvane/output.h"
 #include "cmd/kelvane/eqscripts.h"
 #include "cmd/kelvane/guidance.h"
 #include "cmd/kelvane/jsonreport.h"
@@ -26,17 +27,6 @@ namespace {
 
 using tarsil::text::Format;
 using tarsil::text::Status;
-
-void printOut(const std::string& line) {
-  std::string s = line + "\n";
-  std::fwrite(s.data(), 1, s.size(), stdout);
-}
-
-void printErr(const std::string& line) {
-  std::fflush(stdout);
-  std::string s = line + "\n";
-  std::fwrite(s.data(), 1, s.size(), stderr);
-}
 
 std::unexpected<tarsil::text::Error> sysError(std::string_view op, const std::string& path, int err) {
   return tarsil::text::Fail(Format("%s %s: %s", op, path, std::strerror(err != 0 ? err : EIO)));

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "cmd/kelvane/output.h"
 #include "tarsil/text/format.h"
 #include "tarsil/text/strings.h"
 
@@ -103,8 +104,7 @@ bool parseBool(std::string_view v, bool& out) {
 }
 
 ParseOutcome fail(const std::string& msg) {
-  std::string line = msg + "\n";
-  std::fwrite(line.data(), 1, line.size(), stderr);
+  printErr(msg);
   usage();
   return ParseOutcome::kError;
 }

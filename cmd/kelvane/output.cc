@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <new>
+#include <string>
 
 #include "tarsil/text/file.h"
 
@@ -20,6 +21,19 @@ namespace {
 }
 
 }  // namespace
+
+void printOut(std::string_view line) {
+  std::string s(line);
+  s.push_back('\n');
+  std::fwrite(s.data(), 1, s.size(), stdout);
+}
+
+void printErr(std::string_view line) {
+  std::fflush(stdout);
+  std::string s(line);
+  s.push_back('\n');
+  std::fwrite(s.data(), 1, s.size(), stderr);
+}
 
 void endRunOnOutOfMemory() { std::set_new_handler(outOfMemory); }
 

@@ -1,8 +1,8 @@
 #include "cmd/kelvane/slice.h"
 
-#include <cstdio>
 #include <unordered_set>
 
+#include "cmd/kelvane/output.h"
 #include "internal/verilog/emit.h"
 #include "internal/verilog/reach.h"
 #include "tarsil/text/file.h"
@@ -27,8 +27,7 @@ Status runSlice(const verilog::Design& d, const std::string& top, const std::str
   std::vector<std::string> header{"slice of " + d.Path + " rooted at " + top};
   auto st = tarsil::text::WriteReplacing(out, 0666, [&](const std::string& p) { return verilog::WriteFile(p, slice, header); });
   if (!st) return st;
-  std::string line = tarsil::text::Format("wrote %s: %d module(s)\n", out, slice.Modules.size());
-  std::fwrite(line.data(), 1, line.size(), stdout);
+  printOut(tarsil::text::Format("wrote %s: %d module(s)", out, slice.Modules.size()));
   return {};
 }
 
