@@ -1,3 +1,4 @@
+// The program entry: the command line checked, inputs read, the command run, errors printed.
 #include "cmd/kelvane/driver.h"
 
 #include <cstdio>

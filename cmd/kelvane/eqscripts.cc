@@ -1,3 +1,4 @@
+// The equivalence-check scripts gen writes: a GOF LEC Perl script and a Conformal LEC dofile.
 #include "cmd/kelvane/eqscripts.h"
 
 #include <string_view>

@@ -1,3 +1,4 @@
+// The gen command: plan the conversion and write the ECO script, the reports and the check scripts.
 #include "cmd/kelvane/gen.h"
 
 #include <cerrno>

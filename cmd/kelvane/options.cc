@@ -1,3 +1,4 @@
+// Command-line options: their table, parsing and the usage text.
 #include "cmd/kelvane/options.h"
 
 #include <cstdio>

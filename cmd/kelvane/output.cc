@@ -1,3 +1,4 @@
+// Printing lines for the commands, and ending a run on a failed allocation.
 #include "cmd/kelvane/output.h"
 
 #include <unistd.h>

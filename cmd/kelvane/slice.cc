@@ -1,3 +1,4 @@
+// The slice command: a module and everything below it, written as a netlist of its own.
 #include "cmd/kelvane/slice.h"
 
 #include <unordered_set>

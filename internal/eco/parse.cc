@@ -1,3 +1,4 @@
+// Parsing ECO script commands into operations, from split commands or streamed from the text.
 #include "internal/eco/parse.h"
 
 #include <array>

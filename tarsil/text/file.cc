@@ -1,3 +1,4 @@
+// Reading, mapping, writing and safely replacing files.
 #include "tarsil/text/file.h"
 
 #include <fcntl.h>
