@@ -1,3 +1,4 @@
+// The cell database: Liberty files loaded into cell records.
 #include "internal/liberty/db.h"
 
 #include <atomic>

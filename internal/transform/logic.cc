@@ -1,3 +1,4 @@
+// What library cells compute: gates and multiplexers recognised from their functions, and clock-gate proofs.
 #include "internal/transform/logic.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Which modules a module reaches through its instances, and dropping the rest.
 #include "internal/verilog/reach.h"
 
 #include <deque>
