@@ -23,12 +23,17 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
-#include "cmd/kelvane/commands.h"
+#include "internal/eco/script.h"
+#include "internal/eco/supply.h"
 #include "internal/liberty/db.h"
 #include "internal/transform/config.h"
 #include "internal/transform/plan.h"
+#include "internal/verilog/emit.h"
 #include "internal/verilog/parse.h"
+#include "internal/verilog/patch.h"
+#include "internal/verilog/reach.h"
 #include "tarsil/text/file.h"
 
 #include "bench/bench_util.h"
@@ -40,6 +45,25 @@ using namespace bench;
 long fileSize(const std::string& path) {
   std::ifstream f(path, std::ios::binary | std::ios::ate);
   return static_cast<long>(f.tellg());
+}
+
+// applyScript does what the apply command does with the script at path
+// and the design: apply, connect supplies, prune, and write out.
+tarsil::text::Status applyScript(verilog::Design& d, const liberty::DB& db, const std::string& script,
+                                 const std::string& out, bool full) {
+  auto text = tarsil::text::MappedFile::Open(script);
+  if (!text) return std::unexpected(text.error());
+  auto run = eco::ApplyScript(d, db, "top", text->view());
+  if (!run) return std::unexpected(run.error());
+  (void)eco::ConnectSupplies(d, db);
+  (void)verilog::PruneUnreached(d, "top");
+  std::vector<std::string> header{"apply_bench"};
+  return tarsil::text::WriteReplacing(out, [&](const std::string& p) -> tarsil::text::Status {
+    if (full) return verilog::WriteFile(p, d, header);
+    auto r = verilog::WritePatched(p, run->Before, d, header);
+    if (!r) return std::unexpected(r.error());
+    return {};
+  });
 }
 
 }  // namespace
@@ -109,8 +133,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     std::fflush(stdout);
-    auto st = kelvane::runApply(*d, db, "top",
-                                kelvane::ApplyOptions{.Eco = script, .Out = out, .Rewrite = full ? "full" : ""});
+    auto st = applyScript(*d, db, script, out, full);
     std::fflush(stdout);
     auto t2 = Clock::now();
     if (!st) {

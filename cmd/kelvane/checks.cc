@@ -1,3 +1,4 @@
+// Checks of a parsed command line: arguments that would make a run do less than asked.
 #include "cmd/kelvane/checks.h"
 
 #include <sys/stat.h>

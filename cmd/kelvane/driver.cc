@@ -1,3 +1,4 @@
+// The program entry: the command line checked, inputs read, the command run, errors printed.
 #include "cmd/kelvane/driver.h"
 
 #include <cstdio>
@@ -22,12 +23,6 @@ namespace {
 
 using tarsil::text::Error;
 using tarsil::text::Format;
-
-void printErr(std::string_view line) {
-  std::string s(line);
-  s.push_back('\n');
-  std::fwrite(s.data(), 1, s.size(), stderr);
-}
 
 int fail(const Error& e) {
   printErr(Format("error: %v", e));
@@ -115,14 +110,14 @@ bool checkOutputs(const std::string& cmd, const Options& opts) {
       return false;
     }
     for (const namedFile& in : inputs) {
-      if (in.Path.empty() || !sameFile(out.Path, in.Path)) continue;
+      if (in.Path.empty() || !tarsil::text::SameFile(out.Path, in.Path)) continue;
       if (cmd == "apply" && in.Option == "-netlist") continue;
       printErr(Format("error: %s %s names the input file of %s %s; an output must not replace an input",
                       out.Option, out.Path, in.Option, in.Path));
       return false;
     }
     for (size_t j = 0; j < i; ++j) {
-      if (outputs[j].Path.empty() || !sameFile(out.Path, outputs[j].Path)) continue;
+      if (outputs[j].Path.empty() || !tarsil::text::SameFile(out.Path, outputs[j].Path)) continue;
       printErr(Format("error: %s %s names the same file as %s %s; each output needs a file of its own", out.Option,
                       out.Path, outputs[j].Option, outputs[j].Path));
       return false;
@@ -223,8 +218,7 @@ int Run(const std::vector<std::string>& args) {
   }
   const std::string& cmd = args.front();
   if (cmd == "-version" || cmd == "--version") {
-    std::string line = Format("kelvane %s\n", Version());
-    std::fwrite(line.data(), 1, line.size(), stdout);
+    printOut(Format("kelvane %s", Version()));
     return 0;
   }
   if (cmd == "-h" || cmd == "-help" || cmd == "--h" || cmd == "--help") {

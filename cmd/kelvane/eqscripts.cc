@@ -1,8 +1,8 @@
+// The equivalence-check scripts gen writes: a GOF LEC Perl script and a Conformal LEC dofile.
 #include "cmd/kelvane/eqscripts.h"
 
 #include <string_view>
 
-#include "cmd/kelvane/output.h"
 #include "tarsil/text/file.h"
 #include "tarsil/text/format.h"
 
@@ -56,7 +56,7 @@ Status writeGof(const std::string& out, const std::string& golden, const std::st
   t += "read_design(\"-ref\", \"" + perlString(golden) + "\");\n";
   t += "read_design(\"-imp\", \"" + perlString(revised) + "\");\n";
   t += "\nrun_lec();\n\ngexit();\n";
-  return writeReplacing(out, kScriptPerm,
+  return tarsil::text::WriteReplacing(out, kScriptPerm,
                         [&](const std::string& p) { return tarsil::text::WriteFile(p, t, kScriptPerm); });
 }
 
@@ -85,7 +85,7 @@ Status writeLec(const std::string& out, const std::string& golden, const std::st
   t += "report compare data -class noneq\n";
   t += "report statistics\n";
   t += "exit\n";
-  return writeReplacing(out, kScriptPerm,
+  return tarsil::text::WriteReplacing(out, kScriptPerm,
                         [&](const std::string& p) { return tarsil::text::WriteFile(p, t, kScriptPerm); });
 }
 

@@ -1,3 +1,4 @@
+// The gen command: plan the conversion and write the ECO script, the reports and the check scripts.
 #include "cmd/kelvane/gen.h"
 
 #include <cerrno>
@@ -8,11 +9,11 @@
 #include <vector>
 
 #include "cmd/kelvane/commands.h"
+#include "cmd/kelvane/output.h"
 #include "cmd/kelvane/eqscripts.h"
 #include "cmd/kelvane/guidance.h"
 #include "cmd/kelvane/jsonreport.h"
 #include "internal/transform/cellopts.h"
-#include "cmd/kelvane/output.h"
 #include "internal/tcl/tcl.h"
 #include "internal/transform/config.h"
 #include "internal/transform/logic.h"
@@ -28,23 +29,12 @@ namespace {
 using tarsil::text::Format;
 using tarsil::text::Status;
 
-void printOut(const std::string& line) {
-  std::string s = line + "\n";
-  std::fwrite(s.data(), 1, s.size(), stdout);
-}
-
-void printErr(const std::string& line) {
-  std::fflush(stdout);
-  std::string s = line + "\n";
-  std::fwrite(s.data(), 1, s.size(), stderr);
-}
-
 std::unexpected<tarsil::text::Error> sysError(std::string_view op, const std::string& path, int err) {
   return tarsil::text::Fail(Format("%s %s: %s", op, path, std::strerror(err != 0 ? err : EIO)));
 }
 
 // writeScript writes the plan as an ECO script into path, which
-// writeReplacing has made: Innovus commands, or with sta set OpenSTA
+// WriteReplacing has made: Innovus commands, or with sta set OpenSTA
 // commands, whose outcome goes to staOut.
 Status writeScript(const std::string& path, const transform::Plan& plan, const verilog::Design* sta,
                    transform::StaOutcome& staOut) {
@@ -123,7 +113,7 @@ Status finishGen(const verilog::Design& d, const liberty::DB& db, const transfor
   if (!opts.Json.empty()) {
     std::string json = planJSON(d, db, plan, opts, run);
     auto write = [&](const std::string& p) { return tarsil::text::WriteFile(p, json, 0666); };
-    if (auto st = writeReplacing(opts.Json, write); !st) return st;
+    if (auto st = tarsil::text::WriteReplacing(opts.Json, write); !st) return st;
     printOut(Format("wrote JSON plan: %s", opts.Json));
   }
   // The verbose report, printed when asked for or when no -out is named,
@@ -208,7 +198,7 @@ Status runGen(const verilog::Design& d, const liberty::DB& db, const std::string
   const bool sta = opts.Format == "opensta";
   transform::StaOutcome staOut;
   auto write = [&](const std::string& p) { return writeScript(p, plan, sta ? &d : nullptr, staOut); };
-  if (auto st = writeReplacing(path, 0666, write); !st) return st;
+  if (auto st = tarsil::text::WriteReplacing(path, 0666, write); !st) return st;
   if (sta) {
     printOut(Format("wrote ECO script: %s (%d groups, %d registers)", path, staOut.Groups, staOut.Registers));
     for (const std::string& l : staOut.LeftOut) printOut("not in the OpenSTA script: " + l);

@@ -1,3 +1,4 @@
+// The lines gen writes to standard error besides its errors: what it left alone and what comes next.
 #include "cmd/kelvane/guidance.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The -json reports of gen and apply.
 #include "cmd/kelvane/jsonreport.h"
 
 #include <string_view>

@@ -6,15 +6,11 @@
 #include "cmd/kelvane/commands.h"
 #include "internal/transform/config.h"
 #include "internal/transform/libcheck.h"
-#include "internal/transform/logic.h"
 
 namespace kelvane {
 
 tarsil::text::Result<bool> checkLibrary(const liberty::DB& db, bool verbose) {
   transform::LibReport r = transform::Analyze(db, transform::DefaultConfig());
-  // The caller drops each library's database after its report and may build
-  // the next one at the same address: forget this one's mux search.
-  transform::forgetMuxCandidates(db);
   std::ostringstream w;
   r.Write(w, verbose);
   std::string text = w.str();

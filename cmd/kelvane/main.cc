@@ -1,3 +1,4 @@
+// main: hands the process arguments to the driver.
 #include <string>
 #include <vector>
 

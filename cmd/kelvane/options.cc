@@ -1,7 +1,9 @@
+// Command-line options: their table, parsing and the usage text.
 #include "cmd/kelvane/options.h"
 
 #include <cstdio>
 
+#include "cmd/kelvane/output.h"
 #include "tarsil/text/format.h"
 #include "tarsil/text/strings.h"
 
@@ -103,8 +105,7 @@ bool parseBool(std::string_view v, bool& out) {
 }
 
 ParseOutcome fail(const std::string& msg) {
-  std::string line = msg + "\n";
-  std::fwrite(line.data(), 1, line.size(), stderr);
+  printErr(msg);
   usage();
   return ParseOutcome::kError;
 }

@@ -1,3 +1,4 @@
+// The program version, as the build wrote it.
 #include "cmd/kelvane/version.h"
 
 #include "cmd/kelvane/version_gen.h"

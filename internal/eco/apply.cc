@@ -1,3 +1,4 @@
+// Applying ECO operations to the netlist model, with a place-and-route tool's checks.
 #include "internal/eco/apply.h"
 
 #include <algorithm>

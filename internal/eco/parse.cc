@@ -1,3 +1,4 @@
+// Parsing ECO script commands into operations, from split commands or streamed from the text.
 #include "internal/eco/parse.h"
 
 #include <array>
@@ -388,6 +389,13 @@ Result<std::vector<Op>> Parse(const std::vector<tcl::Command>& cmds) {
 }
 
 Result<bool> Stream::Next(Op& op) {
+  auto more = next(op);
+  if (more || splitFailed_) return more;
+  if (auto rest = Drain(); !rest && splitFailed_) return std::unexpected(rest.error());
+  return more;
+}
+
+Result<bool> Stream::next(Op& op) {
   for (;;) {
     if (!pending_.empty()) {
       if (next_ < pending_.size()) {

@@ -50,14 +50,15 @@ tarsil::text::Result<std::vector<Op>> Parse(const std::vector<tcl::Command>& cmd
 
 // Stream parses script text into operations one at a time, with the rules
 // and messages of tcl::Split followed by Parse, so that a script of millions
-// of commands is never held as a list. It reports an error where it meets
-// it; Drain then tells whether Split and Parse of the whole script would
-// have reported another one first. It views script, which must outlive it.
+// of commands is never held as a list. Its error is the one Split then Parse
+// of the whole script would report: meeting a parsing error, it reads the
+// rest of the script for a splitting error, which outranks it. It views
+// script, which must outlive it.
 class Stream {
  public:
   explicit Stream(std::string_view script) : sc_(script) {}
   // Next parses the next operation into op, reusing its storage, and reports
-  // whether there was one.
+  // whether there was one. After an error the stream is spent.
   tarsil::text::Result<bool> Next(Op& op);
   // Drain reads the rest of the script without handing out operations and
   // returns the first error in it, a splitting error before any parsing
@@ -68,6 +69,8 @@ class Stream {
 
  private:
   tcl::Scanner sc_;
+  tarsil::text::Result<bool> next(Op& op);
+
   tcl::CommandView cmd_;
   std::vector<Op> pending_;  // operations of a catch body not yet handed out
   size_t next_ = 0;

@@ -28,21 +28,15 @@ tarsil::text::Result<std::vector<std::string>> parseText(const std::string& scri
   return out;
 }
 
-// streamText reads the same script through Stream; on an error it reports
-// the one Split then Parse would, as the apply command does.
+// streamText reads the same script through Stream, whose error must be the
+// one Split then Parse would report.
 tarsil::text::Result<std::vector<std::string>> streamText(const std::string& script) {
   Stream s(script);
   Op op;
   std::vector<std::string> out;
   for (;;) {
     auto more = s.Next(op);
-    if (!more) {
-      tarsil::text::Error err = more.error();
-      if (!s.SplitFailed()) {
-        if (auto rest = s.Drain(); !rest && s.SplitFailed()) err = rest.error();
-      }
-      return std::unexpected(err);
-    }
+    if (!more) return std::unexpected(more.error());
     if (!*more) return out;
     out.push_back(show(op));
   }

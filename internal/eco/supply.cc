@@ -1,3 +1,4 @@
+// Connecting the supply pins of the instances an ECO added.
 #include "internal/eco/supply.h"
 
 #include <unordered_map>

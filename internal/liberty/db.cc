@@ -1,5 +1,7 @@
+// The cell database: Liberty files loaded into cell records.
 #include "internal/liberty/db.h"
 
+#include <atomic>
 #include <utility>
 
 #include "tarsil/liberty/cell.h"
@@ -110,6 +112,11 @@ bool Cell::IsConstantSource() const {
     anyOutput = true;
   }
   return anyOutput;
+}
+
+uint64_t DBId::next() {
+  static std::atomic<uint64_t> last{0};
+  return ++last;
 }
 
 DB NewDB() { return DB{}; }

@@ -1,6 +1,7 @@
 #ifndef INTERNAL_LIBERTY_DB_H_
 #define INTERNAL_LIBERTY_DB_H_
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -99,6 +100,30 @@ struct StringHash {
   size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
 };
 
+// DBId is a number no other database of the process has had. It moves with
+// a database's records; the database moved from gets a fresh one. A cache
+// of what was found in a database is keyed by it, so that a database built
+// later, at whatever address, is never taken for one that has gone.
+class DBId {
+ public:
+  DBId() : v_(next()) {}
+  DBId(DBId&& o) noexcept : v_(o.v_) { o.v_ = next(); }
+  DBId& operator=(DBId&& o) noexcept {
+    if (this != &o) {
+      v_ = o.v_;
+      o.v_ = next();
+    }
+    return *this;
+  }
+  DBId(const DBId&) = delete;
+  DBId& operator=(const DBId&) = delete;
+  uint64_t Value() const { return v_; }
+
+ private:
+  static uint64_t next();
+  uint64_t v_;
+};
+
 // DB is the cell database. It owns its records; a record's address stays
 // the same for the database's life, even when a later Add or Load replaces
 // the record's contents under the same name.
@@ -114,6 +139,7 @@ struct DB {
   // One line per loaded file that defines again cells of an earlier file,
   // naming both places of the first such cell; for the caller to show.
   std::vector<std::string> Warnings{};
+  DBId Id{};
 
   // Load parses the Liberty file at path and adds every cell of its library
   // groups. A file that defines a cell, or a pin of a cell, twice fails

@@ -1,3 +1,4 @@
+// Tcl word splitting and quoting.
 #include "internal/tcl/tcl.h"
 
 #include <array>

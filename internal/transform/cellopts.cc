@@ -1,3 +1,4 @@
+// The cell patterns of gen (-clock-cell, -ignore-cell): their check against the libraries, and the hint.
 #include "internal/transform/cellopts.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The settings of library analysis and ECO planning, and their defaults.
 #include "internal/transform/config.h"
 
 #include "tarsil/text/strings.h"

@@ -1,3 +1,4 @@
+// Glob patterns over slash-separated hierarchical names.
 #include "internal/transform/glob.h"
 
 #include <cstddef>

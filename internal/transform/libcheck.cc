@@ -1,3 +1,4 @@
+// The library readiness report: whether one library holds everything the conversion needs.
 #include "internal/transform/libcheck.h"
 
 #include <algorithm>

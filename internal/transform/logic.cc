@@ -1,3 +1,4 @@
+// What library cells compute: gates and multiplexers recognised from their functions, and clock-gate proofs.
 #include "internal/transform/logic.h"
 
 #include <algorithm>
@@ -65,21 +66,10 @@ bool mux2Walk(const lg::Expr& e, std::string_view d0, std::string_view d1, std::
   return true;
 }
 
-// The cached multiplexers of one database. Cells are kept by name and found
-// again on every hit, so an entry can never point into a database that has
-// gone; the fingerprint catches another database built at the same address.
-struct muxCacheEntry {
-  size_t orderSize = 0;
-  const std::string* orderData = nullptr;
-  size_t files = 0;
-  std::vector<std::pair<std::string, MuxRoles>> cands;
-};
-
-std::unordered_map<const liberty::DB*, muxCacheEntry> muxCache;
-
-bool sameDatabase(const muxCacheEntry& e, const liberty::DB& db) {
-  return e.orderSize == db.Order.size() && e.orderData == db.Order.data() && e.files == db.Files.size();
-}
+// The cached multiplexers of each database searched, by its id. Cells are
+// kept by name and found again on every hit, so an entry never points into
+// a database.
+std::unordered_map<uint64_t, std::vector<std::pair<std::string, MuxRoles>>> muxCache;
 
 std::string phaseDesc(std::string_view phase) {
   if (phase == "H") return "H (before the falling edge)";
@@ -338,12 +328,12 @@ std::optional<MuxRoles> detectMux(const liberty::Cell& c) {
 }
 
 std::vector<muxCand> muxCandidates(const liberty::DB& db) {
-  auto it = muxCache.find(&db);
-  if (it != muxCache.end() && sameDatabase(it->second, db)) {
+  auto it = muxCache.find(db.Id.Value());
+  if (it != muxCache.end()) {
     std::vector<muxCand> out;
-    out.reserve(it->second.cands.size());
+    out.reserve(it->second.size());
     bool whole = true;
-    for (const auto& [name, roles] : it->second.cands) {
+    for (const auto& [name, roles] : it->second) {
       const liberty::Cell* c = db.Cell(name);
       if (c == nullptr) {
         whole = false;
@@ -353,7 +343,7 @@ std::vector<muxCand> muxCandidates(const liberty::DB& db) {
     }
     if (whole) return out;
   }
-  muxCacheEntry entry{.orderSize = db.Order.size(), .orderData = db.Order.data(), .files = db.Files.size(), .cands = {}};
+  std::vector<std::pair<std::string, MuxRoles>> entry;
   std::vector<muxCand> out;
   for (const std::string& name : db.Order) {
     const liberty::Cell* c = db.Cell(name);
@@ -361,15 +351,13 @@ std::vector<muxCand> muxCandidates(const liberty::DB& db) {
     auto [ins, outs] = ioCounts(*c);
     if (ins != 3 || outs != 1) continue;
     if (auto roles = detectMux(*c)) {
-      entry.cands.emplace_back(c->Name, *roles);
+      entry.emplace_back(c->Name, *roles);
       out.push_back(muxCand{.cell = c, .pins = std::move(*roles)});
     }
   }
-  muxCache.insert_or_assign(&db, std::move(entry));
+  muxCache.insert_or_assign(db.Id.Value(), std::move(entry));
   return out;
 }
-
-void forgetMuxCandidates(const liberty::DB& db) { muxCache.erase(&db); }
 
 Result<muxCand> findMuxCell(const liberty::DB& db, const liberty::Cell* ref, const Config& cfg) {
   if (!cfg.MuxCell.empty()) {

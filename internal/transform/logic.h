@@ -146,13 +146,9 @@ bool isInvertedMux2(const tarsil::liberty::logic::Expr& e, std::string_view d0, 
 std::optional<MuxRoles> detectMux(const liberty::Cell& c);
 
 // muxCandidates returns the multiplexers of db with 3 inputs and 1 output in
-// database order. The list is cached per database for the life of the
-// process; db must not change after its first search.
+// database order. The list is cached by the database's id for the life of
+// the process; db must not change after its first search.
 std::vector<muxCand> muxCandidates(const liberty::DB& db);
-
-// forgetMuxCandidates drops the cached list of db. Call it before a searched
-// database is destroyed when another may later be built at its address.
-void forgetMuxCandidates(const liberty::DB& db);
 
 // findMuxCell returns cfg.MuxCell when set (it must be a multiplexer), else
 // the best multiplexer of db sized against ref (may be null), with its roles.

@@ -347,7 +347,11 @@ TEST(MuxCandidatesTest, AnotherDatabaseIsSearchedAfresh) {
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].cell->Name, name);
   }
-  forgetMuxCandidates(*db);
+  // The same cell name and list sizes in the same place, but no longer a
+  // multiplexer.
+  db.emplace(liberty::NewDB());
+  db->Add(mux("M2", "AND3", "A&B&S"));
+  EXPECT_TRUE(muxCandidates(*db).empty());
 }
 
 TEST(FindMuxCellTest, Ranking) {

@@ -1,3 +1,4 @@
+// Register cells: their clock, D and Q pins, built-in scan selects.
 #include "internal/transform/regs.h"
 
 #include <algorithm>

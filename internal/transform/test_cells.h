@@ -115,9 +115,7 @@ inline liberty::Cell WithType(liberty::Cell c, std::string cgType) {
   return c;
 }
 
-// TestDB is a database of hand-built cells. It drops its cached mux search
-// when it goes, so that a database built later at the same address is
-// searched afresh.
+// TestDB is a database of hand-built cells.
 struct TestDB {
   liberty::DB DB = liberty::NewDB();
 
@@ -127,7 +125,6 @@ struct TestDB {
   }
   TestDB(const TestDB&) = delete;
   TestDB& operator=(const TestDB&) = delete;
-  ~TestDB() { forgetMuxCandidates(DB); }
 
   const liberty::Cell& operator[](std::string_view name) const { return *DB.Cell(name); }
 };

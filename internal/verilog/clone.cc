@@ -1,3 +1,4 @@
+// Deep copies of a design.
 #include <algorithm>
 
 #include "internal/verilog/design.h"

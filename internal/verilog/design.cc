@@ -1,3 +1,4 @@
+// The netlist model: lookups and edits.
 #include "internal/verilog/design.h"
 
 #include "tarsil/text/format.h"

@@ -1,3 +1,4 @@
+// Writing a design as a netlist in the fixed layout.
 #include "internal/verilog/emit.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The gate-level netlist reader.
 #include "internal/verilog/parse.h"
 
 #include <array>

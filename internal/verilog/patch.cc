@@ -1,3 +1,4 @@
+// Writing an edited design as the smallest patch of its source text.
 #include "internal/verilog/patch.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Views of cells, pins and attributes over a parsed Liberty tree.
 #include "tarsil/liberty/cell.h"
 
 #include "tarsil/text/strings.h"

@@ -1,3 +1,4 @@
+// The Liberty lexer and group parser.
 #include "tarsil/liberty/parse.h"
 
 #include <array>

@@ -1,6 +1,7 @@
 #ifndef TARSIL_TEXT_FILE_H_
 #define TARSIL_TEXT_FILE_H_
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -73,6 +74,29 @@ class Writer {
 // WriteFile creates or truncates path with permission bits perm and writes
 // data to it.
 Status WriteFile(const std::string& path, std::string_view data, mode_t perm);
+
+// WriteReplacing runs write on a path that then replaces path: a new file
+// beside a regular (or absent) target, renamed over it once complete, so
+// that a failed or interrupted write leaves the old file as it was and the
+// output may be the input file itself. A target that is not a regular file
+// (a device, a pipe) is written directly. An existing file keeps its
+// permission bits; a new one gets perm before the file-creation mask. The
+// file being written is removed on every error and when the process is
+// ended by SIGINT, SIGTERM or SIGHUP.
+Status WriteReplacing(const std::string& path, mode_t perm, const std::function<Status(const std::string&)>& write);
+
+inline Status WriteReplacing(const std::string& path, const std::function<Status(const std::string&)>& write) {
+  return WriteReplacing(path, 0666, write);
+}
+
+// RemoveTempOutputs removes the files WriteReplacing is writing at the
+// moment. It is safe to call from a signal handler.
+void RemoveTempOutputs();
+
+// SameFile says whether the paths a and b name one file: the same device
+// and inode when both exist (whatever links lead there), else the same
+// absolute path once the existing directory part is resolved.
+bool SameFile(const std::string& a, const std::string& b);
 
 }  // namespace tarsil::text
 

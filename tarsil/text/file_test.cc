@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace tarsil::text {
 namespace {
@@ -105,6 +111,154 @@ TEST(FileTest, MappedFileMatchesReadFile) {
     EXPECT_TRUE(got->view().empty());
   }
   std::filesystem::remove_all(dir);
+}
+
+namespace fs = std::filesystem;
+
+std::string freshDir() {
+  static int n = 0;
+  std::string d = testing::TempDir() + "tarsil_replace_" + std::to_string(getpid()) + "_" + std::to_string(n++);
+  fs::create_directories(d);
+  return d;
+}
+
+std::string read(const std::string& path) { return ReadFile(path).value_or("<missing>"); }
+
+std::vector<std::string> listing(const std::string& dir) {
+  std::vector<std::string> out;
+  for (const auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename().string());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+Status writeText(const std::string& path, const std::string& text) { return WriteFile(path, text, 0666); }
+
+TEST(WriteReplacing, ReplacesKeepingPermissions) {
+  std::string dir = freshDir(), path = dir + "/out.v";
+  ASSERT_TRUE(writeText(path, "old"));
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  std::string usedPath;
+  ASSERT_TRUE(WriteReplacing(path, [&](const std::string& p) {
+    usedPath = p;
+    EXPECT_EQ(read(path), "old") << "the target changed before the new text was complete";
+    return writeText(p, "new");
+  }));
+  EXPECT_NE(usedPath, path);
+  EXPECT_EQ(read(path), "new");
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(listing(dir), std::vector<std::string>{"out.v"});
+}
+
+TEST(WriteReplacing, FailureLeavesTheOldFile) {
+  std::string dir = freshDir(), path = dir + "/out.v";
+  ASSERT_TRUE(writeText(path, "old"));
+  auto st = WriteReplacing(path, [&](const std::string& p) -> Status {
+    EXPECT_TRUE(writeText(p, "partial"));
+    return Fail("write " + p + ": No space left on device");
+  });
+  ASSERT_FALSE(st.has_value());
+  EXPECT_EQ(st.error().Msg, "write " + path + ": No space left on device");
+  EXPECT_EQ(read(path), "old");
+  EXPECT_EQ(listing(dir), std::vector<std::string>{"out.v"});
+}
+
+TEST(WriteReplacing, AbsentTargetAndSymbolicLink) {
+  std::string dir = freshDir();
+  ASSERT_TRUE(WriteReplacing(dir + "/new.v", [](const std::string& p) { return writeText(p, "x"); }));
+  EXPECT_EQ(read(dir + "/new.v"), "x");
+
+  ASSERT_TRUE(writeText(dir + "/real.v", "old"));
+  fs::create_symlink("real.v", dir + "/link.v");
+  ASSERT_TRUE(WriteReplacing(dir + "/link.v", [](const std::string& p) { return writeText(p, "via link"); }));
+  EXPECT_TRUE(fs::is_symlink(dir + "/link.v"));
+  EXPECT_EQ(read(dir + "/real.v"), "via link");
+  EXPECT_EQ(listing(dir), (std::vector<std::string>{"link.v", "new.v", "real.v"}));
+}
+
+TEST(WriteReplacing, ErrorsNameTheTarget) {
+  std::string dir = freshDir();
+  auto st = WriteReplacing(dir + "/missing/out.v", [](const std::string& p) { return writeText(p, "x"); });
+  ASSERT_FALSE(st.has_value());
+  EXPECT_EQ(st.error().Msg, "open " + dir + "/missing/out.v: No such file or directory");
+}
+
+// A run ended by a signal while it writes an output leaves the old file as
+// it was and no file of its own beside it, and still ends by that signal.
+TEST(WriteReplacing, SignalRemovesTheFileBeingWritten) {
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(strsignal(sig));
+    std::string dir = freshDir(), path = dir + "/out.v";
+    ASSERT_TRUE(WriteFile(path, "old", 0666));
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      // The child must not return into the test runner, whatever happens.
+      // A runner started with the signal ignored (nohup) passes that on;
+      // the tool leaves an ignored signal alone, so undo it here.
+      struct sigaction cur {};
+      ::sigaction(sig, nullptr, &cur);
+      if (cur.sa_handler == SIG_IGN) ::signal(sig, SIG_DFL);
+      (void)WriteReplacing(path, 0666, [&](const std::string& p) -> Status {
+        if (!WriteFile(p, std::string(1 << 20, 'x'), 0666)) _exit(3);
+        ::raise(sig);
+        _exit(4);
+      });
+      _exit(5);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
+    EXPECT_EQ(WTERMSIG(status), sig);
+    EXPECT_EQ(ReadFile(path).value_or("<missing>"), "old");
+    EXPECT_EQ(listing(dir), std::vector<std::string>{"out.v"});
+  }
+}
+
+// A new output gets the permission bits asked for, before the mask.
+TEST(WriteReplacing, NewFileGetsThePermissionAskedFor) {
+  std::string dir = freshDir();
+  mode_t old = ::umask(022);
+  ASSERT_TRUE(WriteReplacing(dir + "/a.do", 0644, [](const std::string& p) {
+    return WriteFile(p, "x", 0644);
+  }));
+  ASSERT_TRUE(WriteReplacing(dir + "/b.tcl", 0666, [](const std::string& p) {
+    return WriteFile(p, "x", 0666);
+  }));
+  ::umask(old);
+  EXPECT_EQ(fs::status(dir + "/a.do").permissions(), static_cast<fs::perms>(0644));
+  EXPECT_EQ(fs::status(dir + "/b.tcl").permissions(), static_cast<fs::perms>(0644));
+}
+
+TEST(SameFile, PathsToOneFile) {
+  std::string dir = freshDir();
+  ASSERT_TRUE(WriteFile(dir + "/a", "a", 0666));
+  ASSERT_TRUE(WriteFile(dir + "/b", "a", 0666));
+  fs::create_hard_link(dir + "/a", dir + "/hard");
+  fs::create_symlink("a", dir + "/soft");
+  fs::create_directory(dir + "/d");
+  struct Case {
+    std::string a, b;
+    bool want;
+  };
+  const Case cases[] = {
+      {"a", "a", true},
+      {"a", "hard", true},
+      {"soft", "a", true},
+      {"d/../a", "a", true},
+      {"a", "b", false},  // same bytes, another file
+      {"new", "./new", true},
+      {"new", "d/../new", true},
+      {"new", "d/new", false},
+      {"new", "a", false},
+      {"a", "new", false},
+      {"missing/x", "missing/x", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.a + " vs " + c.b);
+    EXPECT_EQ(SameFile(dir + "/" + c.a, dir + "/" + c.b), c.want);
+  }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// Go-style formatting and quoting.
 #include "tarsil/text/format.h"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// Text helpers: UTF-8, Unicode letter case, splitting, joining, line ends.
 #include "tarsil/text/strings.h"
 
 #include <utf8proc.h>

@@ -1,3 +1,4 @@
+// Boolean functions of Liberty pins: parsing and evaluation.
 #include "tarsil/liberty/logic/logic.h"
 
 #include <algorithm>
