@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "internal/eco/substring_index.h"
 #include "internal/verilog/chunked.h"
 #include "internal/verilog/table.h"
 #include "tarsil/text/format.h"
@@ -229,8 +230,9 @@ struct modState {
   netIndex Nets;
   std::vector<outPort> OutPorts;  // in port order, each name once
   // The texts of every assignment side, one a line, for deleteNet's check;
-  // built on the first deleteNet.
-  std::string AssignText;
+  // built on the first deleteNet. A script deletes a net per gate while the
+  // assignments stay as they are: an index answers for the text.
+  SubstringIndex AssignText;
   bool AssignTextBuilt = false;
   // Connections by net text, built on the first deleteNet that is refused
   // (to name the first connection); kept current from then on.
@@ -808,18 +810,20 @@ struct Applier::impl {
       }
     }
     if (!s.AssignTextBuilt) {
+      std::string text;
       for (const verilog::Assign& a : m.Assigns) {
-        s.AssignText.append(a.Lhs);
-        s.AssignText.push_back('\n');
-        s.AssignText.append(a.Rhs);
-        s.AssignText.push_back('\n');
+        text.append(a.Lhs);
+        text.push_back('\n');
+        text.append(a.Rhs);
+        text.push_back('\n');
       }
+      s.AssignText.Build(std::move(text));
       s.AssignTextBuilt = true;
     }
     // A name holding a line feed could match across two sides; search each.
     bool used = false;
     if (net.find('\n') == std::string::npos) {
-      used = s.AssignText.find(net) != std::string::npos;
+      used = s.AssignText.Contains(net);
     } else {
       for (const verilog::Assign& a : m.Assigns) {
         used = used || a.Lhs.view().find(net) != std::string_view::npos ||

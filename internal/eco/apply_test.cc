@@ -173,6 +173,26 @@ TEST(ApplyTest, CheckFailures) {
   }
 }
 
+// A script deletes a net per gate: the fortieth deleteNet must judge the
+// assignment texts as the first one does, plain substrings included.
+TEST(ApplyTest, ManyDeleteNetsJudgeAssignmentsAlike) {
+  const char netlist[] = R"(module top (q);
+  output q;
+  wire n10, alpha1, alpha10, beta;
+  assign q = alpha10;
+endmodule
+)";
+  std::string script;
+  for (int i = 0; i < 40; ++i) {
+    std::string n = "x" + std::to_string(i);
+    script += "addNet " + n + "\ndeleteNet " + n + "\ncatch { deleteNet alpha10 }\n";
+  }
+  script += "deleteNet n10\ndeleteNet beta\ndeleteNet alpha1\n";
+  run got = applyScript(netlist, script);
+  ASSERT_FALSE(got.r.has_value());
+  EXPECT_EQ(got.r.error().Msg, "line 123: deleteNet: net \"alpha1\" is still used by an assign statement");
+}
+
 // A failed check leaves the design as it was before that operation.
 TEST(ApplyTest, FailedOperationChangesNothing) {
   verilog::Design before = parse(kTop);
