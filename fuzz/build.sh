@@ -14,7 +14,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(clang-16 libclang-rt-16-dev libc++-16-dev libc++abi-16-dev libutf8proc-dev)
+packages=(clang-16 libclang-rt-16-dev libc++-16-dev libc++abi-16-dev libutf8proc-dev libcadical-dev)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
@@ -38,9 +38,11 @@ launcher=
 command -v ccache >/dev/null && launcher=ccache
 out=build/fuzz
 mkdir -p "$out"
+# The program's version header, which the normal build generates.
+cmake -DSRC="$PWD" -DVERSION=fuzz -DOUT="$out/gen/cmd/kelvane/version_gen.h" -P cmd/kelvane/version.cmake
 flags="-std=c++2b -stdlib=libc++ -O1 -g -fno-omit-frame-pointer \
   -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined \
-  -I$PWD -DKELVANE_SOURCE_DIR=\\\"$PWD\\\""
+  -I$PWD -I$PWD/$out/gen -DKELVANE_SOURCE_DIR=\\\"$PWD\\\""
 
 # The library sources: every .cc of the library directories but tests and
 # the program's main.
@@ -56,7 +58,9 @@ mapfile -t targets < <(ls fuzz/*_fuzz.cc)
   echo "  depfile = \$out.d"
   echo "  deps = gcc"
   echo "rule link"
-  echo "  command = $cxx -fsanitize=fuzzer,address,undefined \$in -o \$out -lc++ -lutf8proc -pthread"
+  # CaDiCaL (the equivalence prover's SAT solver) is a static library built
+  # against libstdc++; its interface takes only plain types.
+  echo "  command = $cxx -fsanitize=fuzzer,address,undefined \$in -o \$out -lc++ -lcadical -lutf8proc -pthread"
   objs=""
   for src in "${sources[@]}"; do
     obj="obj/${src%.cc}.o"

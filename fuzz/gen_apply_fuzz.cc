@@ -18,6 +18,7 @@
 #include "internal/transform/plan.h"
 #include "internal/verilog/parse.h"
 #include "tarsil/text/file.h"
+#include "tarsil/text/strings.h"
 
 namespace {
 
@@ -40,7 +41,11 @@ struct world {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static world w;
-  auto d = verilog::ParseSource("f.v", std::string(fuzz::text(data, size)));
+  // The input as the program reads a netlist file: lone carriage returns
+  // end lines (otherwise a comment would hold one that the read-back ends).
+  std::string src(fuzz::text(data, size));
+  tarsil::text::LoneCRsToLF(src);
+  auto d = verilog::ParseSource("f.v", std::move(src));
   if (!d) return 0;
   auto [top, note] = kelvane::resolveTop(*d, "");
   transform::Config cfg = transform::DefaultConfig();

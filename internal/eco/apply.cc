@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "internal/eco/substring_index.h"
 #include "internal/verilog/chunked.h"
 #include "internal/verilog/table.h"
 #include "tarsil/text/format.h"
@@ -53,6 +54,29 @@ bool altName(std::string_view s, std::string& buf) {
   }
   buf.assign("\\");
   buf.append(s);
+  return true;
+}
+
+// numericSelects reports whether every select of a bus-bit text is a
+// number or a range of numbers. The declared bus is all that the net
+// lookup checks, and any other select would be written into the netlist as
+// it stands, to be read back as something else or not at all.
+bool numericSelects(std::string_view name) {
+  auto [base, bit] = verilog::bitBase(name);
+  if (!bit) return true;
+  auto number = [](std::string_view d) {
+    d = tarsil::text::TrimSpace(d);
+    return !d.empty() && std::all_of(d.begin(), d.end(), [](char c) { return isDigit(static_cast<unsigned char>(c)); });
+  };
+  for (size_t i = base.size(); i < name.size();) {
+    size_t close = name.find(']', i);
+    std::string_view sel = name.substr(i + 1, close - i - 1);
+    size_t colon = sel.find(':');
+    bool ok = colon == std::string_view::npos ? number(sel)
+                                              : number(sel.substr(0, colon)) && number(sel.substr(colon + 1));
+    if (!ok) return false;
+    i = close + 1;
+  }
   return true;
 }
 
@@ -230,8 +254,9 @@ struct modState {
   netIndex Nets;
   std::vector<outPort> OutPorts;  // in port order, each name once
   // The texts of every assignment side, one a line, for deleteNet's check;
-  // built on the first deleteNet.
-  std::string AssignText;
+  // built on the first deleteNet. A script deletes a net per gate while the
+  // assignments stay as they are: an index answers for the text.
+  SubstringIndex AssignText;
   bool AssignTextBuilt = false;
   // Connections by net text, built on the first deleteNet that is refused
   // (to name the first connection); kept current from then on.
@@ -710,6 +735,9 @@ struct Applier::impl {
       // whatever reads the netlist next.
       return Errorf("module %s has no port %q (instance %s)", sub->Name, op.Term, op.Inst);
     }
+    if (!numericSelects(op.Net)) {
+      return Errorf("net %q: a bus select must be a number or a range of numbers", op.Net);
+    }
     auto net = resolveNet(m, s, op.Net);
     if (!net) return Errorf("net %q is not declared in module %s (add it with addNet first)", op.Net, m.Name);
     const uint32_t at = pinIndex(*in, op.Term);
@@ -809,18 +837,20 @@ struct Applier::impl {
       }
     }
     if (!s.AssignTextBuilt) {
+      std::string text;
       for (const verilog::Assign& a : m.Assigns) {
-        s.AssignText.append(a.Lhs);
-        s.AssignText.push_back('\n');
-        s.AssignText.append(a.Rhs);
-        s.AssignText.push_back('\n');
+        text.append(a.Lhs);
+        text.push_back('\n');
+        text.append(a.Rhs);
+        text.push_back('\n');
       }
+      s.AssignText.Build(std::move(text));
       s.AssignTextBuilt = true;
     }
     // A name holding a line feed could match across two sides; search each.
     bool used = false;
     if (net.find('\n') == std::string::npos) {
-      used = s.AssignText.find(net) != std::string::npos;
+      used = s.AssignText.Contains(net);
     } else {
       for (const verilog::Assign& a : m.Assigns) {
         used = used || a.Lhs.view().find(net) != std::string_view::npos ||

@@ -131,6 +131,10 @@ TEST(ApplyTest, CheckFailures) {
       {"attachTerm with an empty pin", "attachTerm u1 {} n1", "line 1: attachTerm: empty term name"},
       {"attachTerm to a pin the cell lacks, before the net check", "attachTerm u1 Q undeclared",
        "line 1: attachTerm: cell BUF_X1 has no pin \"Q\" (instance u1)"},
+      {"attachTerm to a bit of a declared bus whose select is not a number", "attachTerm s1 y {bus[`]}",
+       "line 1: attachTerm: net \"bus[`]\": a bus select must be a number or a range of numbers"},
+      {"attachTerm to a part of a declared bus with a select that is not a number", "attachTerm s1 y {bus[1:x]}",
+       "line 1: attachTerm: net \"bus[1:x]\": a bus select must be a number or a range of numbers"},
       {"attachTerm to an undeclared net", "attachTerm s1 y ghost",
        "line 1: attachTerm: net \"ghost\" is not declared in module top (add it with addNet first)"},
       {"attachTerm to the net already there", "attachTerm u1 A din",
@@ -171,6 +175,26 @@ TEST(ApplyTest, CheckFailures) {
     ASSERT_FALSE(got.r.has_value());
     EXPECT_EQ(got.r.error().Msg, c.wantErr);
   }
+}
+
+// A script deletes a net per gate: the fortieth deleteNet must judge the
+// assignment texts as the first one does, plain substrings included.
+TEST(ApplyTest, ManyDeleteNetsJudgeAssignmentsAlike) {
+  const char netlist[] = R"(module top (q);
+  output q;
+  wire n10, alpha1, alpha10, beta;
+  assign q = alpha10;
+endmodule
+)";
+  std::string script;
+  for (int i = 0; i < 40; ++i) {
+    std::string n = "x" + std::to_string(i);
+    script += "addNet " + n + "\ndeleteNet " + n + "\ncatch { deleteNet alpha10 }\n";
+  }
+  script += "deleteNet n10\ndeleteNet beta\ndeleteNet alpha1\n";
+  run got = applyScript(netlist, script);
+  ASSERT_FALSE(got.r.has_value());
+  EXPECT_EQ(got.r.error().Msg, "line 123: deleteNet: net \"alpha1\" is still used by an assign statement");
 }
 
 // A failed check leaves the design as it was before that operation.

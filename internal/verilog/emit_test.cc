@@ -76,6 +76,40 @@ TEST(Write, HeaderLines) {
   EXPECT_EQ(written("", {"only"}), "// only\n");
 }
 
+// Texts that the normal form would glue into other tokens: a comment
+// opened by two slashes, a word run into a '.' before a string or an escaped
+// name, a range holding an escaped name or two words. Each is written so
+// that it reads back as the same text.
+TEST(Write, TextsReadBackAsTheyWere) {
+  struct tc {
+    std::string name, src, want;
+  };
+  std::vector<tc> cases = {
+      {"two slashes", "module c();X g(/ /);endmodule\n", "/ /"},
+      {"a slash and a star", "module c();X g(a / *b);endmodule\n", "a/ *b"},
+      {"a number run into a dot before a string", "module p();i d(7 .\"\");endmodule\n", "7. \"\""},
+      {"a name run into a dot before an escaped name", "module p();i d(a .\\b );endmodule\n", "a. \\b"},
+      {"an escaped name in a range", "module c();wire [\\w :0] e;endmodule\n", "[\\w :0]"},
+      {"an empty escaped name in a range", "module c();reg e[\\\n];endmodule\n", "[\\ ]"},
+      {"two words in a range", "module c();wire [a b:0] e;endmodule\n", "[a b:0]"},
+  };
+  auto text = [](const Design& d) {
+    const Module& m = *d.Modules[0];
+    return m.Insts.empty() ? m.Decls.begin()->Range.str() : (*m.Insts.begin())->Pins[0].Net.str();
+  };
+  for (const tc& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto d = ParseSource("t.v", c.src);
+    ASSERT_TRUE(d) << d.error().Msg;
+    EXPECT_EQ(text(*d), c.want);
+    std::string out;
+    Write(out, *d, {});
+    auto again = ParseSource("again.v", out);
+    ASSERT_TRUE(again) << again.error().Msg << "\n" << out;
+    EXPECT_EQ(text(*again), c.want) << out;
+  }
+}
+
 TEST(Write, EditedInstances) {
   auto d = ParseSource("t.v", "module m (a);\n input a;\n BUF u1 (.A(a), .Y(n1));\n X u2 (.A(n1));\nendmodule\n");
   ASSERT_TRUE(d);

@@ -298,6 +298,8 @@ class parser {
   bool parseModule(std::vector<std::shared_ptr<Module>>& out);
   bool parseDecl(Module& m, const tok& kw, std::string_view dir);
   bool tryRange(Str& out);
+  bool needBlank(const tok& prev, const tok& cur) const;
+  void appendNorm(const tok* prev, const tok& cur);
   bool collectUntil(char stop1, char stop2, Str& out, uint32_t& first, uint32_t& last);
   bool parseAssign(Module& m);
   bool parseInstStatement(Module& m);
@@ -596,13 +598,41 @@ bool parser::parseDecl(Module& m, const tok& kw, std::string_view dir) {
   }
 }
 
+// needBlank tells whether the normal form puts a blank between two tokens:
+// between two words, and where the two texts written together would read
+// back as other tokens (two slashes or a slash and a star open a comment; a
+// '.', '$' or quote runs into the word before it, and a string or escaped
+// name after it would then be a second word).
+bool parser::needBlank(const tok& prev, const tok& cur) const {
+  bool prevEsc = prev.kind == tokIdent && src_[prev.off] == '\\';
+  if (prevEsc) return false;  // already followed by its blank
+  if (isWordy(prev.kind) && isWordy(cur.kind)) return true;
+  if (prev.kind != tokPunct) return false;
+  char p = src_[prev.off];
+  if (p == '/' && cur.kind == tokPunct && (src_[cur.off] == '/' || src_[cur.off] == '*')) return true;
+  bool curEsc = cur.kind == tokIdent && src_[cur.off] == '\\';
+  return (cls(p) & (cIdent | cNumber)) != 0 && (cur.kind == tokString || curEsc);
+}
+
+// appendNorm appends cur to norm_ in normal form; prev is the token before
+// it in the same text, or null.
+void parser::appendNorm(const tok* prev, const tok& cur) {
+  if (prev != nullptr && needBlank(*prev, cur)) norm_.push_back(' ');
+  norm_.append(text(cur));
+  if (cur.kind == tokIdent && src_[cur.off] == '\\') norm_.push_back(' ');
+}
+
 bool parser::tryRange(Str& out) {
   uint32_t first = cur_.off;
   norm_.clear();
   int depth = 0;
+  tok prev;
+  bool any = false;
   for (;;) {
     if (cur_.kind == tokEOF) return errf(cur_, "unexpected end of file in range");
-    norm_.append(text(cur_));
+    appendNorm(any ? &prev : nullptr, cur_);
+    prev = cur_;
+    any = true;
     bool done = false;
     if (cur_.kind == tokPunct) {
       char c = src_[cur_.off];
@@ -616,7 +646,7 @@ bool parser::tryRange(Str& out) {
     if (!advance()) return false;
     if (done) break;
   }
-  out = str(first, norm_);
+  out = str(first, tarsil::text::TrimSpace(norm_));
   return true;
 }
 
@@ -627,8 +657,7 @@ bool parser::tryRange(Str& out) {
 bool parser::collectUntil(char stop1, char stop2, Str& out, uint32_t& first, uint32_t& last) {
   int64_t depth = 0;
   size_t count = 0;
-  tok one;
-  bool prevWordy = false;
+  tok one, prev;
   bool prevEsc = false;
   first = last = 0;
   for (;;) {
@@ -648,15 +677,11 @@ bool parser::collectUntil(char stop1, char stop2, Str& out, uint32_t& first, uin
     } else {
       if (count == 1) {
         norm_.clear();
-        norm_.append(text(one));
-        if (one.kind == tokIdent && src_[one.off] == '\\') norm_.push_back(' ');
+        appendNorm(nullptr, one);
       }
-      bool wordy = isWordy(cur_.kind);
-      if (prevWordy && wordy && !prevEsc) norm_.push_back(' ');
-      norm_.append(text(cur_));
-      if (cur_.kind == tokIdent && src_[cur_.off] == '\\') norm_.push_back(' ');
+      appendNorm(&prev, cur_);
     }
-    prevWordy = isWordy(cur_.kind);
+    prev = cur_;
     prevEsc = cur_.kind == tokIdent && src_[cur_.off] == '\\';
     last = cur_.end;
     ++count;
