@@ -61,4 +61,17 @@ std::vector<std::string> BannerIntro(const Plan& p) {
   return lines;
 }
 
+std::vector<std::string> GroupHeader(const Group& g, size_t num, size_t total) {
+  std::vector<std::string> lines = {
+      Format("# ==== [%d/%d] %s : %s ", num, total, Shown(g.Parent), Shown(g.Wrapper)) + std::string(36, '='),
+      Format("#   ICG cell    : %s (%s)", Shown(g.WrapperCell), Shown(g.ICGCell)),
+      Format("#   clock       : %s", Shown(g.Root)),
+      Format("#   enable      : %s", Shown(g.Enable)),
+      Format("#   gated clock : %s", Shown(g.Gated)),
+      Format("#   registers   : %d   mux cell: %s", g.Flops.size(), Shown(g.MuxCell)),
+  };
+  if (g.KeepGate) lines.push_back(Format("#   partial: the gate stays for %s", ShownJoined(g.Escapes, "; ")));
+  return lines;
+}
+
 }  // namespace transform

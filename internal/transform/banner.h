@@ -33,6 +33,10 @@ void AppendLine(std::string& out, std::string_view s);
 // the plan came from (source netlist, libraries, selection).
 std::vector<std::string> BannerIntro(const Plan& p);
 
+// GroupHeader is the comment that opens a group's commands: the gate, its
+// clock, enable and gated clock, its registers; num of total in the script.
+std::vector<std::string> GroupHeader(const Group& g, size_t num, size_t total);
+
 }  // namespace transform
 
 #endif  // INTERNAL_TRANSFORM_BANNER_H_

@@ -348,13 +348,7 @@ std::vector<std::vector<std::string>> parentPaths(const Group& g, const pathTabl
 // writeGroup writes g's block at every instance path into s.out; s.err
 // says why it cannot be written.
 void writeGroup(staScript& s, const Group& g, const pathTable& paths, size_t num, size_t total) {
-  s.line(Format("# ==== [%d/%d] %s : %s ", num, total, Shown(g.Parent), Shown(g.Wrapper)) + std::string(36, '='));
-  s.line(Format("#   ICG cell    : %s (%s)", Shown(g.WrapperCell), Shown(g.ICGCell)));
-  s.line(Format("#   clock       : %s", Shown(g.Root)));
-  s.line(Format("#   enable      : %s", Shown(g.Enable)));
-  s.line(Format("#   gated clock : %s", Shown(g.Gated)));
-  s.line(Format("#   registers   : %d   mux cell: %s", g.Flops.size(), Shown(g.MuxCell)));
-  if (g.KeepGate) s.line(Format("#   partial: the gate stays for %s", ShownJoined(g.Escapes, "; ")));
+  for (const std::string& l : GroupHeader(g, num, total)) s.line(l);
   std::vector<std::vector<std::string>> at = parentPaths(g, paths);
   if (at.empty()) {
     s.fail(Format("module %s is not instantiated below the top module %s, which is all that OpenSTA links",

@@ -146,13 +146,7 @@ void writeGroup(script& s, const Group& g, size_t num, size_t total) {
   const std::string& m = g.Parent;
 
   // Header comments.
-  s.line(Format("# ==== [%d/%d] %s : %s ", num, total, Shown(g.Parent), Shown(g.Wrapper)) + std::string(36, '='));
-  s.line(Format("#   ICG cell    : %s (%s)", Shown(g.WrapperCell), Shown(g.ICGCell)));
-  s.line(Format("#   clock       : %s", Shown(g.Root)));
-  s.line(Format("#   enable      : %s", Shown(g.Enable)));
-  s.line(Format("#   gated clock : %s", Shown(g.Gated)));
-  s.line(Format("#   registers   : %d   mux cell: %s", g.Flops.size(), Shown(g.MuxCell)));
-  if (g.KeepGate) s.line(Format("#   partial: the gate stays for %s", ShownJoined(g.Escapes, "; ")));
+  for (const std::string& l : GroupHeader(g, num, total)) s.line(l);
 
   // Bypass: the gate goes inside the wrapper, whose instances all change.
   if (g.BypassInside) {
