@@ -73,13 +73,7 @@ void Inst::SetConn(std::string_view pin, std::string_view net) {
   Pins.push_back(PinConn{.Pin = Str(pin), .Net = Str(net), .Span = {}});
 }
 
-// ---- lists
-
-void DeclList::push_back(Decl d) {
-  if (d.Names.empty()) return;
-  items_.push_back(std::move(d));
-  ++live_;
-}
+template void DeclList::push_back(Decl);
 
 // ---- Module
 
