@@ -91,6 +91,15 @@ bool listSafe(std::string_view name) {
 struct staScript {
   std::string out;
   std::string err;
+  // Once out passes 64 KB between registers it goes to sink, or is dropped
+  // when there is none (the pass that only looks for errors), so a group of
+  // a million registers is never held whole.
+  std::ostream* sink = nullptr;
+  void spill() {
+    if (out.size() < (size_t{1} << 16)) return;
+    if (sink != nullptr) sink->write(out.data(), static_cast<std::streamsize>(out.size()));
+    out.clear();
+  }
   // The instance path being edited: OpenSTA names of its levels, and the
   // netlist names for the comments.
   std::vector<std::string> levels;
@@ -277,10 +286,12 @@ void writeParent(staScript& s, const Group& g) {
     s.disconnect(d.OldInst, d.QPin, d.QNet);
     s.connect(d.DffInst, d.QPin, d.QNet);
     s.deleteInst(d.OldInst);
+    s.spill();
   }
   for (const Rewire& r : g.ClockPins) {
     s.disconnect(r.Inst, r.Pin, r.OldNet);
     s.connect(r.Inst, r.Pin, g.Root);
+    s.spill();
   }
   if (!g.OrCell.empty()) {
     s.makeNet(g.OrNet);
@@ -307,6 +318,7 @@ void writeParent(staScript& s, const Group& g) {
     s.connect(f.NewInst, g.MuxX, f.NewNet);
     if (!f.Dec) s.disconnect(target, f.DPin, f.DNet);
     s.connect(target, f.DPin, f.NewNet);
+    s.spill();
   }
   if (g.BypassInside || g.KeepGate) return;
   for (const std::string& d : g.Diodes) s.deleteInst(d);
@@ -453,16 +465,13 @@ StaOutcome WriteOpenSTA(const Plan& plan, const verilog::Design& design, std::os
   }
 
   staScript s;
+  s.sink = &w;
   writeBanner(s, plan, written, o);
   size_t num = 0;
   for (size_t i = 0; i < plan.Groups.size(); ++i) {
     if (!written[i]) continue;
     writeGroup(s, plan.Groups[i], paths, ++num, o.Groups);
-    // Large plans are written group by group rather than held whole.
-    if (s.out.size() >= (1u << 16)) {
-      w.write(s.out.data(), static_cast<std::streamsize>(s.out.size()));
-      s.out.clear();
-    }
+    s.spill();
   }
   w.write(s.out.data(), static_cast<std::streamsize>(s.out.size()));
   return o;

@@ -24,6 +24,10 @@ using tarsil::text::Format;
 // substitution.
 struct script {
   std::string out;
+  // sink takes the text whenever it passes kFlush bytes at the end of a
+  // command, so a group of a million registers is never held whole.
+  std::ostream* sink = nullptr;
+  static constexpr size_t kFlush = size_t{1} << 16;
   bool haveModule = false;
   std::string lastModule, lastQuoted;
 
@@ -48,6 +52,12 @@ struct script {
     out.append(" -moduleBased ");
     out.append(lastQuoted);
     out.push_back('\n');
+    if (out.size() >= kFlush) flush();
+  }
+  void flush() {
+    if (sink == nullptr) return;
+    sink->write(out.data(), static_cast<std::streamsize>(out.size()));
+    out.clear();
   }
   void addNet(std::string_view net, std::string_view module) {
     out.append("addNet");
@@ -242,16 +252,10 @@ void writeGroup(script& s, const Group& g, size_t num, size_t total) {
 
 tarsil::text::Status Plan::WriteTCL(std::ostream& w) const {
   script s;
+  s.sink = &w;
   writeBanner(s, *this);
-  for (size_t i = 0; i < Groups.size(); ++i) {
-    writeGroup(s, Groups[i], i + 1, Groups.size());
-    // Large plans are written group by group rather than held whole.
-    if (s.out.size() >= (1u << 16)) {
-      w.write(s.out.data(), static_cast<std::streamsize>(s.out.size()));
-      s.out.clear();
-    }
-  }
-  w.write(s.out.data(), static_cast<std::streamsize>(s.out.size()));
+  for (size_t i = 0; i < Groups.size(); ++i) writeGroup(s, Groups[i], i + 1, Groups.size());
+  s.flush();
   return {};
 }
 
