@@ -124,7 +124,7 @@ struct staScript {
   void line(std::string_view s) { AppendLine(out, s); }
   void word(std::string_view w) {
     out.push_back(' ');
-    out.append(tcl::Quote(w));
+    tcl::AppendQuoted(out, w);
   }
   void found(std::string_view finder, std::string_view path) {
     out.append(" [sta::");

@@ -39,7 +39,7 @@ struct script {
   void line(std::string_view s) { AppendLine(out, s); }
   void word(std::string_view w) {
     out.push_back(' ');
-    out.append(tcl::Quote(w));
+    tcl::AppendQuoted(out, w);
   }
   // Every command of a block names the same module, so its quoted form is
   // kept rather than made again for each command.
