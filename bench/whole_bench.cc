@@ -20,11 +20,12 @@
 // eight also clock ordinary logic and stay).
 //
 // Usage: whole_bench [-shape heavy|onegate|mixed] [-insts N,M,...] [-runs N]
-//                    [-kelvane PATH]... [-dir DIR] [-keep]
+//                    [-kelvane PATH]... [-dir DIR] [-keep] [-nothp]
 //        whole_bench -floor FILE   (the floor itself, run as a child)
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -243,10 +244,14 @@ int main(int argc, char** argv) {
       dir = argv[++i];
     } else if (a == "-keep") {
       keep = true;
+    } else if (a == "-nothp") {
+      // Children inherit it: every command runs without transparent huge
+      // pages, whatever it asks of the kernel.
+      if (::prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0) != 0) std::perror("prctl");
     } else {
       std::fprintf(stderr,
                    "usage: whole_bench [-shape heavy|onegate|mixed] [-insts N,M,...] [-runs N] [-kelvane PATH]... "
-                   "[-dir DIR] [-keep]\n");
+                   "[-dir DIR] [-keep] [-nothp]\n");
       return 2;
     }
   }
