@@ -384,26 +384,8 @@ void writeGroup(staScript& s, const Group& g, const pathTable& paths, size_t num
 }
 
 void writeBanner(staScript& s, const Plan& p, const std::vector<bool>& written, const StaOutcome& o) {
-  size_t qn = 0, split = 0, partial = 0;
-  for (size_t i = 0; i < p.Groups.size(); ++i) {
-    if (!written[i]) continue;
-    const Group& g = p.Groups[i];
-    if (g.KeepGate) ++partial;
-    for (const Flop& f : g.Flops) {
-      if (f.QInvert) ++qn;
-      if (f.Dec) ++split;
-    }
-  }
   for (const std::string& l : BannerIntro(p)) s.line(l);
-  s.line(Format("# Groups         : %d", o.Groups));
-  s.line(Format("# Registers      : %d", o.Registers));
-  if (qn > 0) s.line(Format("# QN only regs   : %d (an inverter per register feeds mux A0)", qn));
-  if (split > 0) s.line(Format("# Split regs     : %d (compound cell split into flop + gate)", split));
-  if (partial > 0) {
-    s.line(Format("# Partial groups : %d (the gated clock also drives a sub-block or a port,", partial));
-    s.line("#                  the gate is kept for those legs and only the registers");
-    s.line("#                  that can be separated from them are converted)");
-  }
+  for (const std::string& l : BannerCounts(p, written)) s.line(l);
   if (!o.LeftOut.empty()) {
     s.line(Format("# Left out       : %d (these commands cannot express them; the Innovus", o.LeftOut.size()));
     s.line("#                  script of the same plan still converts them)");

@@ -119,25 +119,8 @@ struct script {
 
 
 void writeBanner(script& s, const Plan& p) {
-  size_t regs = 0, qn = 0, split = 0, partial = 0;
-  for (const Group& g : p.Groups) {
-    regs += g.Flops.size();
-    if (g.KeepGate) ++partial;
-    for (const Flop& f : g.Flops) {
-      if (f.QInvert) ++qn;
-      if (f.Dec) ++split;
-    }
-  }
   for (const std::string& l : BannerIntro(p)) s.line(l);
-  s.line(Format("# Groups         : %d", p.Groups.size()));
-  s.line(Format("# Registers      : %d", regs));
-  if (qn > 0) s.line(Format("# QN only regs   : %d (an inverter per register feeds mux A0)", qn));
-  if (split > 0) s.line(Format("# Split regs     : %d (compound cell split into flop + gate)", split));
-  if (partial > 0) {
-    s.line(Format("# Partial groups : %d (the gated clock also drives a sub-block or a port,", partial));
-    s.line("#                  the gate is kept for those legs and only the registers");
-    s.line("#                  that can be separated from them are converted)");
-  }
+  for (const std::string& l : BannerCounts(p)) s.line(l);
   s.line("#");
   s.line("# Usage in Innovus (after the design and libraries are loaded):");
   s.line("#     source this_file.tcl");
