@@ -74,10 +74,7 @@ liberty::Cell convertCell(const tl::Cell& view) {
     liberty::StateTable s;
     s.Inputs = std::move(st->Inputs);
     s.Out = std::move(st->Out);
-    s.Rows.reserve(st->Rows.size());
-    for (tl::TableRow& r : st->Rows) {
-      s.Rows.push_back(liberty::TableRow{.In = std::move(r.In), .Out = std::move(r.Out)});
-    }
+    s.Rows = std::move(st->Rows);
     c.State = std::move(s);
   }
   return c;

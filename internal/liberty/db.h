@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "tarsil/liberty/cell.h"
 #include "tarsil/liberty/parse.h"
 #include "tarsil/text/error.h"
 
@@ -48,12 +49,9 @@ struct Flop {
   std::string Clear{};
 };
 
-// TableRow is one state-table row: input column values and the upper-cased
-// next-state value.
-struct TableRow {
-  std::vector<std::string> In{};
-  std::string Out{};
-};
+// TableRow is one state-table row, as the library reader gives it: input
+// column values and the upper-cased next-state value.
+using TableRow = tarsil::liberty::TableRow;
 
 // StateTable is a cell's statetable group.
 struct StateTable {

@@ -460,7 +460,7 @@ Result<std::vector<Command>> Split(std::string_view s) {
 
 namespace {
 
-bool isBareChar(char c) {
+constexpr bool isBareChar(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
          c == '.' || c == '-' || c == '+' || c == '/';
 }
@@ -486,29 +486,39 @@ bool braceSafe(std::string_view word) {
 
 }  // namespace
 
-std::string Quote(std::string_view word) {
+void AppendQuoted(std::string& out, std::string_view word) {
+  // Script writers quote every name of millions of commands: one table
+  // look-up a byte decides the common bare case.
+  static constexpr auto kBare = [] {
+    std::array<bool, 256> t{};
+    for (int c = 0; c < 256; ++c) t[c] = isBareChar(static_cast<char>(c));
+    return t;
+  }();
   bool bare = !word.empty();
-  bool braces = false;
-  for (char c : word) {
-    if (!isBareChar(c)) bare = false;
-    if (c == '{' || c == '}') braces = true;
+  for (char c : word) bare &= kBare[static_cast<unsigned char>(c)];
+  if (bare) {
+    out.append(word);
+    return;
   }
-  if (bare) return std::string(word);
-  std::string out;
+  bool braces = word.find_first_of("{}") != std::string_view::npos;
   if (!braces && braceSafe(word)) {
-    out.reserve(word.size() + 2);
     out.push_back('{');
     out.append(word);
     out.push_back('}');
-    return out;
+    return;
   }
-  out.reserve(word.size() + 8);
   out.push_back('"');
   for (char c : word) {
     if (c == '"' || c == '$' || c == '[' || c == '\\' || c == ']') out.push_back('\\');
     out.push_back(c);
   }
   out.push_back('"');
+}
+
+std::string Quote(std::string_view word) {
+  std::string out;
+  out.reserve(word.size() + 2);
+  AppendQuoted(out, word);
   return out;
 }
 

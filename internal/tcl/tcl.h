@@ -86,6 +86,8 @@ class Scanner {
 // quotes with backslashes before '"', '$', '[', '\' and ']'. Both Split and
 // a real Tcl interpreter read the result back as exactly word, for any bytes.
 std::string Quote(std::string_view word);
+// AppendQuoted appends Quote(word) to out.
+void AppendQuoted(std::string& out, std::string_view word);
 
 }  // namespace tcl
 

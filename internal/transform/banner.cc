@@ -61,6 +61,32 @@ std::vector<std::string> BannerIntro(const Plan& p) {
   return lines;
 }
 
+std::vector<std::string> BannerCounts(const Plan& p, const std::vector<bool>& written) {
+  size_t groups = 0, regs = 0, qn = 0, split = 0, partial = 0;
+  for (size_t i = 0; i < p.Groups.size(); ++i) {
+    if (!written.empty() && !written[i]) continue;
+    const Group& g = p.Groups[i];
+    ++groups;
+    regs += g.Flops.size();
+    if (g.KeepGate) ++partial;
+    for (const Flop& f : g.Flops) {
+      if (f.QInvert) ++qn;
+      if (f.Dec) ++split;
+    }
+  }
+  std::vector<std::string> out;
+  out.push_back(Format("# Groups         : %d", groups));
+  out.push_back(Format("# Registers      : %d", regs));
+  if (qn > 0) out.push_back(Format("# QN only regs   : %d (an inverter per register feeds mux A0)", qn));
+  if (split > 0) out.push_back(Format("# Split regs     : %d (compound cell split into flop + gate)", split));
+  if (partial > 0) {
+    out.push_back(Format("# Partial groups : %d (the gated clock also drives a sub-block or a port,", partial));
+    out.push_back("#                  the gate is kept for those legs and only the registers");
+    out.push_back("#                  that can be separated from them are converted)");
+  }
+  return out;
+}
+
 std::vector<std::string> GroupHeader(const Group& g, size_t num, size_t total) {
   std::vector<std::string> lines = {
       Format("# ==== [%d/%d] %s : %s ", num, total, Shown(g.Parent), Shown(g.Wrapper)) + std::string(36, '='),

@@ -33,6 +33,11 @@ void AppendLine(std::string& out, std::string_view s);
 // the plan came from (source netlist, libraries, selection).
 std::vector<std::string> BannerIntro(const Plan& p);
 
+// BannerCounts are the banner's lines that count the script's groups and
+// registers and name the special cases among them: over the groups of p
+// whose entry in written is set, or over all when written is empty.
+std::vector<std::string> BannerCounts(const Plan& p, const std::vector<bool>& written = {});
+
 // GroupHeader is the comment that opens a group's commands: the gate, its
 // clock, enable and gated clock, its registers; num of total in the script.
 std::vector<std::string> GroupHeader(const Group& g, size_t num, size_t total);

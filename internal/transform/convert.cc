@@ -1064,7 +1064,11 @@ Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::
     g.SelectNet = g.OrNet;
   }
 
-  std::sort(regs.begin(), regs.end(), [](const reg& a, const reg& b) { return a.in->Name.view() < b.in->Name.view(); });
+  // The plan's copy of a name sits beside the others in discovery order; the
+  // instance record and its source text lie anywhere in a netlist of
+  // millions, and a sort reaches each name some twenty times.
+  auto key = [](const reg& r) { return r.name.empty() ? r.in->Name.view() : r.name; };
+  std::sort(regs.begin(), regs.end(), [&key](const reg& a, const reg& b) { return key(a) < key(b); });
   g.Flops.reserve(regs.size());
   for (const reg& r : regs) used.Prefetch(r.in->Name);
   for (const reg& r : regs) {

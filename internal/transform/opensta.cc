@@ -91,6 +91,15 @@ bool listSafe(std::string_view name) {
 struct staScript {
   std::string out;
   std::string err;
+  // Once out passes 64 KB between registers it goes to sink, or is dropped
+  // when there is none (the pass that only looks for errors), so a group of
+  // a million registers is never held whole.
+  std::ostream* sink = nullptr;
+  void spill() {
+    if (out.size() < (size_t{1} << 16)) return;
+    if (sink != nullptr) sink->write(out.data(), static_cast<std::streamsize>(out.size()));
+    out.clear();
+  }
   // The instance path being edited: OpenSTA names of its levels, and the
   // netlist names for the comments.
   std::vector<std::string> levels;
@@ -115,7 +124,7 @@ struct staScript {
   void line(std::string_view s) { AppendLine(out, s); }
   void word(std::string_view w) {
     out.push_back(' ');
-    out.append(tcl::Quote(w));
+    tcl::AppendQuoted(out, w);
   }
   void found(std::string_view finder, std::string_view path) {
     out.append(" [sta::");
@@ -277,10 +286,12 @@ void writeParent(staScript& s, const Group& g) {
     s.disconnect(d.OldInst, d.QPin, d.QNet);
     s.connect(d.DffInst, d.QPin, d.QNet);
     s.deleteInst(d.OldInst);
+    s.spill();
   }
   for (const Rewire& r : g.ClockPins) {
     s.disconnect(r.Inst, r.Pin, r.OldNet);
     s.connect(r.Inst, r.Pin, g.Root);
+    s.spill();
   }
   if (!g.OrCell.empty()) {
     s.makeNet(g.OrNet);
@@ -307,6 +318,7 @@ void writeParent(staScript& s, const Group& g) {
     s.connect(f.NewInst, g.MuxX, f.NewNet);
     if (!f.Dec) s.disconnect(target, f.DPin, f.DNet);
     s.connect(target, f.DPin, f.NewNet);
+    s.spill();
   }
   if (g.BypassInside || g.KeepGate) return;
   for (const std::string& d : g.Diodes) s.deleteInst(d);
@@ -372,26 +384,8 @@ void writeGroup(staScript& s, const Group& g, const pathTable& paths, size_t num
 }
 
 void writeBanner(staScript& s, const Plan& p, const std::vector<bool>& written, const StaOutcome& o) {
-  size_t qn = 0, split = 0, partial = 0;
-  for (size_t i = 0; i < p.Groups.size(); ++i) {
-    if (!written[i]) continue;
-    const Group& g = p.Groups[i];
-    if (g.KeepGate) ++partial;
-    for (const Flop& f : g.Flops) {
-      if (f.QInvert) ++qn;
-      if (f.Dec) ++split;
-    }
-  }
   for (const std::string& l : BannerIntro(p)) s.line(l);
-  s.line(Format("# Groups         : %d", o.Groups));
-  s.line(Format("# Registers      : %d", o.Registers));
-  if (qn > 0) s.line(Format("# QN only regs   : %d (an inverter per register feeds mux A0)", qn));
-  if (split > 0) s.line(Format("# Split regs     : %d (compound cell split into flop + gate)", split));
-  if (partial > 0) {
-    s.line(Format("# Partial groups : %d (the gated clock also drives a sub-block or a port,", partial));
-    s.line("#                  the gate is kept for those legs and only the registers");
-    s.line("#                  that can be separated from them are converted)");
-  }
+  for (const std::string& l : BannerCounts(p, written)) s.line(l);
   if (!o.LeftOut.empty()) {
     s.line(Format("# Left out       : %d (these commands cannot express them; the Innovus", o.LeftOut.size()));
     s.line("#                  script of the same plan still converts them)");
@@ -453,16 +447,13 @@ StaOutcome WriteOpenSTA(const Plan& plan, const verilog::Design& design, std::os
   }
 
   staScript s;
+  s.sink = &w;
   writeBanner(s, plan, written, o);
   size_t num = 0;
   for (size_t i = 0; i < plan.Groups.size(); ++i) {
     if (!written[i]) continue;
     writeGroup(s, plan.Groups[i], paths, ++num, o.Groups);
-    // Large plans are written group by group rather than held whole.
-    if (s.out.size() >= (1u << 16)) {
-      w.write(s.out.data(), static_cast<std::streamsize>(s.out.size()));
-      s.out.clear();
-    }
+    s.spill();
   }
   w.write(s.out.data(), static_cast<std::streamsize>(s.out.size()));
   return o;

@@ -24,6 +24,10 @@ using tarsil::text::Format;
 // substitution.
 struct script {
   std::string out;
+  // sink takes the text whenever it passes kFlush bytes at the end of a
+  // command, so a group of a million registers is never held whole.
+  std::ostream* sink = nullptr;
+  static constexpr size_t kFlush = size_t{1} << 16;
   bool haveModule = false;
   std::string lastModule, lastQuoted;
 
@@ -35,7 +39,7 @@ struct script {
   void line(std::string_view s) { AppendLine(out, s); }
   void word(std::string_view w) {
     out.push_back(' ');
-    out.append(tcl::Quote(w));
+    tcl::AppendQuoted(out, w);
   }
   // Every command of a block names the same module, so its quoted form is
   // kept rather than made again for each command.
@@ -48,6 +52,12 @@ struct script {
     out.append(" -moduleBased ");
     out.append(lastQuoted);
     out.push_back('\n');
+    if (out.size() >= kFlush) flush();
+  }
+  void flush() {
+    if (sink == nullptr) return;
+    sink->write(out.data(), static_cast<std::streamsize>(out.size()));
+    out.clear();
   }
   void addNet(std::string_view net, std::string_view module) {
     out.append("addNet");
@@ -109,25 +119,8 @@ struct script {
 
 
 void writeBanner(script& s, const Plan& p) {
-  size_t regs = 0, qn = 0, split = 0, partial = 0;
-  for (const Group& g : p.Groups) {
-    regs += g.Flops.size();
-    if (g.KeepGate) ++partial;
-    for (const Flop& f : g.Flops) {
-      if (f.QInvert) ++qn;
-      if (f.Dec) ++split;
-    }
-  }
   for (const std::string& l : BannerIntro(p)) s.line(l);
-  s.line(Format("# Groups         : %d", p.Groups.size()));
-  s.line(Format("# Registers      : %d", regs));
-  if (qn > 0) s.line(Format("# QN only regs   : %d (an inverter per register feeds mux A0)", qn));
-  if (split > 0) s.line(Format("# Split regs     : %d (compound cell split into flop + gate)", split));
-  if (partial > 0) {
-    s.line(Format("# Partial groups : %d (the gated clock also drives a sub-block or a port,", partial));
-    s.line("#                  the gate is kept for those legs and only the registers");
-    s.line("#                  that can be separated from them are converted)");
-  }
+  for (const std::string& l : BannerCounts(p)) s.line(l);
   s.line("#");
   s.line("# Usage in Innovus (after the design and libraries are loaded):");
   s.line("#     source this_file.tcl");
@@ -242,16 +235,10 @@ void writeGroup(script& s, const Group& g, size_t num, size_t total) {
 
 tarsil::text::Status Plan::WriteTCL(std::ostream& w) const {
   script s;
+  s.sink = &w;
   writeBanner(s, *this);
-  for (size_t i = 0; i < Groups.size(); ++i) {
-    writeGroup(s, Groups[i], i + 1, Groups.size());
-    // Large plans are written group by group rather than held whole.
-    if (s.out.size() >= (1u << 16)) {
-      w.write(s.out.data(), static_cast<std::streamsize>(s.out.size()));
-      s.out.clear();
-    }
-  }
-  w.write(s.out.data(), static_cast<std::streamsize>(s.out.size()));
+  for (size_t i = 0; i < Groups.size(); ++i) writeGroup(s, Groups[i], i + 1, Groups.size());
+  s.flush();
   return {};
 }
 
