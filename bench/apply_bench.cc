@@ -116,9 +116,9 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "error: %s\n", st.error().Msg.c_str());
       return 1;
     }
-    std::ofstream f(script, std::ios::binary);
-    (void)plan.WriteTCL(f);
-    f.close();
+    std::string text;
+    plan.WriteTCL(text);
+    (void)tarsil::text::WriteFile(script, text, 0644);
     std::printf("ECO script   : %s, %.1f MB (written by the planner, as gen writes it)\n", script.c_str(),
                 static_cast<double>(fileSize(script)) / 1e6);
   }

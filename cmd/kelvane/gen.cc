@@ -1,11 +1,7 @@
 // The gen command: plan the conversion and write the ECO script, the reports and the check scripts.
 #include "cmd/kelvane/gen.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <iostream>
+#include <string>
 #include <vector>
 
 #include "cmd/kelvane/commands.h"
@@ -29,37 +25,19 @@ namespace {
 using tarsil::text::Format;
 using tarsil::text::Status;
 
-std::unexpected<tarsil::text::Error> sysError(std::string_view op, const std::string& path, int err) {
-  return tarsil::text::Fail(Format("%s %s: %s", op, path, std::strerror(err != 0 ? err : EIO)));
-}
-
 // writeScript writes the plan as an ECO script into path, which
 // WriteReplacing has made: Innovus commands, or with sta set OpenSTA
 // commands, whose outcome goes to staOut.
 Status writeScript(const std::string& path, const transform::Plan& plan, const verilog::Design* sta,
                    transform::StaOutcome& staOut) {
-  std::vector<char> buf(1 << 20);
-  std::ofstream f;
-  f.rdbuf()->pubsetbuf(buf.data(), static_cast<std::streamsize>(buf.size()));
-  errno = 0;
-  f.open(path, std::ios::out | std::ios::binary | std::ios::trunc);
-  if (!f.is_open()) return sysError("open", path, errno);
-  errno = 0;
+  auto w = tarsil::text::Writer::Create(path, 0666);
+  if (!w) return std::unexpected(w.error());
   if (sta != nullptr) {
-    staOut = transform::WriteOpenSTA(plan, *sta, f);
-  } else if (auto st = plan.WriteTCL(f); !st) {
-    return st;
+    staOut = transform::WriteOpenSTA(plan, *sta, *w);
+  } else {
+    plan.WriteTCL(*w);
   }
-  f.flush();
-  if (!f) {
-    int err = errno;
-    f.close();
-    return sysError("write", path, err);
-  }
-  errno = 0;
-  f.close();
-  if (f.fail()) return sysError("close", path, errno);
-  return {};
+  return w->Close();
 }
 
 // cleanPath is the lexical clean of a slash-separated path: doubled
@@ -172,21 +150,19 @@ Status runGen(const verilog::Design& d, const liberty::DB& db, const std::string
 
   transform::Plan plan;
   if (auto st = transform::Build(d, db, cfg, plan); !st) {
-    std::fflush(stdout);
-    plan.WriteReport(std::cerr, true);
-    std::cerr.flush();
+    std::string report;
+    plan.WriteReport(report, true);
+    printErr(withoutLastLineFeed(report));
     if (plan.Groups.empty() && plan.Skipped.empty() && plan.Notes.empty()) printErr("note: " + noGateNote(db));
     if (std::string hint = transform::HintLine(plan, db); !hint.empty()) printErr(hint);
     return st;
   }
-  if (std::string hint = transform::HintLine(plan, db); !hint.empty()) {
-    std::fflush(stdout);
-    printErr(hint);
-  }
+  if (std::string hint = transform::HintLine(plan, db); !hint.empty()) printErr(hint);
 
   if (opts.Report || opts.Out.empty()) {
-    plan.WriteReport(std::cout, opts.Verbose);
-    std::cout.flush();
+    std::string report;
+    plan.WriteReport(report, opts.Verbose);
+    printOut(withoutLastLineFeed(report));
   }
   const std::string revised = opts.Revised.empty() ? ecoNetlistPath(d.Path) : opts.Revised;
   std::string path = opts.Out;

@@ -1,8 +1,6 @@
 // Command-line options: their table, parsing and the usage text.
 #include "cmd/kelvane/options.h"
 
-#include <cstdio>
-
 #include "cmd/kelvane/output.h"
 #include "tarsil/text/format.h"
 #include "tarsil/text/strings.h"
@@ -121,7 +119,7 @@ bool Options::Has(std::string_view name) const {
   return false;
 }
 
-void usage() { std::fwrite(kUsage.data(), 1, kUsage.size(), stderr); }
+void usage() { printErr(withoutLastLineFeed(kUsage)); }
 
 ParseOutcome parseOptions(const std::vector<std::string>& args, Options& opts) {
   using tarsil::text::Format;

@@ -13,6 +13,13 @@ void printOut(std::string_view line);
 // where they share a file.
 void printErr(std::string_view line);
 
+// withoutLastLineFeed is text, whose lines each end in a line feed (a
+// report), without the last one, for printOut and printErr to put back.
+inline std::string_view withoutLastLineFeed(std::string_view text) {
+  if (text.ends_with('\n')) text.remove_suffix(1);
+  return text;
+}
+
 // endRunOnOutOfMemory makes a failed allocation, on any thread, end the
 // run with "error: out of memory" and status 1, the files being written
 // removed, rather than with an exception that nothing may catch.

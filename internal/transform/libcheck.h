@@ -5,7 +5,6 @@
 // conversion needs (convertible clock-gate flavours, a MUX2, registers with a
 // single D pin, inverters, buffers and AND2/OR2 gates).
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -59,10 +58,9 @@ struct LibReport {
   // when the library can be used.
   std::string Verdict() const;
 
-  // Write writes the report, ending with the verdict line; verbose adds the
-  // register labels and the clock, tie and AND2/OR2 cell lines. Write
-  // errors are the stream's to report.
-  void Write(std::ostream& w, bool verbose) const;
+  // Write appends the report to out, ending with the verdict line; verbose
+  // adds the register labels and the clock, tie and AND2/OR2 cell lines.
+  void Write(std::string& out, bool verbose) const;
 };
 
 // Analyze builds the report of db with the settings cfg (it reads FlopPrefix

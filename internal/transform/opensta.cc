@@ -420,9 +420,11 @@ void writeBanner(staScript& s, const Plan& p, const std::vector<bool>& written, 
   s.line("");
 }
 
-}  // namespace
+void put(std::string& out, std::string_view s) { out.append(s); }
+void put(tarsil::text::Writer& w, std::string_view s) { w.Write(s); }
 
-StaOutcome WriteOpenSTA(const Plan& plan, const verilog::Design& design, std::ostream& w) {
+template <class Out>
+StaOutcome writeOpenSTA(const Plan& plan, const verilog::Design& design, Out& w) {
   StaOutcome o;
   pathTable paths;
   if (!plan.Groups.empty()) {
@@ -460,12 +462,22 @@ StaOutcome WriteOpenSTA(const Plan& plan, const verilog::Design& design, std::os
     writeGroup(s, plan.Groups[i], paths, ++num, o.Groups);
     // Large plans are written group by group rather than held whole.
     if (s.out.size() >= (1u << 16)) {
-      w.write(s.out.data(), static_cast<std::streamsize>(s.out.size()));
+      put(w, s.out);
       s.out.clear();
     }
   }
-  w.write(s.out.data(), static_cast<std::streamsize>(s.out.size()));
+  put(w, s.out);
   return o;
+}
+
+}  // namespace
+
+StaOutcome WriteOpenSTA(const Plan& plan, const verilog::Design& design, std::string& out) {
+  return writeOpenSTA(plan, design, out);
+}
+
+StaOutcome WriteOpenSTA(const Plan& plan, const verilog::Design& design, tarsil::text::Writer& w) {
+  return writeOpenSTA(plan, design, w);
 }
 
 }  // namespace transform

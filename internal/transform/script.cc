@@ -2,7 +2,6 @@
 // The order of the commands inside a group block matters: nets exist before
 // anything attaches to them, a split register's new flop exists before its
 // clock pin moves, and a pin leaves its net before it joins another.
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "internal/tcl/tcl.h"
 #include "internal/transform/banner.h"
 #include "internal/transform/plan.h"
+#include "tarsil/text/file.h"
 #include "tarsil/text/format.h"
 #include "tarsil/text/strings.h"
 
@@ -238,21 +238,28 @@ void writeGroup(script& s, const Group& g, size_t num, size_t total) {
   }
 }
 
-}  // namespace
+void put(std::string& out, std::string_view s) { out.append(s); }
+void put(tarsil::text::Writer& w, std::string_view s) { w.Write(s); }
 
-tarsil::text::Status Plan::WriteTCL(std::ostream& w) const {
+template <class Out>
+void writeTCL(const Plan& p, Out& w) {
   script s;
-  writeBanner(s, *this);
-  for (size_t i = 0; i < Groups.size(); ++i) {
-    writeGroup(s, Groups[i], i + 1, Groups.size());
+  writeBanner(s, p);
+  for (size_t i = 0; i < p.Groups.size(); ++i) {
+    writeGroup(s, p.Groups[i], i + 1, p.Groups.size());
     // Large plans are written group by group rather than held whole.
     if (s.out.size() >= (1u << 16)) {
-      w.write(s.out.data(), static_cast<std::streamsize>(s.out.size()));
+      put(w, s.out);
       s.out.clear();
     }
   }
-  w.write(s.out.data(), static_cast<std::streamsize>(s.out.size()));
-  return {};
+  put(w, s.out);
 }
+
+}  // namespace
+
+void Plan::WriteTCL(std::string& out) const { writeTCL(*this, out); }
+
+void Plan::WriteTCL(tarsil::text::Writer& w) const { writeTCL(*this, w); }
 
 }  // namespace transform
