@@ -16,7 +16,7 @@
 #include "tarsil/text/file.h"
 #include "internal/transform/opensta.h"
 #include "tarsil/text/format.h"
-#include "tarsil/text/strings.h"
+#include "tarsil/text/path.h"
 
 namespace kelvane {
 
@@ -38,49 +38,6 @@ Status writeScript(const std::string& path, const transform::Plan& plan, const v
     plan.WriteTCL(*w);
   }
   return w->Close();
-}
-
-// cleanPath is the lexical clean of a slash-separated path: doubled
-// separators merged, "." elements dropped, ".." taking back the element
-// before it where there is one. An empty result is ".".
-std::string cleanPath(std::string_view p) {
-  if (p.empty()) return ".";
-  const bool rooted = p.front() == '/';
-  std::vector<std::string_view> parts;
-  size_t keep = 0;  // leading ".." elements of a relative path stay
-  for (std::string_view el : tarsil::text::Split(p, "/")) {
-    if (el.empty() || el == ".") continue;
-    if (el == "..") {
-      if (parts.size() > keep) {
-        parts.pop_back();
-      } else if (!rooted) {
-        parts.push_back(el);
-        keep = parts.size();
-      }
-      continue;
-    }
-    parts.push_back(el);
-  }
-  std::string out = rooted ? "/" : "";
-  out += tarsil::text::Join(parts, "/");
-  return out.empty() ? "." : out;
-}
-
-// dirPart is everything before the last element, cleaned; "." when the path
-// names no directory.
-std::string dirPart(std::string_view p) {
-  size_t slash = p.rfind('/');
-  if (slash == std::string_view::npos) return ".";
-  return cleanPath(p.substr(0, slash + 1));
-}
-
-// basePart is the last element, trailing separators ignored.
-std::string_view basePart(std::string_view p) {
-  if (p.empty()) return ".";
-  while (p.size() > 1 && p.back() == '/') p.remove_suffix(1);
-  if (p == "/") return p;
-  size_t slash = p.rfind('/');
-  return slash == std::string_view::npos ? p : p.substr(slash + 1);
 }
 
 // finishGen ends a gen run that planned: the JSON plan when asked for,
@@ -116,11 +73,10 @@ Status finishGen(const verilog::Design& d, const liberty::DB& db, const transfor
 }  // namespace
 
 std::string ecoNetlistPath(std::string_view path) {
-  std::string dir = dirPart(path);
-  std::string_view name = basePart(path);
+  std::string_view name = tarsil::text::Base(path);
   if (name.ends_with(".v")) name.remove_suffix(2);
   if (name.ends_with(".sv")) name.remove_suffix(3);
-  return cleanPath(dir + "/" + std::string(name) + ".eco.v");
+  return tarsil::text::Clean(tarsil::text::Dir(path) + "/" + std::string(name) + ".eco.v");
 }
 
 size_t countFlops(const transform::Plan& plan) {
