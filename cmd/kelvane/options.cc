@@ -56,7 +56,7 @@ constexpr std::string_view kUsage =
 struct optionDef {
   std::string_view Name;
   std::string* Str = nullptr;
-  strList* List = nullptr;
+  StrList* List = nullptr;
   bool* Bool = nullptr;
 };
 
@@ -110,7 +110,7 @@ ParseOutcome fail(const std::string& msg) {
 
 }  // namespace
 
-std::string strList::Text() const { return tarsil::text::Join(Values, ","); }
+std::string StrList::Text() const { return tarsil::text::Join(Values, ","); }
 
 bool Options::Has(std::string_view name) const {
   for (const std::string& g : Given) {

@@ -1043,7 +1043,7 @@ Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::
   if (!problems.empty()) return Fail(tarsil::text::Join(problems, "; "));
 
   // The mux, also for a group without registers.
-  const Result<muxCand>& mux = p.mux(gate);
+  const Result<MuxCand>& mux = p.mux(gate);
   if (!mux) return std::unexpected(mux.error());
   g.MuxCell = mux->cell->Name;
   g.MuxA0 = mux->pins.A0;

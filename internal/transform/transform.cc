@@ -668,7 +668,7 @@ NameSet& Planner::names(const verilog::Module& m) {
   return *f.Names;
 }
 
-const Result<muxCand>& Planner::mux(const liberty::Cell& gate) {
+const Result<MuxCand>& Planner::mux(const liberty::Cell& gate) {
   auto it = mux_.find(&gate);
   if (it == mux_.end()) it = mux_.emplace(&gate, findMuxCell(DB, &gate, Cfg)).first;
   return it->second;
