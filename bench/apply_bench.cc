@@ -28,7 +28,7 @@
 #include "internal/eco/script.h"
 #include "internal/eco/supply.h"
 #include "internal/liberty/db.h"
-#include "internal/transform/config.h"
+#include "internal/libanalysis/config.h"
 #include "internal/transform/plan.h"
 #include "internal/verilog/emit.h"
 #include "internal/verilog/parse.h"

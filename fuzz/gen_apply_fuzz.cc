@@ -13,7 +13,7 @@
 #include "cmd/kelvane/driver.h"
 #include "fuzz/fuzz_util.h"
 #include "internal/liberty/db.h"
-#include "internal/transform/config.h"
+#include "internal/libanalysis/config.h"
 #include "internal/transform/plan.h"
 #include "internal/verilog/parse.h"
 #include "tarsil/text/file.h"

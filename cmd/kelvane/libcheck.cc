@@ -3,8 +3,8 @@
 
 #include "cmd/kelvane/commands.h"
 #include "cmd/kelvane/output.h"
-#include "internal/transform/config.h"
-#include "internal/transform/libcheck.h"
+#include "internal/libanalysis/config.h"
+#include "internal/libanalysis/libcheck.h"
 
 namespace kelvane {
 

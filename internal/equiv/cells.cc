@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "internal/transform/logic.h"
+#include "internal/libanalysis/logic.h"
 #include "tarsil/liberty/logic/logic.h"
 #include "tarsil/text/format.h"
 #include "tarsil/text/strings.h"

@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "internal/transform/logic.h"
+#include "internal/libanalysis/logic.h"
 #include "internal/verilog/table.h"
 #include "tarsil/text/format.h"
 

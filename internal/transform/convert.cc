@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "internal/transform/config.h"
+#include "internal/libanalysis/config.h"
 #include "internal/transform/plan.h"
 #include "internal/transform/planner.h"
 #include "tarsil/text/format.h"

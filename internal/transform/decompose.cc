@@ -4,7 +4,7 @@
 
 #include "internal/transform/plan.h"
 #include "internal/transform/planner.h"
-#include "internal/transform/regs.h"
+#include "internal/libanalysis/regs.h"
 #include "tarsil/text/format.h"
 
 namespace transform {

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "internal/liberty/db.h"
-#include "internal/transform/config.h"
+#include "internal/libanalysis/config.h"
 #include "internal/verilog/design.h"
 #include "tarsil/text/error.h"
 #include "tarsil/text/file.h"

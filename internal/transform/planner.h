@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "internal/liberty/db.h"
-#include "internal/transform/config.h"
-#include "internal/transform/logic.h"
+#include "internal/libanalysis/config.h"
+#include "internal/libanalysis/logic.h"
 #include "internal/transform/plan.h"
-#include "internal/transform/regs.h"
+#include "internal/libanalysis/regs.h"
 #include "internal/verilog/design.h"
 #include "tarsil/text/error.h"
 

@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "internal/transform/logic.h"
+#include "internal/libanalysis/logic.h"
 #include "internal/transform/plan.h"
 #include "internal/transform/planner.h"
-#include "internal/transform/regs.h"
+#include "internal/libanalysis/regs.h"
 #include "tarsil/text/format.h"
 #include "tarsil/text/strings.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "internal/liberty/db.h"
-#include "internal/transform/config.h"
+#include "internal/libanalysis/config.h"
 #include "internal/transform/plan.h"
 #include "internal/transform/test_plan_fixture.h"
 #include "internal/transform/planner.h"

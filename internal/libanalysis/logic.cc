@@ -1,5 +1,5 @@
 // What library cells compute: gates and multiplexers recognised from their functions, and clock-gate proofs.
-#include "internal/transform/logic.h"
+#include "internal/libanalysis/logic.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "internal/transform/glob.h"
+#include "internal/libanalysis/glob.h"
 #include "tarsil/text/format.h"
 #include "tarsil/text/strings.h"
 

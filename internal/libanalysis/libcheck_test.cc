@@ -1,10 +1,10 @@
-#include "internal/transform/libcheck.h"
+#include "internal/libanalysis/libcheck.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "internal/transform/test_cells.h"
+#include "internal/libanalysis/test_cells.h"
 
 namespace transform {
 namespace {

@@ -1,5 +1,5 @@
-#ifndef INTERNAL_TRANSFORM_LOGIC_H_
-#define INTERNAL_TRANSFORM_LOGIC_H_
+#ifndef INTERNAL_LIBANALYSIS_LOGIC_H_
+#define INTERNAL_LIBANALYSIS_LOGIC_H_
 
 // What library cells compute: buffers, inverters, AND2/OR2 gates and 2:1
 // multiplexers recognised from their Boolean functions, the picking of the
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "internal/liberty/db.h"
-#include "internal/transform/config.h"
+#include "internal/libanalysis/config.h"
 #include "tarsil/liberty/logic/logic.h"
 #include "tarsil/text/error.h"
 
@@ -218,4 +218,4 @@ tarsil::text::Status checkGate(const liberty::Cell& c);
 
 }  // namespace transform
 
-#endif  // INTERNAL_TRANSFORM_LOGIC_H_
+#endif  // INTERNAL_LIBANALYSIS_LOGIC_H_

@@ -1,5 +1,5 @@
-#ifndef INTERNAL_TRANSFORM_CONFIG_H_
-#define INTERNAL_TRANSFORM_CONFIG_H_
+#ifndef INTERNAL_LIBANALYSIS_CONFIG_H_
+#define INTERNAL_LIBANALYSIS_CONFIG_H_
 
 #include <string>
 #include <vector>
@@ -41,4 +41,4 @@ bool SkipLiveTestPin(const Config& cfg);
 
 }  // namespace transform
 
-#endif  // INTERNAL_TRANSFORM_CONFIG_H_
+#endif  // INTERNAL_LIBANALYSIS_CONFIG_H_

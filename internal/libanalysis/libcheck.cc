@@ -1,11 +1,11 @@
 // The library readiness report: whether one library holds everything the conversion needs.
-#include "internal/transform/libcheck.h"
+#include "internal/libanalysis/libcheck.h"
 
 #include <algorithm>
 #include <string_view>
 
-#include "internal/transform/logic.h"
-#include "internal/transform/regs.h"
+#include "internal/libanalysis/logic.h"
+#include "internal/libanalysis/regs.h"
 #include "tarsil/text/format.h"
 #include "tarsil/text/strings.h"
 

@@ -1,8 +1,8 @@
-#include "internal/transform/logic.h"
+#include "internal/libanalysis/logic.h"
 
 #include <gtest/gtest.h>
 
-#include "internal/transform/test_cells.h"
+#include "internal/libanalysis/test_cells.h"
 
 namespace transform {
 namespace {

@@ -1,5 +1,5 @@
-#ifndef INTERNAL_TRANSFORM_LIBCHECK_H_
-#define INTERNAL_TRANSFORM_LIBCHECK_H_
+#ifndef INTERNAL_LIBANALYSIS_LIBCHECK_H_
+#define INTERNAL_LIBANALYSIS_LIBCHECK_H_
 
 // The library readiness report: whether one library holds everything the
 // conversion needs (convertible clock-gate flavours, a MUX2, registers with a
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "internal/liberty/db.h"
-#include "internal/transform/config.h"
+#include "internal/libanalysis/config.h"
 
 namespace transform {
 
@@ -69,4 +69,4 @@ LibReport Analyze(const liberty::DB& db, const Config& cfg);
 
 }  // namespace transform
 
-#endif  // INTERNAL_TRANSFORM_LIBCHECK_H_
+#endif  // INTERNAL_LIBANALYSIS_LIBCHECK_H_
