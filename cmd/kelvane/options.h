@@ -1,6 +1,9 @@
 #ifndef CMD_KELVANE_OPTIONS_H_
 #define CMD_KELVANE_OPTIONS_H_
 
+// The command line: one option table that every command shares, so that an option reads the same
+// everywhere.
+
 #include <string>
 #include <string_view>
 #include <vector>

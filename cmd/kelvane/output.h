@@ -1,6 +1,9 @@
 #ifndef CMD_KELVANE_OUTPUT_H_
 #define CMD_KELVANE_OUTPUT_H_
 
+// The one way the commands print, so that standard output and standard error keep their order in a
+// shared file.
+
 #include <string_view>
 
 namespace kelvane {

@@ -1,3 +1,5 @@
+// Library cell functions compiled once per cell type, so that flattening and the proof never parse
+// a function again.
 #include "internal/equiv/cells.h"
 
 #include <algorithm>

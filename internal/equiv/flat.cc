@@ -1,3 +1,4 @@
+// Flattening a netlist below its top module into the view the proof reads, one side at a time.
 #include "internal/equiv/flat.h"
 
 #include <charconv>

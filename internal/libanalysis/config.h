@@ -1,6 +1,9 @@
 #ifndef INTERNAL_LIBANALYSIS_CONFIG_H_
 #define INTERNAL_LIBANALYSIS_CONFIG_H_
 
+// The settings that library analysis and planning read, gathered in one record so that a run's
+// choices are stated in one place.
+
 #include <string>
 #include <vector>
 

@@ -1,3 +1,5 @@
+// Converting one clock gate: the load tables of a module, how the gate's nets reach its registers,
+// and the group that replaces it.
 #include <algorithm>
 #include <cstring>
 #include <string>

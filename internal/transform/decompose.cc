@@ -1,3 +1,5 @@
+// Splitting a compound register (one whose D is mixed with other logic) into a plain register and
+// the logic in front of it.
 #include <memory>
 #include <string>
 #include <string_view>

@@ -1,3 +1,5 @@
+// The planner's entry: the per-run tables, the names it makes unique, the module hierarchy, and
+// Build that visits every clock gate.
 #include <sys/mman.h>
 
 #include <algorithm>

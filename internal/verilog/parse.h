@@ -1,6 +1,9 @@
 #ifndef INTERNAL_VERILOG_PARSE_H_
 #define INTERNAL_VERILOG_PARSE_H_
 
+// Reading a gate-level Verilog netlist into the model, tolerant of what real netlists hold and
+// exact in its error positions.
+
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -1,6 +1,9 @@
 #ifndef INTERNAL_VERILOG_PATCH_H_
 #define INTERNAL_VERILOG_PATCH_H_
 
+// Writing the netlist after an ECO as the input with only the changed bytes replaced, so that a
+// diff shows exactly what changed.
+
 #include <cstdint>
 #include <memory>
 #include <string>
