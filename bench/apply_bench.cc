@@ -28,7 +28,7 @@
 #include "internal/eco/script.h"
 #include "internal/eco/supply.h"
 #include "internal/liberty/db.h"
-#include "internal/transform/config.h"
+#include "internal/libanalysis/config.h"
 #include "internal/transform/plan.h"
 #include "internal/verilog/emit.h"
 #include "internal/verilog/parse.h"
@@ -116,9 +116,9 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "error: %s\n", st.error().Msg.c_str());
       return 1;
     }
-    std::ofstream f(script, std::ios::binary);
-    (void)plan.WriteTCL(f);
-    f.close();
+    std::string text;
+    plan.WriteTCL(text);
+    (void)tarsil::text::WriteFile(script, text, 0644);
     std::printf("ECO script   : %s, %.1f MB (written by the planner, as gen writes it)\n", script.c_str(),
                 static_cast<double>(fileSize(script)) / 1e6);
   }

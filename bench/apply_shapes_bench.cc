@@ -21,12 +21,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "cmd/kelvane/commands.h"
 #include "internal/liberty/db.h"
-#include "internal/transform/config.h"
+#include "internal/libanalysis/config.h"
 #include "internal/transform/plan.h"
 #include "internal/verilog/parse.h"
 #include "tarsil/text/file.h"
@@ -110,8 +109,9 @@ bool measure(const char* title, const std::string& text, const liberty::DB& db, 
       std::fprintf(stderr, "error: %s\n", st.error().Msg.c_str());
       return false;
     }
-    std::ofstream f(script, std::ios::binary);
-    (void)plan.WriteTCL(f);
+    std::string text;
+    plan.WriteTCL(text);
+    (void)tarsil::text::WriteFile(script, text, 0644);
   }
   for (int run = 0; run < runs; ++run) {
     auto t0 = Clock::now();

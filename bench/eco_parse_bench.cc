@@ -17,12 +17,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 
 #include "internal/eco/parse.h"
 #include "internal/liberty/db.h"
-#include "internal/transform/config.h"
+#include "internal/libanalysis/config.h"
 #include "internal/transform/plan.h"
 #include "internal/verilog/parse.h"
 #include "tarsil/text/file.h"
@@ -92,9 +91,9 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "error: %s\n", st.error().Msg.c_str());
       return 1;
     }
-    std::ostringstream text;
-    (void)plan.WriteTCL(text);
-    if (auto st = tarsil::text::WriteFile(script, text.str(), 0644); !st) {
+    std::string text;
+    plan.WriteTCL(text);
+    if (auto st = tarsil::text::WriteFile(script, text, 0644); !st) {
       std::fprintf(stderr, "error: %s\n", st.error().Msg.c_str());
       return 1;
     }

@@ -27,7 +27,7 @@
 #include "cmd/kelvane/commands.h"
 #include "internal/equiv/prove.h"
 #include "internal/liberty/db.h"
-#include "internal/transform/config.h"
+#include "internal/libanalysis/config.h"
 #include "internal/transform/plan.h"
 #include "internal/verilog/parse.h"
 #include "tarsil/text/file.h"
@@ -114,9 +114,9 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "error: %s\n", st.error().Msg.c_str());
       return 1;
     }
-    std::ofstream f(script, std::ios::binary);
-    (void)plan.WriteTCL(f);
-    f.close();
+    std::string text;
+    plan.WriteTCL(text);
+    (void)tarsil::text::WriteFile(script, text, 0644);
     std::fflush(stdout);
     auto st = kelvane::runApply(*d, db, "top", kelvane::ApplyOptions{.Eco = script, .Out = out, .Rewrite = ""});
     std::fflush(stdout);

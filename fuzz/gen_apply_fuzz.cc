@@ -7,14 +7,13 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <sstream>
 #include <string>
 
 #include "cmd/kelvane/commands.h"
 #include "cmd/kelvane/driver.h"
 #include "fuzz/fuzz_util.h"
 #include "internal/liberty/db.h"
-#include "internal/transform/config.h"
+#include "internal/libanalysis/config.h"
 #include "internal/transform/plan.h"
 #include "internal/verilog/parse.h"
 #include "tarsil/text/file.h"
@@ -52,9 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   cfg.Top = top;
   transform::Plan plan;
   if (!transform::Build(*d, w.db, cfg, plan)) return 0;
-  std::ostringstream tcl;
-  if (!plan.WriteTCL(tcl)) return 0;
-  fuzz::require(tarsil::text::WriteFile(w.script, tcl.str(), 0644).has_value(), "cannot write the script");
+  std::string tcl;
+  plan.WriteTCL(tcl);
+  fuzz::require(tarsil::text::WriteFile(w.script, tcl, 0644).has_value(), "cannot write the script");
   std::remove(w.out.c_str());
   kelvane::ApplyOptions opts;
   opts.Eco = w.script;
@@ -67,6 +66,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   auto back = verilog::Parse(w.out);
   fuzz::require(back.has_value(), "apply wrote a netlist that does not read back",
-                back ? "" : back.error().Msg + "\n--- script\n" + tcl.str());
+                back ? "" : back.error().Msg + "\n--- script\n" + tcl);
   return 0;
 }

@@ -2,7 +2,7 @@
 // the order of checks, and the top-module choice.
 #include <gtest/gtest.h>
 
-#include "tests/harness.h"
+#include "tests/test_harness.h"
 
 namespace kelvane::testing {
 namespace {

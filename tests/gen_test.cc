@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "internal/tcl/tcl.h"
-#include "tests/harness.h"
+#include "tests/test_harness.h"
 
 namespace kelvane::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/harness.h"
+#include "tests/test_harness.h"
 
 namespace kelvane::testing {
 namespace {

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/harness.h"
+#include "tests/test_harness.h"
 
 namespace kelvane::testing {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "internal/liberty/db.h"
 #include "internal/verilog/parse.h"
-#include "tests/harness.h"
+#include "tests/test_harness.h"
 
 namespace kelvane::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "internal/verilog/parse.h"
-#include "tests/harness.h"
+#include "tests/test_harness.h"
 
 namespace kelvane::testing {
 namespace {

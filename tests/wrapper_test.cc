@@ -11,7 +11,7 @@
 
 #include "internal/verilog/design.h"
 #include "internal/verilog/parse.h"
-#include "tests/harness.h"
+#include "tests/test_harness.h"
 
 namespace kelvane::testing {
 namespace {

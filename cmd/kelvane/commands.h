@@ -1,6 +1,9 @@
 #ifndef CMD_KELVANE_COMMANDS_H_
 #define CMD_KELVANE_COMMANDS_H_
 
+// The commands' entry points and the options each one reads, between the driver that parses the
+// command line and the code that does the work.
+
 #include <string>
 #include <vector>
 

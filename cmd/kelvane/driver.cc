@@ -54,7 +54,7 @@ int runLibcheck(const Options& opts) {
     if (auto st = db.Load(path); !st) return fail(st.error());
     auto ready = checkLibrary(db, opts.Verbose);
     if (!ready) return fail(ready.error());
-    std::fputs("\n", stdout);
+    printOut("");
     std::fflush(stdout);
     if (!*ready) allReady = false;
   }

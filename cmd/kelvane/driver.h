@@ -1,6 +1,9 @@
 #ifndef CMD_KELVANE_DRIVER_H_
 #define CMD_KELVANE_DRIVER_H_
 
+// The program's entry behind main, and the helpers of the command line that more than one command
+// uses.
+
 #include <string>
 #include <utility>
 #include <vector>

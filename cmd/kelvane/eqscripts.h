@@ -1,6 +1,9 @@
 #ifndef CMD_KELVANE_EQSCRIPTS_H_
 #define CMD_KELVANE_EQSCRIPTS_H_
 
+// The equivalence-check scripts gen writes for GOF LEC and Conformal LEC, which compare the input
+// netlist with the one after the ECO.
+
 #include <string>
 #include <vector>
 

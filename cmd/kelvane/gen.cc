@@ -1,11 +1,7 @@
 // The gen command: plan the conversion and write the ECO script, the reports and the check scripts.
 #include "cmd/kelvane/gen.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <iostream>
+#include <string>
 #include <vector>
 
 #include "cmd/kelvane/commands.h"
@@ -15,12 +11,12 @@
 #include "cmd/kelvane/jsonreport.h"
 #include "internal/transform/cellopts.h"
 #include "internal/tcl/tcl.h"
-#include "internal/transform/config.h"
-#include "internal/transform/logic.h"
+#include "internal/libanalysis/config.h"
+#include "internal/libanalysis/logic.h"
 #include "tarsil/text/file.h"
 #include "internal/transform/opensta.h"
 #include "tarsil/text/format.h"
-#include "tarsil/text/strings.h"
+#include "tarsil/text/path.h"
 
 namespace kelvane {
 
@@ -29,80 +25,19 @@ namespace {
 using tarsil::text::Format;
 using tarsil::text::Status;
 
-std::unexpected<tarsil::text::Error> sysError(std::string_view op, const std::string& path, int err) {
-  return tarsil::text::Fail(Format("%s %s: %s", op, path, std::strerror(err != 0 ? err : EIO)));
-}
-
 // writeScript writes the plan as an ECO script into path, which
 // WriteReplacing has made: Innovus commands, or with sta set OpenSTA
 // commands, whose outcome goes to staOut.
 Status writeScript(const std::string& path, const transform::Plan& plan, const verilog::Design* sta,
                    transform::StaOutcome& staOut) {
-  std::vector<char> buf(1 << 20);
-  std::ofstream f;
-  f.rdbuf()->pubsetbuf(buf.data(), static_cast<std::streamsize>(buf.size()));
-  errno = 0;
-  f.open(path, std::ios::out | std::ios::binary | std::ios::trunc);
-  if (!f.is_open()) return sysError("open", path, errno);
-  errno = 0;
+  auto w = tarsil::text::Writer::Create(path, 0666);
+  if (!w) return std::unexpected(w.error());
   if (sta != nullptr) {
-    staOut = transform::WriteOpenSTA(plan, *sta, f);
-  } else if (auto st = plan.WriteTCL(f); !st) {
-    return st;
+    staOut = transform::WriteOpenSTA(plan, *sta, *w);
+  } else {
+    plan.WriteTCL(*w);
   }
-  f.flush();
-  if (!f) {
-    int err = errno;
-    f.close();
-    return sysError("write", path, err);
-  }
-  errno = 0;
-  f.close();
-  if (f.fail()) return sysError("close", path, errno);
-  return {};
-}
-
-// cleanPath is the lexical clean of a slash-separated path: doubled
-// separators merged, "." elements dropped, ".." taking back the element
-// before it where there is one. An empty result is ".".
-std::string cleanPath(std::string_view p) {
-  if (p.empty()) return ".";
-  const bool rooted = p.front() == '/';
-  std::vector<std::string_view> parts;
-  size_t keep = 0;  // leading ".." elements of a relative path stay
-  for (std::string_view el : tarsil::text::Split(p, "/")) {
-    if (el.empty() || el == ".") continue;
-    if (el == "..") {
-      if (parts.size() > keep) {
-        parts.pop_back();
-      } else if (!rooted) {
-        parts.push_back(el);
-        keep = parts.size();
-      }
-      continue;
-    }
-    parts.push_back(el);
-  }
-  std::string out = rooted ? "/" : "";
-  out += tarsil::text::Join(parts, "/");
-  return out.empty() ? "." : out;
-}
-
-// dirPart is everything before the last element, cleaned; "." when the path
-// names no directory.
-std::string dirPart(std::string_view p) {
-  size_t slash = p.rfind('/');
-  if (slash == std::string_view::npos) return ".";
-  return cleanPath(p.substr(0, slash + 1));
-}
-
-// basePart is the last element, trailing separators ignored.
-std::string_view basePart(std::string_view p) {
-  if (p.empty()) return ".";
-  while (p.size() > 1 && p.back() == '/') p.remove_suffix(1);
-  if (p == "/") return p;
-  size_t slash = p.rfind('/');
-  return slash == std::string_view::npos ? p : p.substr(slash + 1);
+  return w->Close();
 }
 
 // finishGen ends a gen run that planned: the JSON plan when asked for,
@@ -138,11 +73,10 @@ Status finishGen(const verilog::Design& d, const liberty::DB& db, const transfor
 }  // namespace
 
 std::string ecoNetlistPath(std::string_view path) {
-  std::string dir = dirPart(path);
-  std::string_view name = basePart(path);
+  std::string_view name = tarsil::text::Base(path);
   if (name.ends_with(".v")) name.remove_suffix(2);
   if (name.ends_with(".sv")) name.remove_suffix(3);
-  return cleanPath(dir + "/" + std::string(name) + ".eco.v");
+  return tarsil::text::Clean(tarsil::text::Dir(path) + "/" + std::string(name) + ".eco.v");
 }
 
 size_t countFlops(const transform::Plan& plan) {
@@ -172,21 +106,19 @@ Status runGen(const verilog::Design& d, const liberty::DB& db, const std::string
 
   transform::Plan plan;
   if (auto st = transform::Build(d, db, cfg, plan); !st) {
-    std::fflush(stdout);
-    plan.WriteReport(std::cerr, true);
-    std::cerr.flush();
+    std::string report;
+    plan.WriteReport(report, true);
+    printErr(withoutLastLineFeed(report));
     if (plan.Groups.empty() && plan.Skipped.empty() && plan.Notes.empty()) printErr("note: " + noGateNote(db));
     if (std::string hint = transform::HintLine(plan, db); !hint.empty()) printErr(hint);
     return st;
   }
-  if (std::string hint = transform::HintLine(plan, db); !hint.empty()) {
-    std::fflush(stdout);
-    printErr(hint);
-  }
+  if (std::string hint = transform::HintLine(plan, db); !hint.empty()) printErr(hint);
 
   if (opts.Report || opts.Out.empty()) {
-    plan.WriteReport(std::cout, opts.Verbose);
-    std::cout.flush();
+    std::string report;
+    plan.WriteReport(report, opts.Verbose);
+    printOut(withoutLastLineFeed(report));
   }
   const std::string revised = opts.Revised.empty() ? ecoNetlistPath(d.Path) : opts.Revised;
   std::string path = opts.Out;

@@ -1,20 +1,18 @@
 // The libcheck command: the readiness report of one library.
-#include <cstdio>
-#include <sstream>
 #include <string>
 
 #include "cmd/kelvane/commands.h"
-#include "internal/transform/config.h"
-#include "internal/transform/libcheck.h"
+#include "cmd/kelvane/output.h"
+#include "internal/libanalysis/config.h"
+#include "internal/libanalysis/libcheck.h"
 
 namespace kelvane {
 
 tarsil::text::Result<bool> checkLibrary(const liberty::DB& db, bool verbose) {
   transform::LibReport r = transform::Analyze(db, transform::DefaultConfig());
-  std::ostringstream w;
-  r.Write(w, verbose);
-  std::string text = w.str();
-  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::string text;
+  r.Write(text, verbose);
+  printOut(withoutLastLineFeed(text));
   return r.Verdict().starts_with("READY");
 }
 

@@ -1,8 +1,6 @@
 // Command-line options: their table, parsing and the usage text.
 #include "cmd/kelvane/options.h"
 
-#include <cstdio>
-
 #include "cmd/kelvane/output.h"
 #include "tarsil/text/format.h"
 #include "tarsil/text/strings.h"
@@ -58,7 +56,7 @@ constexpr std::string_view kUsage =
 struct optionDef {
   std::string_view Name;
   std::string* Str = nullptr;
-  strList* List = nullptr;
+  StrList* List = nullptr;
   bool* Bool = nullptr;
 };
 
@@ -112,7 +110,7 @@ ParseOutcome fail(const std::string& msg) {
 
 }  // namespace
 
-std::string strList::Text() const { return tarsil::text::Join(Values, ","); }
+std::string StrList::Text() const { return tarsil::text::Join(Values, ","); }
 
 bool Options::Has(std::string_view name) const {
   for (const std::string& g : Given) {
@@ -121,7 +119,7 @@ bool Options::Has(std::string_view name) const {
   return false;
 }
 
-void usage() { std::fwrite(kUsage.data(), 1, kUsage.size(), stderr); }
+void usage() { printErr(withoutLastLineFeed(kUsage)); }
 
 ParseOutcome parseOptions(const std::vector<std::string>& args, Options& opts) {
   using tarsil::text::Format;

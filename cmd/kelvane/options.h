@@ -1,15 +1,18 @@
 #ifndef CMD_KELVANE_OPTIONS_H_
 #define CMD_KELVANE_OPTIONS_H_
 
+// The command line: one option table that every command shares, so that an option reads the same
+// everywhere.
+
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace kelvane {
 
-// strList is the value of a repeatable string option: each occurrence appends
+// StrList is the value of a repeatable string option: each occurrence appends
 // one entry, in command-line order.
-struct strList {
+struct StrList {
   std::vector<std::string> Values;
 
   void Set(std::string v) { Values.push_back(std::move(v)); }
@@ -19,8 +22,8 @@ struct strList {
 
 // Options holds every option of the command line; all four commands share it.
 struct Options {
-  strList Lib;
-  strList Icg;
+  StrList Lib;
+  StrList Icg;
   std::string Netlist;
   std::string Out;
   std::string Rewrite = "minimal";
@@ -47,8 +50,8 @@ struct Options {
 
   // Has reports whether the option name was given on the command line.
   bool Has(std::string_view name) const;
-  strList ClockCell;
-  strList IgnoreCell;
+  StrList ClockCell;
+  StrList IgnoreCell;
   std::string Golden;
   std::string Format = "innovus";
 };

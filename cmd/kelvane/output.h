@@ -1,6 +1,9 @@
 #ifndef CMD_KELVANE_OUTPUT_H_
 #define CMD_KELVANE_OUTPUT_H_
 
+// The one way the commands print, so that standard output and standard error keep their order in a
+// shared file.
+
 #include <string_view>
 
 namespace kelvane {
@@ -12,6 +15,13 @@ void printOut(std::string_view line);
 // waiting for standard output has gone, so that the two keep their order
 // where they share a file.
 void printErr(std::string_view line);
+
+// withoutLastLineFeed is text, whose lines each end in a line feed (a
+// report), without the last one, for printOut and printErr to put back.
+inline std::string_view withoutLastLineFeed(std::string_view text) {
+  if (text.ends_with('\n')) text.remove_suffix(1);
+  return text;
+}
 
 // endRunOnOutOfMemory makes a failed allocation, on any thread, end the
 // run with "error: out of memory" and status 1, the files being written

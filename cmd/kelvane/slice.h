@@ -1,6 +1,9 @@
 #ifndef CMD_KELVANE_SLICE_H_
 #define CMD_KELVANE_SLICE_H_
 
+// The slice command: one module and everything below it as a netlist of its own, to hand a block to
+// a tool or a test.
+
 #include <string>
 
 #include "internal/verilog/design.h"

@@ -9,6 +9,7 @@
 
 #include "cmd/kelvane/commands.h"
 #include "cmd/kelvane/driver.h"
+#include "cmd/kelvane/output.h"
 #include "internal/equiv/flat.h"
 #include "internal/equiv/prove.h"
 #include "internal/liberty/db.h"
@@ -22,8 +23,6 @@ namespace {
 using tarsil::text::Format;
 
 constexpr size_t kMaxFailures = 10;
-
-void put(const std::string& s) { std::fwrite(s.data(), 1, s.size(), stdout); }
 
 // netlist is one side's netlist, flattened below its top module, and the
 // note on the choice of that top, if any.
@@ -45,7 +44,7 @@ netlist flatten(const std::string& path, const std::string& top, const char* lab
     return n;
   }
   auto [name, note] = resolveTop(*d, top);
-  if (!note.empty()) n.Note = Format("note: %s: %s\n", path, note);
+  if (!note.empty()) n.Note = Format("note: %s: %s", path, note);
   auto t0 = std::chrono::steady_clock::now();
   n.Flat = equiv::Flatten(*d, db, name);
   secs += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -78,8 +77,8 @@ tarsil::text::Result<bool> runVerify(const VerifyOptions& opts) {
   if (revisedFirst) revised = flatten(opts.Revised, opts.Top, "revised", db, secs);
   golden = flatten(opts.Golden, opts.Top, "golden", db, secs);
   if (!revisedFirst && golden.Flat) revised = flatten(opts.Revised, opts.Top, "revised", db, secs);
-  std::fputs(golden.Note.c_str(), stderr);
-  std::fputs(revised.Note.c_str(), stderr);
+  if (!golden.Note.empty()) printErr(golden.Note);
+  if (!revised.Note.empty()) printErr(revised.Note);
   if (!golden.Flat) return std::unexpected(golden.Flat.error());
   if (!revised.Flat) return std::unexpected(revised.Flat.error());
 
@@ -90,24 +89,24 @@ tarsil::text::Result<bool> runVerify(const VerifyOptions& opts) {
   const equiv::Outcome& o = *out;
 
   if (opts.Verbose) {
-    for (const equiv::GatedRegister& g : o.Gated) put(Format("data-gated %s: enable %s\n", g.Register, g.Enable));
+    for (const equiv::GatedRegister& g : o.Gated) printOut(Format("data-gated %s: enable %s", g.Register, g.Enable));
   }
   if (opts.Report) {
-    put(Format("points      : %d proven (%d by structure, %d by the solver), %d failed\n",
+    printOut(Format("points      : %d proven (%d by structure, %d by the solver), %d failed",
                o.ByStructure + o.BySolver, o.ByStructure, o.BySolver, o.Failures.size()));
     char buf[64];
-    std::snprintf(buf, sizeof buf, "time        : %.3f s\n", secs);
-    put(buf);
+    std::snprintf(buf, sizeof buf, "time        : %.3f s", secs);
+    printOut(buf);
   }
   if (o.Failures.empty()) {
-    put(Format("equivalent: %d registers (%d data-gated now), %d outputs\n", o.Registers, o.DataGated, o.Outputs));
+    printOut(Format("equivalent: %d registers (%d data-gated now), %d outputs", o.Registers, o.DataGated, o.Outputs));
     return true;
   }
-  put(Format("not equivalent: %d of %d points fail\n", o.Failures.size(), o.Points));
+  printOut(Format("not equivalent: %d of %d points fail", o.Failures.size(), o.Points));
   for (size_t k = 0; k < o.Failures.size() && k < kMaxFailures; ++k) {
-    put(Format("  %s: %s\n", o.Failures[k].Point, o.Failures[k].What));
+    printOut(Format("  %s: %s", o.Failures[k].Point, o.Failures[k].What));
   }
-  if (o.Failures.size() > kMaxFailures) put(Format("  ... and %d more\n", o.Failures.size() - kMaxFailures));
+  if (o.Failures.size() > kMaxFailures) printOut(Format("  ... and %d more", o.Failures.size() - kMaxFailures));
   return false;
 }
 

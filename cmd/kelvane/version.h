@@ -1,6 +1,8 @@
 #ifndef CMD_KELVANE_VERSION_H_
 #define CMD_KELVANE_VERSION_H_
 
+// The version the binary reports, so that a run can be traced to the build that made it.
+
 #include <string_view>
 
 namespace kelvane {

@@ -1,6 +1,9 @@
 #ifndef INTERNAL_ECO_APPLY_H_
 #define INTERNAL_ECO_APPLY_H_
 
+// Running ECO operations on a netlist model, with the checks Innovus would make, and the record of
+// what each one did.
+
 #include <memory>
 #include <string>
 #include <string_view>

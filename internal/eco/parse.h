@@ -1,6 +1,9 @@
 #ifndef INTERNAL_ECO_PARSE_H_
 #define INTERNAL_ECO_PARSE_H_
 
+// Reading an ECO script into operations: the Innovus commands that edit a netlist, and the ones
+// that may be passed over.
+
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -1,3 +1,5 @@
+// The substring index: scans first, then piece sets and a suffix array, built only once scanning
+// has cost as much.
 #include "internal/eco/substring_index.h"
 
 #include <algorithm>

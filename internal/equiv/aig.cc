@@ -1,3 +1,5 @@
+// The and-inverter graph: every AND made through the structural hash table, so that equal logic
+// from the two netlists meets in one node.
 #include "internal/equiv/aig.h"
 
 #include <utility>

@@ -1,8 +1,10 @@
+// Library cell functions compiled once per cell type, so that flattening and the proof never parse
+// a function again.
 #include "internal/equiv/cells.h"
 
 #include <algorithm>
 
-#include "internal/transform/logic.h"
+#include "internal/libanalysis/logic.h"
 #include "tarsil/liberty/logic/logic.h"
 #include "tarsil/text/format.h"
 #include "tarsil/text/strings.h"

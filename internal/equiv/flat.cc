@@ -1,10 +1,11 @@
+// Flattening a netlist below its top module into the view the proof reads, one side at a time.
 #include "internal/equiv/flat.h"
 
 #include <charconv>
 #include <unordered_map>
 #include <utility>
 
-#include "internal/transform/logic.h"
+#include "internal/libanalysis/logic.h"
 #include "internal/verilog/table.h"
 #include "tarsil/text/format.h"
 

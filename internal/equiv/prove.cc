@@ -1,3 +1,5 @@
+// The proof: registers matched, clocks traced to their roots, candidate pairs split by simulation
+// and the rest settled by the SAT solver.
 #include "internal/equiv/prove.h"
 
 #include <algorithm>

@@ -1,6 +1,9 @@
 #ifndef INTERNAL_LIBERTY_DB_H_
 #define INTERNAL_LIBERTY_DB_H_
 
+// The cell libraries of a run as the program reads them: cells, pins and their functions, indexed
+// by name for the planner, the checks and the proof.
+
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -1,6 +1,9 @@
 #ifndef INTERNAL_TCL_TCL_H_
 #define INTERNAL_TCL_TCL_H_
 
+// Tcl as ECO scripts use it: commands split into words the way Tcl splits them, and names quoted so
+// that Tcl reads them back exactly.
+
 #include <span>
 #include <string>
 #include <string_view>

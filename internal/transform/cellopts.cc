@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "internal/transform/glob.h"
-#include "internal/transform/logic.h"
+#include "internal/libanalysis/glob.h"
+#include "internal/libanalysis/logic.h"
 #include "tarsil/text/format.h"
 #include "tarsil/text/strings.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "internal/liberty/db.h"
-#include "internal/transform/config.h"
+#include "internal/libanalysis/config.h"
 #include "internal/transform/plan.h"
 
 namespace transform {

@@ -1,3 +1,5 @@
+// Converting one clock gate: the load tables of a module, how the gate's nets reach its registers,
+// and the group that replaces it.
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -7,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "internal/transform/config.h"
+#include "internal/libanalysis/config.h"
 #include "internal/transform/plan.h"
 #include "internal/transform/planner.h"
 #include "tarsil/text/format.h"
@@ -1043,7 +1045,7 @@ Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::
   if (!problems.empty()) return Fail(tarsil::text::Join(problems, "; "));
 
   // The mux, also for a group without registers.
-  const Result<muxCand>& mux = p.mux(gate);
+  const Result<MuxCand>& mux = p.mux(gate);
   if (!mux) return std::unexpected(mux.error());
   g.MuxCell = mux->cell->Name;
   g.MuxA0 = mux->pins.A0;

@@ -1,10 +1,12 @@
+// Splitting a compound register (one whose D is mixed with other logic) into a plain register and
+// the logic in front of it.
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "internal/transform/plan.h"
 #include "internal/transform/planner.h"
-#include "internal/transform/regs.h"
+#include "internal/libanalysis/regs.h"
 #include "tarsil/text/format.h"
 
 namespace transform {

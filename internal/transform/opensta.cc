@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "internal/tcl/tcl.h"
@@ -91,13 +92,14 @@ bool listSafe(std::string_view name) {
 struct staScript {
   std::string out;
   std::string err;
-  // Once out passes 64 KB between registers it goes to sink, or is dropped
-  // when there is none (the pass that only looks for errors), so a group of
-  // a million registers is never held whole.
-  std::ostream* sink = nullptr;
+  // Once out passes 64 KB between registers it goes to sink, so a group of
+  // a million registers is never held whole; the pass that only looks for
+  // errors sets discard and drops it.
+  tarsil::text::Writer* sink = nullptr;
+  bool discard = false;
   void spill() {
-    if (out.size() < (size_t{1} << 16)) return;
-    if (sink != nullptr) sink->write(out.data(), static_cast<std::streamsize>(out.size()));
+    if (out.size() < (size_t{1} << 16) || (sink == nullptr && !discard)) return;
+    if (sink != nullptr) sink->Write(out);
     out.clear();
   }
   // The instance path being edited: OpenSTA names of its levels, and the
@@ -414,9 +416,11 @@ void writeBanner(staScript& s, const Plan& p, const std::vector<bool>& written, 
   s.line("");
 }
 
-}  // namespace
+void put(std::string& out, std::string_view s) { out.append(s); }
+void put(tarsil::text::Writer& w, std::string_view s) { w.Write(s); }
 
-StaOutcome WriteOpenSTA(const Plan& plan, const verilog::Design& design, std::ostream& w) {
+template <class Out>
+StaOutcome writeOpenSTA(const Plan& plan, const verilog::Design& design, Out& w) {
   StaOutcome o;
   pathTable paths;
   if (!plan.Groups.empty()) {
@@ -432,6 +436,7 @@ StaOutcome WriteOpenSTA(const Plan& plan, const verilog::Design& design, std::os
   // count them and name the others.
   std::vector<bool> written(plan.Groups.size(), false);
   staScript probe;
+  probe.discard = true;
   for (size_t i = 0; i < plan.Groups.size(); ++i) {
     const Group& g = plan.Groups[i];
     probe.out.clear();
@@ -447,7 +452,7 @@ StaOutcome WriteOpenSTA(const Plan& plan, const verilog::Design& design, std::os
   }
 
   staScript s;
-  s.sink = &w;
+  if constexpr (std::is_same_v<Out, tarsil::text::Writer>) s.sink = &w;
   writeBanner(s, plan, written, o);
   size_t num = 0;
   for (size_t i = 0; i < plan.Groups.size(); ++i) {
@@ -455,8 +460,18 @@ StaOutcome WriteOpenSTA(const Plan& plan, const verilog::Design& design, std::os
     writeGroup(s, plan.Groups[i], paths, ++num, o.Groups);
     s.spill();
   }
-  w.write(s.out.data(), static_cast<std::streamsize>(s.out.size()));
+  put(w, s.out);
   return o;
+}
+
+}  // namespace
+
+StaOutcome WriteOpenSTA(const Plan& plan, const verilog::Design& design, std::string& out) {
+  return writeOpenSTA(plan, design, out);
+}
+
+StaOutcome WriteOpenSTA(const Plan& plan, const verilog::Design& design, tarsil::text::Writer& w) {
+  return writeOpenSTA(plan, design, w);
 }
 
 }  // namespace transform

@@ -8,12 +8,12 @@
 // makes once per module is written here once per instance path.
 
 #include <cstddef>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "internal/transform/plan.h"
 #include "internal/verilog/design.h"
+#include "tarsil/text/file.h"
 
 namespace transform {
 
@@ -30,9 +30,11 @@ struct StaOutcome {
 // netlist the plan was made from; it gives the instance paths below each
 // group's top. A group that these commands cannot express (a name that
 // OpenSTA's make commands cannot place, a module that the top does not
-// reach) is left out whole and named in the banner and in LeftOut. Stream
-// errors are the caller's to check.
-StaOutcome WriteOpenSTA(const Plan& plan, const verilog::Design& design, std::ostream& w);
+// reach) is left out whole and named in the banner and in LeftOut. It
+// appends to out, or writes to w group by group (w keeps a write error for
+// its Close).
+StaOutcome WriteOpenSTA(const Plan& plan, const verilog::Design& design, std::string& out);
+StaOutcome WriteOpenSTA(const Plan& plan, const verilog::Design& design, tarsil::text::Writer& w);
 
 // The OpenSTA release whose command forms the script follows, named in the
 // script's banner.

@@ -3,7 +3,6 @@
 // must leave out. The real sta runs on these forms in tests/opensta_test.cc.
 #include "internal/transform/opensta.h"
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,10 +18,10 @@ namespace {
 using testplans::ExpectGolden;
 
 std::string script(const Plan& p, const verilog::Design& d, StaOutcome* outcome = nullptr) {
-  std::ostringstream os;
-  StaOutcome o = WriteOpenSTA(p, d, os);
+  std::string out;
+  StaOutcome o = WriteOpenSTA(p, d, out);
   if (outcome != nullptr) *outcome = o;
-  return os.str();
+  return out;
 }
 
 verilog::Design parse(const std::string& text) {

@@ -21,9 +21,10 @@
 #include <vector>
 
 #include "internal/liberty/db.h"
-#include "internal/transform/config.h"
+#include "internal/libanalysis/config.h"
 #include "internal/verilog/design.h"
 #include "tarsil/text/error.h"
+#include "tarsil/text/file.h"
 
 namespace transform {
 
@@ -234,12 +235,14 @@ struct Plan {
   std::vector<HeldCell> Held;         // in the order first met
   int HeldGates = 0;                  // the gates that only Held cells kept back
 
-  // WriteTCL writes the plan as an Innovus ECO script. Stream errors are
-  // the caller's to check; the result is always success.
-  tarsil::text::Status WriteTCL(std::ostream& w) const;
-  // WriteReport writes the plan summary; verbose adds each group's nets and
-  // registers and the lists of skipped and deselected gates.
-  void WriteReport(std::ostream& w, bool verbose) const;
+  // WriteTCL appends the plan as an Innovus ECO script to out, or writes
+  // it to w group by group, so that a large plan is never held whole; w
+  // keeps a write error for its Close.
+  void WriteTCL(std::string& out) const;
+  void WriteTCL(tarsil::text::Writer& w) const;
+  // WriteReport appends the plan summary to out; verbose adds each group's
+  // nets and registers and the lists of skipped and deselected gates.
+  void WriteReport(std::string& out, bool verbose) const;
   // selectGroups keeps the groups that at least one pattern selects, in
   // order; each dropped group adds a line to Notes and each pattern that
   // selected nothing a line to Warnings.

@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "internal/liberty/db.h"
-#include "internal/transform/config.h"
-#include "internal/transform/logic.h"
+#include "internal/libanalysis/config.h"
+#include "internal/libanalysis/logic.h"
 #include "internal/transform/plan.h"
-#include "internal/transform/regs.h"
+#include "internal/libanalysis/regs.h"
 #include "internal/verilog/design.h"
 #include "tarsil/text/error.h"
 
@@ -261,7 +261,7 @@ class Planner {
   bool isDummy(const verilog::Module& m, const verilog::Inst& in, const cellFacts& c);
 
   // Cached picks, each an error value when the library has none.
-  const tarsil::text::Result<muxCand>& mux(const liberty::Cell& gate);
+  const tarsil::text::Result<MuxCand>& mux(const liberty::Cell& gate);
   const tarsil::text::Result<PickedGate>& gate(std::string_view kind);
   const tarsil::text::Result<Picked>& inv(const liberty::Cell& mux);
   // baseFlop is findBaseFlop of a compound register cell, searched once.
@@ -297,7 +297,7 @@ class Planner {
   };
   std::vector<cellSlot> cells_;
   size_t cellCount_ = 0;
-  std::unordered_map<const liberty::Cell*, tarsil::text::Result<muxCand>> mux_;
+  std::unordered_map<const liberty::Cell*, tarsil::text::Result<MuxCand>> mux_;
   std::unordered_map<std::string, tarsil::text::Result<PickedGate>> gates_;
   std::unordered_map<const liberty::Cell*, tarsil::text::Result<Picked>> inv_;
   std::unordered_map<const liberty::Cell*, BaseFlop> base_;

@@ -1,6 +1,5 @@
 // The plan report: counts, one line per converted gate, and in verbose form
 // each gate's nets and registers and the gates left alone.
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,7 +11,7 @@ namespace transform {
 
 using tarsil::text::Format;
 
-void Plan::WriteReport(std::ostream& w, bool verbose) const {
+void Plan::WriteReport(std::string& out, bool verbose) const {
   size_t regs = 0, split = 0, qn = 0, partial = 0, bypass = 0;
   for (const Group& g : Groups) {
     regs += g.Flops.size();
@@ -24,7 +23,6 @@ void Plan::WriteReport(std::ostream& w, bool verbose) const {
     }
   }
 
-  std::string out;
   auto line = [&out](const std::string& s) {
     out += s;
     out += '\n';
@@ -69,7 +67,6 @@ void Plan::WriteReport(std::ostream& w, bool verbose) const {
     line("warnings:");
     for (const std::string& s : Warnings) line("  " + s);
   }
-  w.write(out.data(), static_cast<std::streamsize>(out.size()));
 }
 
 }  // namespace transform

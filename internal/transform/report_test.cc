@@ -1,5 +1,4 @@
 // The plan report, checked against golden reports of hand-made plans.
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -13,9 +12,9 @@ namespace {
 using testplans::ExpectGolden;
 
 std::string report(const Plan& p, bool verbose) {
-  std::ostringstream os;
-  p.WriteReport(os, verbose);
-  return os.str();
+  std::string out;
+  p.WriteReport(out, verbose);
+  return out;
 }
 
 TEST(WriteReport, ThreePlainRegisters) {

@@ -2,7 +2,6 @@
 // The order of the commands inside a group block matters: nets exist before
 // anything attaches to them, a split register's new flop exists before its
 // clock pin moves, and a pin leaves its net before it joins another.
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "internal/tcl/tcl.h"
 #include "internal/transform/banner.h"
 #include "internal/transform/plan.h"
+#include "tarsil/text/file.h"
 #include "tarsil/text/format.h"
 #include "tarsil/text/strings.h"
 
@@ -26,7 +26,7 @@ struct script {
   std::string out;
   // sink takes the text whenever it passes kFlush bytes at the end of a
   // command, so a group of a million registers is never held whole.
-  std::ostream* sink = nullptr;
+  tarsil::text::Writer* sink = nullptr;
   static constexpr size_t kFlush = size_t{1} << 16;
   bool haveModule = false;
   std::string lastModule, lastQuoted;
@@ -56,7 +56,7 @@ struct script {
   }
   void flush() {
     if (sink == nullptr) return;
-    sink->write(out.data(), static_cast<std::streamsize>(out.size()));
+    sink->Write(out);
     out.clear();
   }
   void addNet(std::string_view net, std::string_view module) {
@@ -233,13 +233,19 @@ void writeGroup(script& s, const Group& g, size_t num, size_t total) {
 
 }  // namespace
 
-tarsil::text::Status Plan::WriteTCL(std::ostream& w) const {
+void Plan::WriteTCL(std::string& out) const {
+  script s;
+  writeBanner(s, *this);
+  for (size_t i = 0; i < Groups.size(); ++i) writeGroup(s, Groups[i], i + 1, Groups.size());
+  out.append(s.out);
+}
+
+void Plan::WriteTCL(tarsil::text::Writer& w) const {
   script s;
   s.sink = &w;
   writeBanner(s, *this);
   for (size_t i = 0; i < Groups.size(); ++i) writeGroup(s, Groups[i], i + 1, Groups.size());
   s.flush();
-  return {};
 }
 
 }  // namespace transform

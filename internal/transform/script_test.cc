@@ -1,6 +1,5 @@
 // The ECO script writer, checked against golden scripts of hand-made plans
 // and read back with the Tcl word splitter.
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,9 +15,9 @@ namespace {
 using testplans::ExpectGolden;
 
 std::string script(const Plan& p) {
-  std::ostringstream os;
-  EXPECT_TRUE(p.WriteTCL(os));
-  return os.str();
+  std::string out;
+  p.WriteTCL(out);
+  return out;
 }
 
 // commands splits a script the way the ECO reader does: a guarded command's

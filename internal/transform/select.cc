@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "internal/transform/glob.h"
+#include "internal/libanalysis/glob.h"
 #include "internal/transform/plan.h"
 #include "tarsil/text/format.h"
 #include "tarsil/text/strings.h"

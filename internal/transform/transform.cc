@@ -1,3 +1,5 @@
+// The planner's entry: the per-run tables, the names it makes unique, the module hierarchy, and
+// Build that visits every clock gate.
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -9,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "internal/transform/logic.h"
+#include "internal/libanalysis/logic.h"
 #include "internal/transform/plan.h"
 #include "internal/transform/planner.h"
-#include "internal/transform/regs.h"
+#include "internal/libanalysis/regs.h"
 #include "tarsil/text/format.h"
 #include "tarsil/text/strings.h"
 
@@ -668,7 +670,7 @@ NameSet& Planner::names(const verilog::Module& m) {
   return *f.Names;
 }
 
-const Result<muxCand>& Planner::mux(const liberty::Cell& gate) {
+const Result<MuxCand>& Planner::mux(const liberty::Cell& gate) {
   auto it = mux_.find(&gate);
   if (it == mux_.end()) it = mux_.emplace(&gate, findMuxCell(DB, &gate, Cfg)).first;
   return it->second;

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "internal/transform/logic.h"
+#include "internal/libanalysis/logic.h"
 #include "internal/transform/plan.h"
 #include "internal/transform/planner.h"
 #include "tarsil/text/format.h"

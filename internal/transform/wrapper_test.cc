@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "internal/liberty/db.h"
-#include "internal/transform/config.h"
+#include "internal/libanalysis/config.h"
 #include "internal/transform/plan.h"
-#include "internal/transform/plan_fixture.h"
+#include "internal/transform/test_plan_fixture.h"
 #include "internal/verilog/parse.h"
 #include "tarsil/text/format.h"
 #include "tarsil/text/strings.h"

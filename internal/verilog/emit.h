@@ -1,6 +1,8 @@
 #ifndef INTERNAL_VERILOG_EMIT_H_
 #define INTERNAL_VERILOG_EMIT_H_
 
+// Writing a netlist model in one fixed layout, for whole files written out rather than patched.
+
 #include <string>
 #include <string_view>
 #include <vector>

@@ -54,7 +54,7 @@ inline uint8_t cls(char c) { return kClass[static_cast<unsigned char>(c)]; }
 
 // tok is the parser's token: 16 bytes, its text read from the source.
 struct tok {
-  tokKind kind = tokEOF;
+  TokKind kind = tokEOF;
   uint32_t line = 1;
   uint32_t off = 0;
   uint32_t end = 0;
@@ -174,7 +174,7 @@ class lexer {
   std::string err_;
 };
 
-bool isWordy(tokKind k) { return k == tokIdent || k == tokNumber || k == tokString; }
+bool isWordy(TokKind k) { return k == tokIdent || k == tokNumber || k == tokString; }
 
 // canon is the name that an identifier denotes: an escaped identifier whose
 // characters would make a simple one (\clk) names the same thing as that
@@ -192,14 +192,14 @@ bool fileTooLarge(size_t n) { return n >= UINT32_MAX; }
 
 }  // namespace
 
-Result<std::vector<vt>> tokenize(std::string_view src) {
+Result<std::vector<Token>> tokenize(std::string_view src) {
   if (fileTooLarge(src.size())) return Errorf("netlist of %d bytes is too large (the limit is 4 GiB)", src.size());
-  std::vector<vt> out;
+  std::vector<Token> out;
   lexer lx(src);
   tok t;
   for (;;) {
     if (!lx.next(t)) return Fail(lx.err());
-    out.push_back(vt{t.kind, src.substr(t.off, t.end - t.off), t.line, t.off, t.end});
+    out.push_back(Token{t.kind, src.substr(t.off, t.end - t.off), t.line, t.off, t.end});
     if (t.kind == tokEOF) return out;
   }
 }

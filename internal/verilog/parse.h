@@ -1,6 +1,9 @@
 #ifndef INTERNAL_VERILOG_PARSE_H_
 #define INTERNAL_VERILOG_PARSE_H_
 
+// Reading a gate-level Verilog netlist into the model, tolerant of what real netlists hold and
+// exact in its error positions.
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,8 +14,8 @@
 
 namespace verilog {
 
-// tokKind is the kind of a netlist token.
-enum tokKind : uint8_t {
+// TokKind is the kind of a netlist token.
+enum TokKind : uint8_t {
   tokEOF = 0,        // the end marker, always last
   tokIdent = 1,      // identifier, or escaped identifier with its backslash
   tokNumber = 2,     // number with size, base and digits (1'b0 is one token)
@@ -21,10 +24,10 @@ enum tokKind : uint8_t {
   tokDirective = 5,  // backquote and the identifier characters after it
 };
 
-// vt is one token: a view of its bytes in the source, the 1-based line of its
+// Token is one token: a view of its bytes in the source, the 1-based line of its
 // first byte (for a string: the line it ends on) and its byte range.
-struct vt {
-  tokKind kind = tokEOF;
+struct Token {
+  TokKind kind = tokEOF;
   std::string_view text;
   uint32_t line = 1;
   uint32_t off = 0;
@@ -34,7 +37,7 @@ struct vt {
 // tokenize splits a netlist into tokens, ending with one tokEOF. Fails with
 // "line %d: unterminated block comment" or "line %d: unterminated string".
 // The parser streams tokens instead of holding this list.
-tarsil::text::Result<std::vector<vt>> tokenize(std::string_view src);
+tarsil::text::Result<std::vector<Token>> tokenize(std::string_view src);
 
 // Parse reads and parses the netlist file at path. Syntax errors read
 // "PATH:LINE: MESSAGE"; a tokenizer error reads "PATH: line N: ..." and wins

@@ -17,14 +17,14 @@ std::string cat(std::string_view a, std::string_view b) {
 }
 
 struct tokWant {
-  tokKind kind;
+  TokKind kind;
   std::string text;
   uint32_t line;
 };
 
-std::vector<tokWant> kinds(const std::vector<vt>& toks) {
+std::vector<tokWant> kinds(const std::vector<Token>& toks) {
   std::vector<tokWant> out;
-  for (const vt& t : toks) out.push_back({t.kind, std::string(t.text), t.line});
+  for (const Token& t : toks) out.push_back({t.kind, std::string(t.text), t.line});
   return out;
 }
 

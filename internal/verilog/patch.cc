@@ -79,11 +79,11 @@ size_t skipBlanks(std::string_view src, size_t off) {
 // text and the blanks after it go, so that whatever shares its first or
 // last line stays: another statement, a module header, the end of a block
 // comment, or the start of one.
-edit deletion(std::string_view src, size_t s, size_t e) {
+Edit deletion(std::string_view src, size_t s, size_t e) {
   if (leadClean(src, s) && trailClean(src, e)) {
-    return edit{static_cast<uint32_t>(lineStart(src, s)), static_cast<uint32_t>(lineEnd(src, e)), {}};
+    return Edit{static_cast<uint32_t>(lineStart(src, s)), static_cast<uint32_t>(lineEnd(src, e)), {}};
   }
-  return edit{static_cast<uint32_t>(s), static_cast<uint32_t>(skipBlanks(src, e)), {}};
+  return Edit{static_cast<uint32_t>(s), static_cast<uint32_t>(skipBlanks(src, e)), {}};
 }
 
 std::string joinPorts(const Module& m) { return tarsil::text::Join(m.Ports, ","); }
@@ -186,9 +186,9 @@ std::string_view spanText(std::string_view src, const PinConn& c) {
 
 }  // namespace
 
-// newBlock: the new nets, in declaration order, then the instances the
+// NewBlock: the new nets, in declaration order, then the instances the
 // program created, in order, one a line.
-struct newBlock {
+struct NewBlock {
   std::vector<std::string_view> Nets;
   std::unordered_set<std::string_view> Escaped;  // new nets written escaped
   std::vector<const Inst*> Insts;                // live, made by the program
@@ -266,13 +266,13 @@ Baseline::Baseline(const Design& d) : source_(d.Source) {
 // patcher works out the edits from a baseline; a friend of it.
 class patcher {
  public:
-  static Result<std::vector<edit>> edits(const Baseline& orig, const Design& work);
+  static Result<std::vector<Edit>> edits(const Baseline& orig, const Design& work);
 
  private:
   static tarsil::text::Status moduleEdits(std::string_view src, const Baseline::module& om, const Module& wm,
-                                          std::vector<edit>& out);
+                                          std::vector<Edit>& out);
   static std::vector<std::string_view> newNets(const Baseline::module& om, const Module& wm);
-  static newBlock collectNew(const Baseline::module& om, const Module& wm);
+  static NewBlock collectNew(const Baseline::module& om, const Module& wm);
   // Modules of this many instance records and more gather their block on
   // a thread of their own.
   static constexpr size_t kGatherApart = size_t{1} << 16;
@@ -325,8 +325,8 @@ std::vector<std::string_view> patcher::newNets(const Baseline::module& om, const
 }
 
 // collectNew gathers what the block of new nets and instances holds.
-newBlock patcher::collectNew(const Baseline::module& om, const Module& wm) {
-  newBlock b;
+NewBlock patcher::collectNew(const Baseline::module& om, const Module& wm) {
+  NewBlock b;
   b.Nets = newNets(om, wm);
   for (std::string_view n : b.Nets) {
     if (!n.starts_with('\\') && !plainIdent(n)) b.Escaped.insert(n);
@@ -338,7 +338,7 @@ newBlock patcher::collectNew(const Baseline::module& om, const Module& wm) {
 }
 
 tarsil::text::Status patcher::moduleEdits(std::string_view src, const Baseline::module& om, const Module& wm,
-                                          std::vector<edit>& out) {
+                                          std::vector<Edit>& out) {
   if (om.Ports != joinPorts(wm)) return Errorf("module %s has a different port list", wm.Name);
   if (om.Assigns.size() != wm.Assigns.size()) {
     return Errorf("module %s has a different number of assign statements", wm.Name);
@@ -352,7 +352,7 @@ tarsil::text::Status patcher::moduleEdits(std::string_view src, const Baseline::
   // What the block holds is gathered beside the look at the connections
   // on a large module; a connection may name a new net that must be
   // escaped, so their texts are written once both are done.
-  auto block = std::make_shared<newBlock>();
+  auto block = std::make_shared<NewBlock>();
   std::thread gather;
   if (wm.InstRecords().size() >= kGatherApart) {
     try {
@@ -403,7 +403,7 @@ tarsil::text::Status patcher::moduleEdits(std::string_view src, const Baseline::
       std::string_view now = c.Net.view();
       if (was.size() == now.size() && (was.data() == now.data() || was == now)) continue;
       if (c.Span.IsZero()) return Errorf("instance %s pin %s has no source span", in.Name, c.Pin.view());
-      out.push_back(edit{c.Span.Start, c.Span.End, Str::View(now)});
+      out.push_back(Edit{c.Span.Start, c.Span.End, Str::View(now)});
     }
   }
   if (gathering) {
@@ -462,11 +462,11 @@ tarsil::text::Status patcher::moduleEdits(std::string_view src, const Baseline::
     head.push_back('\n');
   }
   head.append("   // kelvane ECO\n");
-  out.push_back(edit{static_cast<uint32_t>(at), static_cast<uint32_t>(at), Str(head), std::move(block)});
+  out.push_back(Edit{static_cast<uint32_t>(at), static_cast<uint32_t>(at), Str(head), std::move(block)});
   return {};
 }
 
-Result<std::vector<edit>> patcher::edits(const Baseline& orig, const Design& work) {
+Result<std::vector<Edit>> patcher::edits(const Baseline& orig, const Design& work) {
   std::string_view src = orig.Text();
   if (src.empty()) return Fail("original source text is not available");
   std::unordered_map<std::string_view, const Baseline::module*> origBy;
@@ -480,7 +480,7 @@ Result<std::vector<edit>> patcher::edits(const Baseline& orig, const Design& wor
   size_t most = orig.modules_.size();
   for (const auto& wm : work.Modules) most += wm->Stmts.size() + 1;
   for (const Baseline::module& om : orig.modules_) most += om.First.empty() ? 0 : om.First.back();
-  std::vector<edit> out;
+  std::vector<Edit> out;
   out.reserve(most);
   for (const Baseline::module& om : orig.modules_) {
     if (workBy.contains(om.Name)) continue;
@@ -501,12 +501,12 @@ namespace {
 // stably (so equal edits keep theirs), after checking that they neither
 // overlap nor leave the source; it counts them into st. Sorting positions
 // rather than the edits moves no text.
-Result<std::vector<uint32_t>> ordered(std::string_view src, const std::vector<edit>& edits, PatchStats& st) {
+Result<std::vector<uint32_t>> ordered(std::string_view src, const std::vector<Edit>& edits, PatchStats& st) {
   std::vector<uint32_t> order(edits.size());
   for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
   auto less = [&](uint32_t a, uint32_t b) {
-    const edit& x = edits[a];
-    const edit& y = edits[b];
+    const Edit& x = edits[a];
+    const Edit& y = edits[b];
     return x.start != y.start ? x.start < y.start : x.end < y.end;
   };
   // Connection edits come in source order and the deletions and blocks
@@ -519,7 +519,7 @@ Result<std::vector<uint32_t>> ordered(std::string_view src, const std::vector<ed
   }
   size_t prev = 0;
   for (uint32_t i : order) {
-    const edit& e = edits[i];
+    const Edit& e = edits[i];
     if (e.start < prev || e.end < e.start || e.end > src.size()) {
       return Errorf("overlapping or out of range edit at %d", e.start);
     }
@@ -538,7 +538,7 @@ Result<std::vector<uint32_t>> ordered(std::string_view src, const std::vector<ed
 // The lines a patch adds end as the netlist's first line does, so that a
 // netlist written with CRLF line ends stays so throughout.
 template <class Sink>
-void emit(std::string_view src, const std::vector<edit>& edits, const std::vector<uint32_t>& order, Sink& sink,
+void emit(std::string_view src, const std::vector<Edit>& edits, const std::vector<uint32_t>& order, Sink& sink,
           PatchStats& st) {
   const size_t nl = src.find('\n');
   const bool crlf = nl != std::string_view::npos && nl > 0 && src[nl - 1] == '\r';
@@ -557,7 +557,7 @@ void emit(std::string_view src, const std::vector<edit>& edits, const std::vecto
   };
   size_t prev = 0;
   for (uint32_t i : order) {
-    const edit& e = edits[i];
+    const Edit& e = edits[i];
     sink(src.substr(prev, e.start - prev));
     added(e.text.view());
     if (e.block) e.block->render(added, st.Added);
@@ -574,12 +574,12 @@ std::string oneLineInst(const Inst& in) {
   return out;
 }
 
-Result<std::vector<edit>> patchEdits(const Baseline& orig, const Design& work) {
+Result<std::vector<Edit>> patchEdits(const Baseline& orig, const Design& work) {
   return patcher::edits(orig, work);
 }
 
-Result<patched> applyEdits(std::string_view src, std::vector<edit> edits) {
-  patched p;
+Result<Patched> applyEdits(std::string_view src, std::vector<Edit> edits) {
+  Patched p;
   auto order = ordered(src, edits, p.Stats);
   if (!order) return std::unexpected(order.error());
   p.Text.reserve(src.size());

@@ -1,6 +1,9 @@
 #ifndef INTERNAL_VERILOG_PATCH_H_
 #define INTERNAL_VERILOG_PATCH_H_
 
+// Writing the netlist after an ECO as the input with only the changed bytes replaced, so that a
+// diff shows exactly what changed.
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,20 +26,20 @@ struct PatchStats {
   std::string Fallback;
 };
 
-// newBlock is the block of new nets and instances of one module, which an
+// NewBlock is the block of new nets and instances of one module, which an
 // edit writes after its text when the patch is written rather than holding
 // it: on a large ECO it runs to tens of megabytes.
-struct newBlock;
+struct NewBlock;
 
-// edit replaces the source bytes [start, end) by text (and block, if any):
+// Edit replaces the source bytes [start, end) by text (and block, if any):
 // an insertion when start equals end, a deletion when both are empty. A
 // patch has an edit for every changed connection, hundreds of thousands on
 // a large ECO: text views the connection's net text where it can.
-struct edit {
+struct Edit {
   uint32_t start = 0;
   uint32_t end = 0;
   Str text{};
-  std::shared_ptr<const newBlock> block{};
+  std::shared_ptr<const NewBlock> block{};
 };
 
 // Baseline is what a patch needs to know of a design before it is edited
@@ -99,10 +102,10 @@ tarsil::text::Result<PatchStats> WritePatched(const std::string& path, const Bas
 // the reason why no patch can express the change. The edits view work's
 // texts and their blocks read its instances: apply them before work
 // changes again.
-tarsil::text::Result<std::vector<edit>> patchEdits(const Baseline& orig, const Design& work);
+tarsil::text::Result<std::vector<Edit>> patchEdits(const Baseline& orig, const Design& work);
 
-// patched is the result of applyEdits.
-struct patched {
+// Patched is the result of applyEdits.
+struct Patched {
   std::string Text;
   PatchStats Stats;
 };
@@ -110,7 +113,7 @@ struct patched {
 // applyEdits applies edits (in any order) to src. Its error is the reason,
 // "overlapping or out of range edit at %d", when two edits overlap or one
 // leaves the source.
-tarsil::text::Result<patched> applyEdits(std::string_view src, std::vector<edit> edits);
+tarsil::text::Result<Patched> applyEdits(std::string_view src, std::vector<Edit> edits);
 
 // oneLineInst writes an instance on one line, as the patch inserts it.
 std::string oneLineInst(const Inst& in);

@@ -103,7 +103,7 @@ TEST(PatchEdits, Apply) {
   const std::string src = "0123456789\nabc\n";
   struct Case {
     std::string name;
-    std::vector<edit> edits;
+    std::vector<Edit> edits;
     std::string want, wantErr;
     int regions = 0, added = 0, removed = 0;
   };
@@ -639,7 +639,7 @@ std::map<std::string, canonModule> canon(const Design& d) {
 // replacement is empty); a deletion holds,
 // besides removed statements and modules, only white space and line
 // comments; an insertion is the marked block.
-void expectNarrow(std::string_view src, const Design& orig, const Design& work, const std::vector<edit>& edits) {
+void expectNarrow(std::string_view src, const Design& orig, const Design& work, const std::vector<Edit>& edits) {
   std::set<std::pair<uint32_t, uint32_t>> connSpans;
   std::vector<Span> removed;
   std::set<std::string> workNames;
@@ -659,7 +659,7 @@ void expectNarrow(std::string_view src, const Design& orig, const Design& work, 
       for (const PinConn& c : in->Pins) connSpans.insert({c.Span.Start, c.Span.End});
     }
   }
-  for (const edit& e : edits) {
+  for (const Edit& e : edits) {
     if (e.start == e.end) {
       EXPECT_NE(e.text.view().find("   // kelvane ECO\n"), std::string_view::npos);
       continue;

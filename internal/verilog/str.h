@@ -1,6 +1,9 @@
 #ifndef INTERNAL_VERILOG_STR_H_
 #define INTERNAL_VERILOG_STR_H_
 
+// The 8-byte name string of the netlist model, which views the source text where it can; names
+// dominate a netlist's memory.
+
 #include <compare>
 #include <cstddef>
 #include <cstdint>

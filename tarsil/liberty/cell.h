@@ -1,6 +1,9 @@
 #ifndef TARSIL_LIBERTY_CELL_H_
 #define TARSIL_LIBERTY_CELL_H_
 
+// Cell-level views of a parsed Liberty library, read from the tree on demand rather than copied
+// into a model.
+
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,6 +1,9 @@
 #ifndef TARSIL_LIBERTY_PARSE_H_
 #define TARSIL_LIBERTY_PARSE_H_
 
+// The Liberty parser: any library as a generic tree of groups and attributes, tolerant of the
+// quirks real libraries have.
+
 #include <memory>
 #include <optional>
 #include <string>

@@ -1,6 +1,8 @@
 #ifndef TARSIL_TEXT_ERROR_H_
 #define TARSIL_TEXT_ERROR_H_
 
+// Errors as values: one line of text, with context put in front, carried in std::expected.
+
 #include <expected>
 #include <string>
 #include <string_view>

@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "tarsil/text/format.h"
+#include "tarsil/text/path.h"
 
 namespace tarsil::text {
 
@@ -283,26 +284,15 @@ std::string replaceAll(std::string s, const std::string& from, const std::string
   return s;
 }
 
-std::string dirOf(const std::string& path) {
-  size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-std::string baseOf(const std::string& path) {
-  size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // absolutePath resolves the directory part of path, which need not exist
 // itself; a directory that cannot be resolved is kept as written.
 std::string absolutePath(const std::string& path) {
   char real[PATH_MAX];
-  if (::realpath(dirOf(path).c_str(), real) == nullptr) return path;
+  if (::realpath(Dir(path).c_str(), real) == nullptr) return path;
   std::string dir = real;
   if (dir != "/") dir.push_back('/');
-  return dir + baseOf(path);
+  dir.append(Base(path));
+  return dir;
 }
 
 }  // namespace
@@ -339,7 +329,7 @@ Status WriteReplacing(const std::string& path, mode_t perm, const std::function<
 
   std::string tmp;
   for (int k = 0;; ++k) {
-    tmp = Format("%s/.%s.kelvane-%d-%d.tmp", dirOf(target), baseOf(target), static_cast<int>(::getpid()), k);
+    tmp = Format("%s/.%s.kelvane-%d-%d.tmp", Dir(target), Base(target), static_cast<int>(::getpid()), k);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, perm);
     if (fd >= 0) {
       ::close(fd);

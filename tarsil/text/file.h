@@ -1,6 +1,9 @@
 #ifndef TARSIL_TEXT_FILE_H_
 #define TARSIL_TEXT_FILE_H_
 
+// Reading inputs whole and writing outputs safely: a failed or interrupted write never leaves a
+// half-written file in place of the old one.
+
 #include <functional>
 #include <string>
 #include <string_view>

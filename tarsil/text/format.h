@@ -1,6 +1,8 @@
 #ifndef TARSIL_TEXT_FORMAT_H_
 #define TARSIL_TEXT_FORMAT_H_
 
+// Printf-like formatting with Go's verbs (%q quoting, %v), since the compiler has no <format>.
+
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -1,6 +1,9 @@
 #ifndef TARSIL_TEXT_STRINGS_H_
 #define TARSIL_TEXT_STRINGS_H_
 
+// The text helpers the program and the Liberty library share: UTF-8 runes, case folding, trimming,
+// splitting and joining.
+
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -1,6 +1,9 @@
 #ifndef TARSIL_LIBERTY_LOGIC_LOGIC_H_
 #define TARSIL_LIBERTY_LOGIC_LOGIC_H_
 
+// Liberty Boolean functions: parsed once into expressions that can be evaluated and compared by
+// name.
+
 #include <cstddef>
 #include <functional>
 #include <string>

@@ -1,5 +1,5 @@
 // What library cells compute: gates and multiplexers recognised from their functions, and clock-gate proofs.
-#include "internal/transform/logic.h"
+#include "internal/libanalysis/logic.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "internal/transform/glob.h"
+#include "internal/libanalysis/glob.h"
 #include "tarsil/text/format.h"
 #include "tarsil/text/strings.h"
 
@@ -327,10 +327,10 @@ std::optional<MuxRoles> detectMux(const liberty::Cell& c) {
   return std::nullopt;
 }
 
-std::vector<muxCand> muxCandidates(const liberty::DB& db) {
+std::vector<MuxCand> muxCandidates(const liberty::DB& db) {
   auto it = muxCache.find(db.Id.Value());
   if (it != muxCache.end()) {
-    std::vector<muxCand> out;
+    std::vector<MuxCand> out;
     out.reserve(it->second.size());
     bool whole = true;
     for (const auto& [name, roles] : it->second) {
@@ -339,12 +339,12 @@ std::vector<muxCand> muxCandidates(const liberty::DB& db) {
         whole = false;
         break;
       }
-      out.push_back(muxCand{.cell = c, .pins = roles});
+      out.push_back(MuxCand{.cell = c, .pins = roles});
     }
     if (whole) return out;
   }
   std::vector<std::pair<std::string, MuxRoles>> entry;
-  std::vector<muxCand> out;
+  std::vector<MuxCand> out;
   for (const std::string& name : db.Order) {
     const liberty::Cell* c = db.Cell(name);
     if (c == nullptr) continue;
@@ -352,18 +352,18 @@ std::vector<muxCand> muxCandidates(const liberty::DB& db) {
     if (ins != 3 || outs != 1) continue;
     if (auto roles = detectMux(*c)) {
       entry.emplace_back(c->Name, *roles);
-      out.push_back(muxCand{.cell = c, .pins = std::move(*roles)});
+      out.push_back(MuxCand{.cell = c, .pins = std::move(*roles)});
     }
   }
   muxCache.insert_or_assign(db.Id.Value(), std::move(entry));
   return out;
 }
 
-Result<muxCand> findMuxCell(const liberty::DB& db, const liberty::Cell* ref, const Config& cfg) {
+Result<MuxCand> findMuxCell(const liberty::DB& db, const liberty::Cell* ref, const Config& cfg) {
   if (!cfg.MuxCell.empty()) {
     const liberty::Cell* c = db.Cell(cfg.MuxCell);
     if (c == nullptr) return Errorf("mux cell %q not found in the libraries", cfg.MuxCell);
-    if (auto roles = detectMux(*c)) return muxCand{.cell = c, .pins = std::move(*roles)};
+    if (auto roles = detectMux(*c)) return MuxCand{.cell = c, .pins = std::move(*roles)};
     return Errorf("cell %s is not a non-inverting 2:1 mux (function %q)", c->Name, muxFunction(*c));
   }
   int refStrength = 1;
@@ -373,14 +373,14 @@ Result<muxCand> findMuxCell(const liberty::DB& db, const liberty::Cell* ref, con
     refArea = ref->Area;
   }
   struct cand {
-    muxCand m;
+    MuxCand m;
     int tier;
     bool clock;
     int pen;
     double size;
   };
   std::vector<cand> cands;
-  for (muxCand& m : muxCandidates(db)) {
+  for (MuxCand& m : muxCandidates(db)) {
     std::string up = ToUpper(m.cell->Footprint);
     int tier = EqualFold(m.cell->Footprint, "MUX2") ? 0 : (contains(up, "MUX") || contains(up, "MX")) ? 1 : 2;
     Fit fit = sizeFit(*m.cell, refArea, refStrength);

@@ -1,10 +1,10 @@
-#include "internal/transform/libcheck.h"
+#include "internal/libanalysis/libcheck.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <string>
 
-#include "internal/transform/test_cells.h"
+#include "internal/libanalysis/test_cells.h"
 
 namespace transform {
 namespace {
@@ -12,9 +12,9 @@ namespace {
 using namespace testcells;
 
 std::string written(const LibReport& r, bool verbose) {
-  std::ostringstream w;
-  r.Write(w, verbose);
-  return w.str();
+  std::string out;
+  r.Write(out, verbose);
+  return out;
 }
 
 // icg builds a positive-edge clock gate: GCK = CK & IQ, IQ latched while CK

@@ -1,8 +1,8 @@
-#include "internal/transform/regs.h"
+#include "internal/libanalysis/regs.h"
 
 #include <gtest/gtest.h>
 
-#include "internal/transform/test_cells.h"
+#include "internal/libanalysis/test_cells.h"
 #include "tarsil/text/format.h"
 
 namespace transform {

@@ -1,5 +1,5 @@
-#ifndef INTERNAL_TRANSFORM_LOGIC_H_
-#define INTERNAL_TRANSFORM_LOGIC_H_
+#ifndef INTERNAL_LIBANALYSIS_LOGIC_H_
+#define INTERNAL_LIBANALYSIS_LOGIC_H_
 
 // What library cells compute: buffers, inverters, AND2/OR2 gates and 2:1
 // multiplexers recognised from their Boolean functions, the picking of the
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "internal/liberty/db.h"
-#include "internal/transform/config.h"
+#include "internal/libanalysis/config.h"
 #include "tarsil/liberty/logic/logic.h"
 #include "tarsil/text/error.h"
 
@@ -126,8 +126,8 @@ struct MuxRoles {
   std::string X;
 };
 
-// muxCand is a cell proved to be a non-inverting 2:1 multiplexer.
-struct muxCand {
+// MuxCand is a cell proved to be a non-inverting 2:1 multiplexer.
+struct MuxCand {
   const liberty::Cell* cell = nullptr;
   MuxRoles pins;
 };
@@ -148,11 +148,11 @@ std::optional<MuxRoles> detectMux(const liberty::Cell& c);
 // muxCandidates returns the multiplexers of db with 3 inputs and 1 output in
 // database order. The list is cached by the database's id for the life of
 // the process; db must not change after its first search.
-std::vector<muxCand> muxCandidates(const liberty::DB& db);
+std::vector<MuxCand> muxCandidates(const liberty::DB& db);
 
 // findMuxCell returns cfg.MuxCell when set (it must be a multiplexer), else
 // the best multiplexer of db sized against ref (may be null), with its roles.
-tarsil::text::Result<muxCand> findMuxCell(const liberty::DB& db, const liberty::Cell* ref, const Config& cfg);
+tarsil::text::Result<MuxCand> findMuxCell(const liberty::DB& db, const liberty::Cell* ref, const Config& cfg);
 
 // invertingMuxCount counts the 3-input, 1-output cells of db whose function
 // is an inverted 2:1 multiplexer (one match per such cell).
@@ -218,4 +218,4 @@ tarsil::text::Status checkGate(const liberty::Cell& c);
 
 }  // namespace transform
 
-#endif  // INTERNAL_TRANSFORM_LOGIC_H_
+#endif  // INTERNAL_LIBANALYSIS_LOGIC_H_

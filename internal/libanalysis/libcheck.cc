@@ -1,11 +1,11 @@
 // The library readiness report: whether one library holds everything the conversion needs.
-#include "internal/transform/libcheck.h"
+#include "internal/libanalysis/libcheck.h"
 
 #include <algorithm>
 #include <string_view>
 
-#include "internal/transform/logic.h"
-#include "internal/transform/regs.h"
+#include "internal/libanalysis/logic.h"
+#include "internal/libanalysis/regs.h"
 #include "tarsil/text/format.h"
 #include "tarsil/text/strings.h"
 
@@ -176,8 +176,7 @@ std::string LibReport::Verdict() const {
   return Format("NOT READY - none of the ICG flavours (%s) is convertible by D'=EN?D:Q", Join(all, ", "));
 }
 
-void LibReport::Write(std::ostream& w, bool verbose) const {
-  std::string out;
+void LibReport::Write(std::string& out, bool verbose) const {
   out += Format("lib           : %s\n", Lib);
   out += Format("cells         : %d\n", Cells);
   out += Format("ICG cells     : %d\n", CGTota);
@@ -206,7 +205,6 @@ void LibReport::Write(std::ostream& w, bool verbose) const {
     if (!Gates.empty()) out += Format("AND2/OR2      : %s\n", Join(Gates, ", "));
   }
   out += Format("verdict       : %s\n", Verdict());
-  w.write(out.data(), static_cast<std::streamsize>(out.size()));
 }
 
 }  // namespace transform

@@ -1,8 +1,8 @@
-#include "internal/transform/logic.h"
+#include "internal/libanalysis/logic.h"
 
 #include <gtest/gtest.h>
 
-#include "internal/transform/test_cells.h"
+#include "internal/libanalysis/test_cells.h"
 
 namespace transform {
 namespace {
@@ -312,7 +312,7 @@ TEST(MuxCandidatesTest, ShapeAndCache) {
   liberty::Cell powered = MakeCell("MP", "MUX2", {In("VDD"), In("A"), In("B"), In("S"), Out("Z", "(A&!S)|(B&S)"),
                                                   Out("VSS")});
   TestDB db({four, twoOut, mux("M", "MX", "(A&!S)|(B&S)"), powered});
-  std::vector<muxCand> got = muxCandidates(db.DB);
+  std::vector<MuxCand> got = muxCandidates(db.DB);
   ASSERT_EQ(got.size(), 2u);
   EXPECT_EQ(got[0].cell->Name, "M");
   EXPECT_EQ(got[1].cell->Name, "MP");
@@ -320,7 +320,7 @@ TEST(MuxCandidatesTest, ShapeAndCache) {
 
   // The second search answers from the cache: the cells it returns are the
   // database's own records, in the same order.
-  std::vector<muxCand> again = muxCandidates(db.DB);
+  std::vector<MuxCand> again = muxCandidates(db.DB);
   ASSERT_EQ(again.size(), 2u);
   EXPECT_EQ(again[0].cell, got[0].cell);
   EXPECT_EQ(again[1].cell, got[1].cell);
@@ -343,7 +343,7 @@ TEST(MuxCandidatesTest, AnotherDatabaseIsSearchedAfresh) {
     std::string name = "M" + std::to_string(round);
     db.emplace(liberty::NewDB());
     db->Add(mux(name, "MUX2", "(A&!S)|(B&S)"));
-    std::vector<muxCand> got = muxCandidates(*db);
+    std::vector<MuxCand> got = muxCandidates(*db);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].cell->Name, name);
   }

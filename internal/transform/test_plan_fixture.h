@@ -1,5 +1,5 @@
-#ifndef INTERNAL_TRANSFORM_PLAN_FIXTURE_H_
-#define INTERNAL_TRANSFORM_PLAN_FIXTURE_H_
+#ifndef INTERNAL_TRANSFORM_TEST_PLAN_FIXTURE_H_
+#define INTERNAL_TRANSFORM_TEST_PLAN_FIXTURE_H_
 
 // The library and the Build runner that the planner tests share.
 
@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include "internal/liberty/db.h"
-#include "internal/transform/config.h"
+#include "internal/libanalysis/config.h"
 #include "internal/transform/plan.h"
 #include "internal/verilog/parse.h"
 
@@ -207,4 +207,4 @@ inline Outcome run(const std::string& netlist, Config cfg = DefaultConfig()) {
 
 }  // namespace transform::testing
 
-#endif  // INTERNAL_TRANSFORM_PLAN_FIXTURE_H_
+#endif  // INTERNAL_TRANSFORM_TEST_PLAN_FIXTURE_H_

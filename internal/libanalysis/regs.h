@@ -1,5 +1,5 @@
-#ifndef INTERNAL_TRANSFORM_REGS_H_
-#define INTERNAL_TRANSFORM_REGS_H_
+#ifndef INTERNAL_LIBANALYSIS_REGS_H_
+#define INTERNAL_LIBANALYSIS_REGS_H_
 
 // Register cells: whether a cell is a register, its clock, D and Q pins, the
 // select of a built-in scan multiplexer, and how a register whose next state
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "internal/liberty/db.h"
-#include "internal/transform/config.h"
+#include "internal/libanalysis/config.h"
 #include "tarsil/text/error.h"
 
 namespace transform {
@@ -95,4 +95,4 @@ size_t levenshtein(std::string_view a, std::string_view b);
 
 }  // namespace transform
 
-#endif  // INTERNAL_TRANSFORM_REGS_H_
+#endif  // INTERNAL_LIBANALYSIS_REGS_H_

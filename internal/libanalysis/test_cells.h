@@ -1,5 +1,5 @@
-#ifndef INTERNAL_TRANSFORM_TEST_CELLS_H_
-#define INTERNAL_TRANSFORM_TEST_CELLS_H_
+#ifndef INTERNAL_LIBANALYSIS_TEST_CELLS_H_
+#define INTERNAL_LIBANALYSIS_TEST_CELLS_H_
 
 // Small builders of library cells for the tests of library analysis, so that
 // each case reads like the Liberty text it stands for.
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "internal/liberty/db.h"
-#include "internal/transform/logic.h"
+#include "internal/libanalysis/logic.h"
 
 namespace transform::testcells {
 
@@ -131,4 +131,4 @@ struct TestDB {
 
 }  // namespace transform::testcells
 
-#endif  // INTERNAL_TRANSFORM_TEST_CELLS_H_
+#endif  // INTERNAL_LIBANALYSIS_TEST_CELLS_H_

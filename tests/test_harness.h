@@ -1,5 +1,5 @@
-#ifndef TESTS_HARNESS_H_
-#define TESTS_HARNESS_H_
+#ifndef TESTS_TEST_HARNESS_H_
+#define TESTS_TEST_HARNESS_H_
 
 #include <string>
 #include <vector>
@@ -42,4 +42,4 @@ std::string Golden(const std::string& name);
 
 }  // namespace kelvane::testing
 
-#endif  // TESTS_HARNESS_H_
+#endif  // TESTS_TEST_HARNESS_H_

@@ -1,5 +1,8 @@
-#ifndef INTERNAL_TRANSFORM_CONFIG_H_
-#define INTERNAL_TRANSFORM_CONFIG_H_
+#ifndef INTERNAL_LIBANALYSIS_CONFIG_H_
+#define INTERNAL_LIBANALYSIS_CONFIG_H_
+
+// The settings that library analysis and planning read, gathered in one record so that a run's
+// choices are stated in one place.
 
 #include <string>
 #include <vector>
@@ -41,4 +44,4 @@ bool SkipLiveTestPin(const Config& cfg);
 
 }  // namespace transform
 
-#endif  // INTERNAL_TRANSFORM_CONFIG_H_
+#endif  // INTERNAL_LIBANALYSIS_CONFIG_H_

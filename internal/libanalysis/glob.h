@@ -1,5 +1,5 @@
-#ifndef INTERNAL_TRANSFORM_GLOB_H_
-#define INTERNAL_TRANSFORM_GLOB_H_
+#ifndef INTERNAL_LIBANALYSIS_GLOB_H_
+#define INTERNAL_LIBANALYSIS_GLOB_H_
 
 // Glob patterns over slash-separated hierarchical names, as used to select
 // clock gates: "/" is matched only by a "/" of the pattern.
@@ -24,4 +24,4 @@ bool GlobValid(std::string_view pattern);
 
 }  // namespace transform
 
-#endif  // INTERNAL_TRANSFORM_GLOB_H_
+#endif  // INTERNAL_LIBANALYSIS_GLOB_H_

@@ -1,16 +1,15 @@
-#ifndef INTERNAL_TRANSFORM_LIBCHECK_H_
-#define INTERNAL_TRANSFORM_LIBCHECK_H_
+#ifndef INTERNAL_LIBANALYSIS_LIBCHECK_H_
+#define INTERNAL_LIBANALYSIS_LIBCHECK_H_
 
 // The library readiness report: whether one library holds everything the
 // conversion needs (convertible clock-gate flavours, a MUX2, registers with a
 // single D pin, inverters, buffers and AND2/OR2 gates).
 
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "internal/liberty/db.h"
-#include "internal/transform/config.h"
+#include "internal/libanalysis/config.h"
 
 namespace transform {
 
@@ -59,10 +58,9 @@ struct LibReport {
   // when the library can be used.
   std::string Verdict() const;
 
-  // Write writes the report, ending with the verdict line; verbose adds the
-  // register labels and the clock, tie and AND2/OR2 cell lines. Write
-  // errors are the stream's to report.
-  void Write(std::ostream& w, bool verbose) const;
+  // Write appends the report to out, ending with the verdict line; verbose
+  // adds the register labels and the clock, tie and AND2/OR2 cell lines.
+  void Write(std::string& out, bool verbose) const;
 };
 
 // Analyze builds the report of db with the settings cfg (it reads FlopPrefix
@@ -71,4 +69,4 @@ LibReport Analyze(const liberty::DB& db, const Config& cfg);
 
 }  // namespace transform
 
-#endif  // INTERNAL_TRANSFORM_LIBCHECK_H_
+#endif  // INTERNAL_LIBANALYSIS_LIBCHECK_H_

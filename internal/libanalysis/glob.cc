@@ -1,5 +1,5 @@
 // Glob patterns over slash-separated hierarchical names.
-#include "internal/transform/glob.h"
+#include "internal/libanalysis/glob.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // The settings of library analysis and ECO planning, and their defaults.
-#include "internal/transform/config.h"
+#include "internal/libanalysis/config.h"
 
 #include "tarsil/text/strings.h"
 

@@ -1,4 +1,4 @@
-#include "internal/transform/config.h"
+#include "internal/libanalysis/config.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tests/harness.h"
+#include "tests/test_harness.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -1,5 +1,5 @@
 // Register cells: their clock, D and Q pins, built-in scan selects.
-#include "internal/transform/regs.h"
+#include "internal/libanalysis/regs.h"
 
 #include <algorithm>
 #include <iterator>

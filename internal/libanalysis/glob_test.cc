@@ -1,4 +1,4 @@
-#include "internal/transform/glob.h"
+#include "internal/libanalysis/glob.h"
 
 #include <gtest/gtest.h>
 
