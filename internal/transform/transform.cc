@@ -1,5 +1,3 @@
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cstring>
@@ -13,6 +11,7 @@
 #include "internal/transform/plan.h"
 #include "internal/transform/planner.h"
 #include "internal/transform/regs.h"
+#include "tarsil/mem/huge.h"
 #include "tarsil/text/format.h"
 #include "tarsil/text/strings.h"
 
@@ -60,18 +59,9 @@ constexpr bool kArena = true;
 
 // mapAligned maps bytes (a multiple of kBlock) at a kBlock boundary.
 void* mapAligned(size_t bytes) {
-  size_t span = bytes + kBlock;
-  void* raw = ::mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (raw == MAP_FAILED) throw std::bad_alloc();
-  uintptr_t start = reinterpret_cast<uintptr_t>(raw);
-  uintptr_t base = (start + kBlock - 1) & ~(kBlock - 1);
-  if (base > start) ::munmap(raw, base - start);
-  uintptr_t end = start + span;
-  if (end > base + bytes) ::munmap(reinterpret_cast<void*>(base + bytes), end - (base + bytes));
-#ifdef MADV_HUGEPAGE
-  ::madvise(reinterpret_cast<void*>(base), bytes, MADV_HUGEPAGE);
-#endif
-  return reinterpret_cast<void*>(base);
+  void* p = tarsil::mem::MapHuge(bytes, kBlock);
+  if (p == nullptr) throw std::bad_alloc();
+  return p;
 }
 
 constexpr size_t kHeader = 64;
@@ -87,7 +77,7 @@ struct planArena::block {
 };
 
 planArena::~planArena() {
-  if (cur_ != nullptr) ::munmap(cur_, cur_->Size);
+  if (cur_ != nullptr) tarsil::mem::UnmapHuge(cur_, cur_->Size);
 }
 
 void* planArena::allocate(size_t bytes, size_t align) {
@@ -120,7 +110,7 @@ void planArena::deallocate(void* p) {
   if (b == cur_) {
     b->Used = kHeader;
   } else {
-    ::munmap(b, b->Size);
+    tarsil::mem::UnmapHuge(b, b->Size);
   }
 }
 
