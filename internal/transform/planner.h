@@ -22,38 +22,18 @@
 #include "internal/transform/plan.h"
 #include "internal/transform/regs.h"
 #include "internal/verilog/design.h"
+#include "tarsil/mem/name_table.h"
 #include "tarsil/text/error.h"
 
 namespace transform {
 
 class Planner;
 
-// nameHash is a quick hash of a netlist or library name, read eight bytes at
-// a time; names are short and hashed millions of times.
-inline uint64_t nameHash(std::string_view s) {
-  uint64_t h = 0x9E3779B97F4A7C15ull ^ (s.size() * 0xFF51AFD7ED558CCDull);
-  const char* p = s.data();
-  size_t n = s.size();
-  for (; n >= 8; p += 8, n -= 8) {
-    uint64_t w;
-    std::memcpy(&w, p, 8);
-    h = (h ^ w) * 0xBF58476D1CE4E5B9ull;
-    h ^= h >> 29;
-  }
-  if (n > 0) {
-    uint64_t w = 0;
-    for (size_t i = 0; i < n; ++i) w |= uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
-    h = (h ^ w) * 0xBF58476D1CE4E5B9ull;
-    h ^= h >> 29;
-  }
-  h *= 0x94D049BB133111EBull;
-  return h ^ (h >> 32);
-}
-
-// NameHash hashes names with nameHash, also for lookups by string_view.
+// NameHash hashes names with tarsil::mem::HashName, also for lookups by
+// string_view.
 struct NameHash {
   using is_transparent = void;
-  size_t operator()(std::string_view s) const noexcept { return nameHash(s); }
+  size_t operator()(std::string_view s) const noexcept { return tarsil::mem::HashName(s); }
 };
 
 // Load is one input pin of an instance: Pin indexes Inst->Pins.

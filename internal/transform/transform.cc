@@ -12,6 +12,7 @@
 #include "internal/transform/planner.h"
 #include "internal/transform/regs.h"
 #include "tarsil/mem/huge.h"
+#include "tarsil/mem/prefetch.h"
 #include "tarsil/text/format.h"
 #include "tarsil/text/strings.h"
 
@@ -200,7 +201,7 @@ int64_t NameSet::find(std::string_view rest, uint64_t hash) const {
 void NameSet::Prefetch(std::string_view name) const {
   if (slots_.empty()) return;
   if (!name.empty() && name[0] == '\\') name.remove_prefix(1);
-  __builtin_prefetch(&slots_[nameHash(name) & (slots_.size() - 1)]);
+  tarsil::mem::Prefetch(&slots_[tarsil::mem::HashName(name) & (slots_.size() - 1)]);
 }
 
 int64_t NameSet::lookup(std::string_view rest, uint64_t& hash) {
@@ -211,7 +212,7 @@ int64_t NameSet::lookup(std::string_view rest, uint64_t& hash) {
       return last_;
     }
   }
-  hash = nameHash(rest);
+  hash = tarsil::mem::HashName(rest);
   int64_t id = find(rest, hash);
   if (id >= 0) {
     last_ = id;
@@ -256,7 +257,7 @@ bool NameSet::hasOther(std::string_view name) const {
     if (!plainIdent(body)) return false;
     std::string_view rest;
     uint32_t bit = split(body, rest);
-    if (bit != 0) return hasPrefixed(body, bit, rest, find(rest, nameHash(rest)));
+    if (bit != 0) return hasPrefixed(body, bit, rest, find(rest, tarsil::mem::HashName(rest)));
     return taken(body);
   }
   if ((module_ == nullptr || escapes_ || otherEscapes_) && plainIdent(name)) {
@@ -270,7 +271,7 @@ bool NameSet::hasOther(std::string_view name) const {
 bool NameSet::Has(std::string_view name) const {
   std::string_view rest;
   uint32_t bit = split(name, rest);
-  return bit != 0 ? hasPrefixed(name, bit, rest, find(rest, nameHash(rest))) : hasOther(name);
+  return bit != 0 ? hasPrefixed(name, bit, rest, find(rest, tarsil::mem::HashName(rest))) : hasOther(name);
 }
 
 void NameSet::addOther(std::string_view name) {
@@ -597,7 +598,7 @@ cellFacts makeFacts(const liberty::Cell& c, const Config& cfg) {
 }  // namespace
 
 const cellFacts* Planner::cell(std::string_view name) {
-  uint64_t h = nameHash(name);
+  uint64_t h = tarsil::mem::HashName(name);
   if (!cells_.empty()) {
     size_t mask = cells_.size() - 1;
     for (size_t i = h & mask; cells_[i].Used; i = (i + 1) & mask) {
