@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -267,16 +268,9 @@ class Planner {
   connWhy whyOf(const verilog::Inst& in, uint32_t pin);
 
   std::unordered_map<const verilog::Module*, std::unique_ptr<moduleFacts>> modules_;
-  // Library cells by name (Facts null for a name the database does not
-  // hold), in an open-addressing table: it is asked once per instance.
-  struct cellSlot {
-    uint64_t Hash = 0;
-    std::string Name;
-    std::unique_ptr<cellFacts> Facts;
-    bool Used = false;
-  };
-  std::vector<cellSlot> cells_;
-  size_t cellCount_ = 0;
+  // Library cells by name, null for a name the database does not hold.
+  // It is asked once per instance, about a few hundred names.
+  std::unordered_map<std::string, std::unique_ptr<cellFacts>, NameHash, std::equal_to<>> cells_;
   std::unordered_map<const liberty::Cell*, tarsil::text::Result<muxCand>> mux_;
   std::unordered_map<std::string, tarsil::text::Result<PickedGate>> gates_;
   std::unordered_map<const liberty::Cell*, tarsil::text::Result<Picked>> inv_;

@@ -598,34 +598,11 @@ cellFacts makeFacts(const liberty::Cell& c, const Config& cfg) {
 }  // namespace
 
 const cellFacts* Planner::cell(std::string_view name) {
-  uint64_t h = tarsil::mem::HashName(name);
-  if (!cells_.empty()) {
-    size_t mask = cells_.size() - 1;
-    for (size_t i = h & mask; cells_[i].Used; i = (i + 1) & mask) {
-      if (cells_[i].Hash == h && cells_[i].Name == name) return cells_[i].Facts.get();
-    }
-  }
-  if ((cellCount_ + 1) * 2 > cells_.size()) {
-    std::vector<cellSlot> old(cells_.empty() ? 64 : cells_.size() * 2);
-    old.swap(cells_);
-    size_t mask = cells_.size() - 1;
-    for (cellSlot& s : old) {
-      if (!s.Used) continue;
-      size_t i = s.Hash & mask;
-      while (cells_[i].Used) i = (i + 1) & mask;
-      cells_[i] = std::move(s);
-    }
-  }
-  size_t mask = cells_.size() - 1;
-  size_t i = h & mask;
-  while (cells_[i].Used) i = (i + 1) & mask;
-  cellSlot& s = cells_[i];
-  s.Used = true;
-  s.Hash = h;
-  s.Name = name;
+  if (auto it = cells_.find(name); it != cells_.end()) return it->second.get();
+  std::unique_ptr<cellFacts>& facts = cells_[std::string(name)];
   if (const liberty::Cell* c = DB.Cell(name)) {
-    s.Facts = std::make_unique<cellFacts>(makeFacts(*c, Cfg));
-    cellFacts& f = *s.Facts;
+    facts = std::make_unique<cellFacts>(makeFacts(*c, Cfg));
+    cellFacts& f = *facts;
     f.NameText = Text->Keep(name);
     f.ClockPinText = Text->Keep(f.ClockPin);
     if (f.Data) {
@@ -634,8 +611,7 @@ const cellFacts* Planner::cell(std::string_view name) {
     }
     if (f.Clock.Ok) f.ClockInText = Text->Keep(f.Clock.In);
   }
-  ++cellCount_;
-  return s.Facts.get();
+  return facts.get();
 }
 
 moduleFacts& Planner::facts(const verilog::Module& m) {
