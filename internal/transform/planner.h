@@ -207,8 +207,8 @@ class Planner {
   // The instantiation table (a design's parents), built with the planner.
   Instantiations Parents;
   // Where the plan's long lists live, and the planner's own large tables.
-  std::shared_ptr<planArena> Arena = std::make_shared<planArena>();
-  std::shared_ptr<planArena> Scratch = std::make_shared<planArena>();
+  std::shared_ptr<tarsil::mem::Arena> Arena = std::make_shared<tarsil::mem::Arena>();
+  std::shared_ptr<tarsil::mem::Arena> Scratch = std::make_shared<tarsil::mem::Arena>();
   // The bytes that the names of the plan's records view.
   std::shared_ptr<planText> Text = std::make_shared<planText>(Arena);
 

@@ -11,7 +11,6 @@
 #include "internal/transform/plan.h"
 #include "internal/transform/planner.h"
 #include "internal/transform/regs.h"
-#include "tarsil/mem/huge.h"
 #include "tarsil/mem/prefetch.h"
 #include "tarsil/text/format.h"
 #include "tarsil/text/strings.h"
@@ -47,77 +46,11 @@ namespace {
 // ecoName: the names the plan creates all begin like this.
 bool ecoName(std::string_view s) { return s.starts_with("ECO_") || s.starts_with("\\ECO_"); }
 
-// ---- Plan memory
-
-constexpr size_t kBlock = size_t{4} << 20;
-
-// Sanitizer builds keep the lists on the heap, where overflows are caught.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kArena = false;
-#else
-constexpr bool kArena = true;
-#endif
-
-// mapAligned maps bytes (a multiple of kBlock) at a kBlock boundary.
-void* mapAligned(size_t bytes) {
-  void* p = tarsil::mem::MapHuge(bytes, kBlock);
-  if (p == nullptr) throw std::bad_alloc();
-  return p;
-}
-
-constexpr size_t kHeader = 64;
-
 }  // namespace
-
-// A block starts with its header; a list too long for a block gets a block
-// of its own, so every allocation finds its header by masking its address.
-struct planArena::block {
-  size_t Size = 0;  // bytes mapped
-  size_t Used = 0;  // bytes handed out, header included
-  size_t Live = 0;  // allocations not yet given back
-};
-
-planArena::~planArena() {
-  if (cur_ != nullptr) tarsil::mem::UnmapHuge(cur_, cur_->Size);
-}
-
-void* planArena::allocate(size_t bytes, size_t align) {
-  if (!kArena) return ::operator new(bytes);
-  if (align > kHeader) align = kHeader;
-  if (bytes + kHeader > kBlock / 2) {
-    size_t size = (bytes + kHeader + kBlock - 1) & ~(kBlock - 1);
-    auto* b = new (mapAligned(size)) block{.Size = size, .Used = size, .Live = 1};
-    return reinterpret_cast<char*>(b) + kHeader;
-  }
-  size_t at = cur_ == nullptr ? 0 : (cur_->Used + align - 1) & ~(align - 1);
-  if (cur_ != nullptr && at + bytes > cur_->Size && cur_->Live == 0) at = kHeader;
-  if (cur_ == nullptr || at + bytes > cur_->Size) {
-    // The old block goes when its last allocation does.
-    cur_ = new (mapAligned(kBlock)) block{.Size = kBlock, .Used = kHeader, .Live = 0};
-    at = kHeader;
-  }
-  cur_->Used = at + bytes;
-  ++cur_->Live;
-  return reinterpret_cast<char*>(cur_) + at;
-}
-
-void planArena::deallocate(void* p) {
-  if (!kArena) {
-    ::operator delete(p);
-    return;
-  }
-  auto* b = reinterpret_cast<block*>(reinterpret_cast<uintptr_t>(p) & ~(kBlock - 1));
-  if (--b->Live > 0) return;
-  if (b == cur_) {
-    b->Used = kHeader;
-  } else {
-    tarsil::mem::UnmapHuge(b, b->Size);
-  }
-}
 
 // ---- Names
 
-NameSet::NameSet(const verilog::Module* m, std::shared_ptr<planArena> arena)
+NameSet::NameSet(const verilog::Module* m, std::shared_ptr<tarsil::mem::Arena> arena)
     : module_(m),
       text_(arena),
       entries_(PlanAlloc<entry>(arena)),
@@ -406,7 +339,7 @@ constexpr size_t kTextBlock = size_t{256} << 10;
 planText::~planText() {
   for (char* b : blocks_) {
     if (arena_) {
-      arena_->deallocate(b);
+      arena_->Deallocate(b);
     } else {
       delete[] b;
     }
@@ -416,7 +349,7 @@ planText::~planText() {
 char* planText::Room(size_t n) {
   if (static_cast<size_t>(end_ - at_) >= n) return at_;
   size_t size = std::max(n, kTextBlock);
-  char* b = arena_ ? static_cast<char*>(arena_->allocate(size, 1)) : new char[size];
+  char* b = arena_ ? static_cast<char*>(arena_->Allocate(size, 1)) : new char[size];
   blocks_.push_back(b);
   at_ = b;
   end_ = b + size;
