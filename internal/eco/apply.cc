@@ -11,8 +11,7 @@
 #include <utility>
 
 #include "internal/eco/substring_index.h"
-#include "internal/verilog/chunked.h"
-#include "internal/verilog/table.h"
+#include "tarsil/mem/name_table.h"
 #include "tarsil/text/format.h"
 #include "tarsil/text/strings.h"
 
@@ -22,7 +21,7 @@ using tarsil::text::Errorf;
 using tarsil::text::Format;
 using tarsil::text::Result;
 using tarsil::text::Status;
-using verilog::detail::PackedName;
+using tarsil::mem::PackedName;
 
 namespace {
 
@@ -93,144 +92,52 @@ struct netRec {
 };
 static_assert(sizeof(netRec) == 16);
 
-// netIndex maps each net text of a module to its record: open addressing
-// with linear probing and a tag byte a slot, in memory that large netlists
-// get as huge pages. Records are never removed; their counts go to zero.
-// Texts too long to pack (a huge concatenation) live in a map of their own.
+// netIndex maps each net text of a module to its record, in a name table
+// whose slots large netlists get as huge pages. Records are never removed;
+// their counts go to zero. Texts too long to pack (a huge concatenation)
+// live in a map of their own.
 class netIndex {
  public:
-  netIndex() = default;
-  netIndex(const netIndex&) = delete;
-  netIndex& operator=(const netIndex&) = delete;
-  ~netIndex() { release(); }
-
-  void reserve(size_t n) {
-    size_t want = n + n / 4 + 16;
-    if (want > cap_) rehash(want);
-  }
+  void reserve(size_t n) { short_.reserve(n); }
 
   netRec* find(std::string_view key) const {
     if (key.size() >= PackedName::kMax) {
       auto it = long_.find(std::string(key));
       return it == long_.end() ? nullptr : &it->second;
     }
-    if (size_ == 0) return nullptr;
-    size_t h = verilog::detail::hashName(key);
-    uint8_t tag = tagOf(h);
-    for (size_t i = home(h);; i = next(i)) {
-      if (tags_[i] == 0) return nullptr;
-      if (tags_[i] == tag && verilog::sameText(slots_[i].Name.view(), key)) return &slots_[i];
-    }
+    return short_.find(key);
   }
 
   // prefetch starts loading the slot where a lookup of a key of hash h
   // begins.
-  void prefetch(size_t h) const {
-    if (cap_ == 0) return;
-    size_t i = home(h);
-    __builtin_prefetch(tags_ + i);
-    __builtin_prefetch(slots_ + i);
-  }
+  void prefetch(size_t h) const { short_.prefetchHash(h); }
 
   // get returns the record of key, adding an empty one when there is none;
   // stable(key) must give bytes that live as long as the index.
   template <class Stable>
   netRec* get(std::string_view key, Stable stable) {
-    return getHashed(key, key.size() >= PackedName::kMax ? 0 : verilog::detail::hashName(key), stable);
+    return getHashed(key, key.size() >= PackedName::kMax ? 0 : tarsil::mem::HashName(key), stable);
   }
 
   // getHashed is get for a key whose hash the caller has computed.
   template <class Stable>
   netRec* getHashed(std::string_view key, size_t h, Stable stable) {
     if (key.size() >= PackedName::kMax) return &long_[std::string(key)];
-    if ((size_ + 1) * 5 > cap_ * 4) rehash(cap_ == 0 ? 16 : cap_ * 2);
-    uint8_t tag = tagOf(h);
-    size_t i = home(h);
-    for (;; i = next(i)) {
-      if (tags_[i] == 0) break;
-      if (tags_[i] == tag && verilog::sameText(slots_[i].Name.view(), key)) return &slots_[i];
-    }
-    tags_[i] = tag;
-    slots_[i] = netRec{};
-    slots_[i].Name = PackedName::of(stable(key));
-    ++size_;
-    return &slots_[i];
+    return short_.get(key, h, [&] { return netRec{.Name = PackedName::of(stable(key))}; });
   }
 
   // forEach calls f on every text and its record, in no particular order.
   template <class F>
   void forEach(F f) const {
-    for (size_t i = 0; i < cap_; ++i) {
-      if (tags_[i] != 0) f(slots_[i].Name.view(), slots_[i]);
-    }
+    short_.forEach([&](const netRec& r) { f(r.Name.view(), r); });
     for (const auto& [key, r] : long_) f(std::string_view(key), r);
   }
 
  private:
-  // The slot comes from the high bits of the hash (any capacity will do,
-  // so the table is sized to its texts, not to a power of two), the tag
-  // from the low ones.
-  static uint8_t tagOf(size_t h) { return static_cast<uint8_t>(h | 0x80); }
-  size_t home(size_t h) const { return static_cast<size_t>((static_cast<unsigned __int128>(h) * cap_) >> 64); }
-  size_t next(size_t i) const { return i + 1 == cap_ ? 0 : i + 1; }
-
-  void rehash(size_t cap) {
-    netRec* oldSlots = slots_;
-    uint8_t* oldTags = tags_;
-    size_t oldCap = cap_;
-    slots_ = static_cast<netRec*>(verilog::detail::bigAlloc(cap * sizeof(netRec)));
-    tags_ = static_cast<uint8_t*>(verilog::detail::bigAlloc(cap));
-    std::memset(tags_, 0, cap);
-    cap_ = cap;
-    // Reading each key and writing each record miss the cache: keys are
-    // requested 8 records ahead of hashing, new slots 8 ahead of placing.
-    // A record stays in the ring from its arrival until it is placed
-    // kPlaceLag records later, so the ring must hold more than that.
-    constexpr size_t kHashLag = 8, kPlaceLag = 16, kRing = 32;
-    static_assert(kRing > kPlaceLag && kPlaceLag > kHashLag);
-    size_t from[kRing];
-    size_t homes[kRing];
-    size_t n = 0;
-    auto hashAt = [&](size_t t) {
-      size_t i = home(verilog::detail::hashName(oldSlots[from[t % kRing]].Name.view()));
-      homes[t % kRing] = i;
-      __builtin_prefetch(tags_ + i);
-      __builtin_prefetch(slots_ + i);
-    };
-    auto place = [&](size_t t) {
-      size_t j = from[t % kRing];
-      size_t i = homes[t % kRing];
-      while (tags_[i] != 0) i = next(i);
-      tags_[i] = oldTags[j];
-      slots_[i] = oldSlots[j];
-    };
-    for (size_t j = 0; j < oldCap; ++j) {
-      if (oldTags[j] == 0) continue;
-      __builtin_prefetch(oldSlots[j].Name.view().data());
-      from[n % kRing] = j;
-      if (n >= kHashLag) hashAt(n - kHashLag);
-      if (n >= kPlaceLag) place(n - kPlaceLag);
-      ++n;
-    }
-    for (size_t t = n >= kPlaceLag ? n - kPlaceLag : 0; t < n; ++t) {
-      if (t + kHashLag >= n) hashAt(t);
-      place(t);
-    }
-    verilog::detail::bigFree(oldSlots, oldCap * sizeof(netRec));
-    verilog::detail::bigFree(oldTags, oldCap);
-  }
-
-  void release() {
-    verilog::detail::bigFree(slots_, cap_ * sizeof(netRec));
-    verilog::detail::bigFree(tags_, cap_);
-    slots_ = nullptr;
-    tags_ = nullptr;
-  }
-
-  netRec* slots_ = nullptr;
-  uint8_t* tags_ = nullptr;
-  size_t size_ = 0;
-  size_t cap_ = 0;
+  struct nameOf {
+    std::string_view operator()(const netRec& r) const { return r.Name.view(); }
+  };
+  mutable tarsil::mem::NameTable<netRec, nameOf> short_;
   mutable std::unordered_map<std::string, netRec> long_;
 };
 
@@ -530,7 +437,7 @@ struct Applier::impl {
       for (uint32_t i = 0; i < in->Pins.size(); ++i) {
         std::string_view net = in->Pins[i].Net.view();
         if (net.empty()) continue;
-        size_t h = net.size() >= PackedName::kMax ? 0 : verilog::detail::hashName(net);
+        size_t h = net.size() >= PackedName::kMax ? 0 : tarsil::mem::HashName(net);
         s->Nets.prefetch(h);
         if (queued == kAhead) {
           count(ring[head]);
@@ -572,7 +479,7 @@ struct Applier::impl {
   // nets need not look at every text again: a plain name that the module
   // does not declare is listed, and a bit or part marks its base's record.
   netRec* rec(modState& s, std::string_view text) {
-    return rec(s, text, text.size() >= PackedName::kMax ? 0 : verilog::detail::hashName(text));
+    return rec(s, text, text.size() >= PackedName::kMax ? 0 : tarsil::mem::HashName(text));
   }
 
   // rec with the text's hash computed by the caller.
@@ -871,7 +778,7 @@ struct Applier::impl {
     if (LastMod == nullptr || !verilog::sameText(LastModName, modName)) return;
     LastMod->Prefetch(op.Inst, op.Net);
     if (LastState != nullptr && LastState->M == LastMod && !op.Net.empty() && op.Net.size() < PackedName::kMax) {
-      LastState->Nets.prefetch(verilog::detail::hashName(op.Net));
+      LastState->Nets.prefetch(tarsil::mem::HashName(op.Net));
     }
   }
 

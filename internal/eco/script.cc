@@ -22,12 +22,12 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "internal/eco/parse.h"
+#include "tarsil/mem/prefetch.h"
+#include "tarsil/mem/thread.h"
 #include "tarsil/text/strings.h"
 
 namespace eco {
@@ -51,11 +51,8 @@ class opReader {
       b.Ops.resize(kBatch);
       free_.push_back(&b);
     }
-    try {
-      thread_ = std::thread([this] { run(); });
-    } catch (const std::system_error&) {
-      inline_ = true;
-    }
+    // Only a failed start writes inline_: the reading thread reads it.
+    if (!thread_.Start([this] { run(); })) inline_ = true;
   }
   ~opReader() { (void)abandon(); }
   opReader(const opReader&) = delete;
@@ -96,7 +93,7 @@ class opReader {
 
   // finish waits for the reading to end and returns its error, if any.
   std::optional<tarsil::text::Error> finish() {
-    if (thread_.joinable()) thread_.join();
+    thread_.Join();
     return err_;
   }
 
@@ -189,18 +186,15 @@ class opReader {
   bool abandoned_ = false;
   bool inline_ = false;
   std::optional<tarsil::text::Error> err_;
-  std::thread thread_;
+  tarsil::mem::Aside thread_;
 };
 
 // requestRecord and requestTexts ask for an operation's record and for the
 // texts its strings hold.
-void requestRecord(const Op& op) {
-  const char* p = reinterpret_cast<const char*>(&op);
-  for (size_t k = 0; k < sizeof(Op); k += 64) __builtin_prefetch(p + k);
-}
+void requestRecord(const Op& op) { tarsil::mem::PrefetchBytes(&op, sizeof(Op)); }
 
 void requestTexts(const Op& op) {
-  for (const std::string* s : {&op.Module, &op.Cell, &op.Inst, &op.Term, &op.Net}) __builtin_prefetch(s->data());
+  for (const std::string* s : {&op.Module, &op.Cell, &op.Inst, &op.Term, &op.Net}) tarsil::mem::Prefetch(s->data());
 }
 
 // countLeading counts the lines of script whose first word is word, as
@@ -247,14 +241,10 @@ tarsil::text::Result<ScriptRun> ApplyScript(verilog::Design& d, const liberty::D
     if (topMod != nullptr) topMod->ReserveInsts(countLeading(script, "addInst"));
   };
   {
-    std::thread taker;
-    try {
-      taker = std::thread(takeBaseline);
-    } catch (const std::system_error&) {
-      takeBaseline();
-    }
+    tarsil::mem::Aside taker;
+    taker.StartOrRun(takeBaseline);
     applier.Prepare();
-    if (taker.joinable()) taker.join();
+    taker.Join();
   }
   opReader reader(script);
   constexpr size_t kRecordAhead = 32, kTextAhead = 20, kAhead = 8;

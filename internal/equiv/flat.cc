@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "internal/libanalysis/logic.h"
-#include "internal/verilog/table.h"
 #include "tarsil/text/format.h"
 
 namespace equiv {
@@ -24,7 +23,7 @@ struct entry {
 struct entryKey {
   std::string_view operator()(const entry& e) const { return e.name; }
 };
-using nameTable = verilog::detail::NameTable<entry, entryKey>;
+using nameTable = tarsil::mem::NameTable<entry, entryKey>;
 
 // bit is one bit of a connection text: a constant (konst 0 or 1), a bit of
 // a bus (bus and index; name, when not empty, is its text) or a scalar name.
@@ -174,10 +173,10 @@ class builder {
 
   // packed is a kept name in 8 bytes; names past 64 KiB do not pack, and no
   // netlist writer makes them.
-  verilog::detail::PackedName packed(std::string_view name) {
+  tarsil::mem::PackedName packed(std::string_view name) {
     name = keep(name);
-    if (!verilog::detail::PackedName::fits(name)) name = name.substr(0, 0);
-    return verilog::detail::PackedName::of(name);
+    if (!tarsil::mem::PackedName::fits(name)) name = name.substr(0, 0);
+    return tarsil::mem::PackedName::of(name);
   }
 
   uint32_t newNet(uint32_t scope, std::string_view name, int32_t index = Flat::kScalar) {

@@ -21,7 +21,7 @@
 
 #include "internal/liberty/db.h"
 #include "internal/verilog/design.h"
-#include "internal/verilog/table.h"
+#include "tarsil/mem/name_table.h"
 #include "tarsil/text/error.h"
 
 namespace equiv {
@@ -42,7 +42,7 @@ struct Flat {
   // Leaf is one library-cell instance. Its pins' nets are Slots[First ...
   // First + pin count), in the cell's pin order.
   struct Leaf {
-    verilog::detail::PackedName Name;  // instance name in its scope
+    tarsil::mem::PackedName Name;  // instance name in its scope
     const liberty::Cell* Cell = nullptr;
     uint32_t Scope = 0;
     uint32_t First = 0;
@@ -52,7 +52,7 @@ struct Flat {
   struct NetName {
     uint32_t Scope = 0;
     int32_t Index = kScalar;
-    verilog::detail::PackedName Name;
+    tarsil::mem::PackedName Name;
   };
   static constexpr int32_t kScalar = INT32_MIN;
   // Port is one bit of a top-module port.

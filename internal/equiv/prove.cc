@@ -12,7 +12,7 @@
 #include "internal/equiv/aig.h"
 #include "internal/equiv/cells.h"
 #include "internal/equiv/flat.h"
-#include "internal/verilog/table.h"
+#include "tarsil/mem/name_table.h"
 #include "tarsil/text/format.h"
 
 namespace equiv {
@@ -33,7 +33,7 @@ struct entry {
 struct entryKey {
   std::string_view operator()(const entry& e) const { return e.name; }
 };
-using nameTable = verilog::detail::NameTable<entry, entryKey>;
+using nameTable = tarsil::mem::NameTable<entry, entryKey>;
 
 // side is one of the two netlists with the literals of its nets.
 struct side {

@@ -31,7 +31,7 @@ bool LoadTable::same(const Slot& s, uint32_t hash, std::string_view net) {
 
 int64_t LoadTable::find(std::string_view net) const {
   if (slots_.empty() || net.empty()) return -1;
-  uint32_t h = static_cast<uint32_t>(nameHash(net));
+  uint32_t h = static_cast<uint32_t>(tarsil::mem::HashName(net));
   for (size_t i = h & mask_; slots_[i].Ptr != nullptr; i = (i + 1) & mask_) {
     if (same(slots_[i], h, net)) return slots_[i].Id;
   }
@@ -52,7 +52,7 @@ void LoadTable::grow() {
 
 uint32_t LoadTable::add(std::string_view net) {
   if ((nets_ + 1) * 4 > slots_.size() * 3) grow();
-  uint32_t h = static_cast<uint32_t>(nameHash(net));
+  uint32_t h = static_cast<uint32_t>(tarsil::mem::HashName(net));
   size_t i = h & mask_;
   for (; slots_[i].Ptr != nullptr; i = (i + 1) & mask_) {
     if (same(slots_[i], h, net)) return slots_[i].Id;

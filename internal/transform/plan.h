@@ -23,32 +23,16 @@
 #include "internal/liberty/db.h"
 #include "internal/libanalysis/config.h"
 #include "internal/verilog/design.h"
+#include "tarsil/mem/arena.h"
 #include "tarsil/text/error.h"
 #include "tarsil/text/file.h"
 
 namespace transform {
 
-// planArena lends memory for the plan's long record lists from 4 MB blocks
-// that the kernel may back with huge pages: a plan of a million registers
-// otherwise spends most of its time in page faults. A block goes back to
-// the system when nothing in it is alive any more.
-class planArena {
- public:
-  planArena() = default;
-  planArena(const planArena&) = delete;
-  planArena& operator=(const planArena&) = delete;
-  ~planArena();
-
-  void* allocate(size_t bytes, size_t align);
-  void deallocate(void* p);
-
- private:
-  struct block;
-  block* cur_ = nullptr;
-};
-
 // PlanAlloc is the allocator of the plan's lists: from Arena when it has
-// one, else from the ordinary heap (lists made outside Build).
+// one, else from the ordinary heap (lists made outside Build). The lists
+// share the arena, as they outlive the planner that fills them: a plan of
+// a million registers on the heap faults in every page of its records.
 template <class T>
 struct PlanAlloc {
   using value_type = T;
@@ -56,22 +40,22 @@ struct PlanAlloc {
   using propagate_on_container_move_assignment = std::true_type;
   using propagate_on_container_swap = std::true_type;
 
-  std::shared_ptr<planArena> Arena;
+  std::shared_ptr<tarsil::mem::Arena> Arena;
 
   PlanAlloc() = default;
-  explicit PlanAlloc(std::shared_ptr<planArena> a) : Arena(std::move(a)) {}
+  explicit PlanAlloc(std::shared_ptr<tarsil::mem::Arena> a) : Arena(std::move(a)) {}
   template <class U>
   PlanAlloc(const PlanAlloc<U>& o) : Arena(o.Arena) {}
 
   T* allocate(size_t n) {
     if (!Arena) return std::allocator<T>().allocate(n);
-    return static_cast<T*>(Arena->allocate(n * sizeof(T), alignof(T)));
+    return static_cast<T*>(Arena->Allocate(n * sizeof(T), alignof(T)));
   }
   void deallocate(T* p, size_t n) {
     if (!Arena) {
       std::allocator<T>().deallocate(p, n);
     } else {
-      Arena->deallocate(p);
+      Arena->Deallocate(p);
     }
   }
   template <class U>
@@ -90,7 +74,7 @@ using PlanVector = std::vector<T, PlanAlloc<T>>;
 // arena when it has one, else from the heap, and all go with the store.
 class planText {
  public:
-  explicit planText(std::shared_ptr<planArena> arena = nullptr) : arena_(std::move(arena)) {}
+  explicit planText(std::shared_ptr<tarsil::mem::Arena> arena = nullptr) : arena_(std::move(arena)) {}
   planText(const planText&) = delete;
   planText& operator=(const planText&) = delete;
   ~planText();
@@ -103,7 +87,7 @@ class planText {
   std::string_view Take(size_t len);
 
  private:
-  std::shared_ptr<planArena> arena_;
+  std::shared_ptr<tarsil::mem::Arena> arena_;
   std::vector<char*> blocks_;
   char* at_ = nullptr;
   char* end_ = nullptr;
@@ -276,7 +260,7 @@ class NameSet {
  public:
   NameSet() = default;
   // arena, when given, holds the set's tables.
-  explicit NameSet(const verilog::Module* m, std::shared_ptr<planArena> arena = nullptr);
+  explicit NameSet(const verilog::Module* m, std::shared_ptr<tarsil::mem::Arena> arena = nullptr);
 
   // Has reports whether name (or its other spelling) is taken.
   bool Has(std::string_view name) const;

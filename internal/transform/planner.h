@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -22,38 +23,18 @@
 #include "internal/transform/plan.h"
 #include "internal/libanalysis/regs.h"
 #include "internal/verilog/design.h"
+#include "tarsil/mem/name_table.h"
 #include "tarsil/text/error.h"
 
 namespace transform {
 
 class Planner;
 
-// nameHash is a quick hash of a netlist or library name, read eight bytes at
-// a time; names are short and hashed millions of times.
-inline uint64_t nameHash(std::string_view s) {
-  uint64_t h = 0x9E3779B97F4A7C15ull ^ (s.size() * 0xFF51AFD7ED558CCDull);
-  const char* p = s.data();
-  size_t n = s.size();
-  for (; n >= 8; p += 8, n -= 8) {
-    uint64_t w;
-    std::memcpy(&w, p, 8);
-    h = (h ^ w) * 0xBF58476D1CE4E5B9ull;
-    h ^= h >> 29;
-  }
-  if (n > 0) {
-    uint64_t w = 0;
-    for (size_t i = 0; i < n; ++i) w |= uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
-    h = (h ^ w) * 0xBF58476D1CE4E5B9ull;
-    h ^= h >> 29;
-  }
-  h *= 0x94D049BB133111EBull;
-  return h ^ (h >> 32);
-}
-
-// NameHash hashes names with nameHash, also for lookups by string_view.
+// NameHash hashes names with tarsil::mem::HashName, also for lookups by
+// string_view.
 struct NameHash {
   using is_transparent = void;
-  size_t operator()(std::string_view s) const noexcept { return nameHash(s); }
+  size_t operator()(std::string_view s) const noexcept { return tarsil::mem::HashName(s); }
 };
 
 // Load is one input pin of an instance: Pin indexes Inst->Pins.
@@ -226,8 +207,8 @@ class Planner {
   // The instantiation table (a design's parents), built with the planner.
   Instantiations Parents;
   // Where the plan's long lists live, and the planner's own large tables.
-  std::shared_ptr<planArena> Arena = std::make_shared<planArena>();
-  std::shared_ptr<planArena> Scratch = std::make_shared<planArena>();
+  std::shared_ptr<tarsil::mem::Arena> Arena = std::make_shared<tarsil::mem::Arena>();
+  std::shared_ptr<tarsil::mem::Arena> Scratch = std::make_shared<tarsil::mem::Arena>();
   // The bytes that the names of the plan's records view.
   std::shared_ptr<planText> Text = std::make_shared<planText>(Arena);
 
@@ -287,16 +268,9 @@ class Planner {
   connWhy whyOf(const verilog::Inst& in, uint32_t pin);
 
   std::unordered_map<const verilog::Module*, std::unique_ptr<moduleFacts>> modules_;
-  // Library cells by name (Facts null for a name the database does not
-  // hold), in an open-addressing table: it is asked once per instance.
-  struct cellSlot {
-    uint64_t Hash = 0;
-    std::string Name;
-    std::unique_ptr<cellFacts> Facts;
-    bool Used = false;
-  };
-  std::vector<cellSlot> cells_;
-  size_t cellCount_ = 0;
+  // Library cells by name, null for a name the database does not hold.
+  // It is asked once per instance, about a few hundred names.
+  std::unordered_map<std::string, std::unique_ptr<cellFacts>, NameHash, std::equal_to<>> cells_;
   std::unordered_map<const liberty::Cell*, tarsil::text::Result<MuxCand>> mux_;
   std::unordered_map<std::string, tarsil::text::Result<PickedGate>> gates_;
   std::unordered_map<const liberty::Cell*, tarsil::text::Result<Picked>> inv_;

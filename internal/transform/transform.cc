@@ -1,7 +1,5 @@
 // The planner's entry: the per-run tables, the names it makes unique, the module hierarchy, and
 // Build that visits every clock gate.
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cstring>
@@ -15,6 +13,7 @@
 #include "internal/transform/plan.h"
 #include "internal/transform/planner.h"
 #include "internal/libanalysis/regs.h"
+#include "tarsil/mem/prefetch.h"
 #include "tarsil/text/format.h"
 #include "tarsil/text/strings.h"
 
@@ -49,86 +48,11 @@ namespace {
 // ecoName: the names the plan creates all begin like this.
 bool ecoName(std::string_view s) { return s.starts_with("ECO_") || s.starts_with("\\ECO_"); }
 
-// ---- Plan memory
-
-constexpr size_t kBlock = size_t{4} << 20;
-
-// Sanitizer builds keep the lists on the heap, where overflows are caught.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kArena = false;
-#else
-constexpr bool kArena = true;
-#endif
-
-// mapAligned maps bytes (a multiple of kBlock) at a kBlock boundary.
-void* mapAligned(size_t bytes) {
-  size_t span = bytes + kBlock;
-  void* raw = ::mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (raw == MAP_FAILED) throw std::bad_alloc();
-  uintptr_t start = reinterpret_cast<uintptr_t>(raw);
-  uintptr_t base = (start + kBlock - 1) & ~(kBlock - 1);
-  if (base > start) ::munmap(raw, base - start);
-  uintptr_t end = start + span;
-  if (end > base + bytes) ::munmap(reinterpret_cast<void*>(base + bytes), end - (base + bytes));
-#ifdef MADV_HUGEPAGE
-  ::madvise(reinterpret_cast<void*>(base), bytes, MADV_HUGEPAGE);
-#endif
-  return reinterpret_cast<void*>(base);
-}
-
-constexpr size_t kHeader = 64;
-
 }  // namespace
-
-// A block starts with its header; a list too long for a block gets a block
-// of its own, so every allocation finds its header by masking its address.
-struct planArena::block {
-  size_t Size = 0;  // bytes mapped
-  size_t Used = 0;  // bytes handed out, header included
-  size_t Live = 0;  // allocations not yet given back
-};
-
-planArena::~planArena() {
-  if (cur_ != nullptr) ::munmap(cur_, cur_->Size);
-}
-
-void* planArena::allocate(size_t bytes, size_t align) {
-  if (!kArena) return ::operator new(bytes);
-  if (align > kHeader) align = kHeader;
-  if (bytes + kHeader > kBlock / 2) {
-    size_t size = (bytes + kHeader + kBlock - 1) & ~(kBlock - 1);
-    auto* b = new (mapAligned(size)) block{.Size = size, .Used = size, .Live = 1};
-    return reinterpret_cast<char*>(b) + kHeader;
-  }
-  size_t at = cur_ == nullptr ? 0 : (cur_->Used + align - 1) & ~(align - 1);
-  if (cur_ != nullptr && at + bytes > cur_->Size && cur_->Live == 0) at = kHeader;
-  if (cur_ == nullptr || at + bytes > cur_->Size) {
-    // The old block goes when its last allocation does.
-    cur_ = new (mapAligned(kBlock)) block{.Size = kBlock, .Used = kHeader, .Live = 0};
-    at = kHeader;
-  }
-  cur_->Used = at + bytes;
-  ++cur_->Live;
-  return reinterpret_cast<char*>(cur_) + at;
-}
-
-void planArena::deallocate(void* p) {
-  if (!kArena) {
-    ::operator delete(p);
-    return;
-  }
-  auto* b = reinterpret_cast<block*>(reinterpret_cast<uintptr_t>(p) & ~(kBlock - 1));
-  if (--b->Live > 0) return;
-  if (b == cur_) {
-    b->Used = kHeader;
-  } else {
-    ::munmap(b, b->Size);
-  }
-}
 
 // ---- Names
 
-NameSet::NameSet(const verilog::Module* m, std::shared_ptr<planArena> arena)
+NameSet::NameSet(const verilog::Module* m, std::shared_ptr<tarsil::mem::Arena> arena)
     : module_(m),
       text_(arena),
       entries_(PlanAlloc<entry>(arena)),
@@ -212,7 +136,7 @@ int64_t NameSet::find(std::string_view rest, uint64_t hash) const {
 void NameSet::Prefetch(std::string_view name) const {
   if (slots_.empty()) return;
   if (!name.empty() && name[0] == '\\') name.remove_prefix(1);
-  __builtin_prefetch(&slots_[nameHash(name) & (slots_.size() - 1)]);
+  tarsil::mem::Prefetch(&slots_[tarsil::mem::HashName(name) & (slots_.size() - 1)]);
 }
 
 int64_t NameSet::lookup(std::string_view rest, uint64_t& hash) {
@@ -223,7 +147,7 @@ int64_t NameSet::lookup(std::string_view rest, uint64_t& hash) {
       return last_;
     }
   }
-  hash = nameHash(rest);
+  hash = tarsil::mem::HashName(rest);
   int64_t id = find(rest, hash);
   if (id >= 0) {
     last_ = id;
@@ -268,7 +192,7 @@ bool NameSet::hasOther(std::string_view name) const {
     if (!plainIdent(body)) return false;
     std::string_view rest;
     uint32_t bit = split(body, rest);
-    if (bit != 0) return hasPrefixed(body, bit, rest, find(rest, nameHash(rest)));
+    if (bit != 0) return hasPrefixed(body, bit, rest, find(rest, tarsil::mem::HashName(rest)));
     return taken(body);
   }
   if ((module_ == nullptr || escapes_ || otherEscapes_) && plainIdent(name)) {
@@ -282,7 +206,7 @@ bool NameSet::hasOther(std::string_view name) const {
 bool NameSet::Has(std::string_view name) const {
   std::string_view rest;
   uint32_t bit = split(name, rest);
-  return bit != 0 ? hasPrefixed(name, bit, rest, find(rest, nameHash(rest))) : hasOther(name);
+  return bit != 0 ? hasPrefixed(name, bit, rest, find(rest, tarsil::mem::HashName(rest))) : hasOther(name);
 }
 
 void NameSet::addOther(std::string_view name) {
@@ -417,7 +341,7 @@ constexpr size_t kTextBlock = size_t{256} << 10;
 planText::~planText() {
   for (char* b : blocks_) {
     if (arena_) {
-      arena_->deallocate(b);
+      arena_->Deallocate(b);
     } else {
       delete[] b;
     }
@@ -427,7 +351,7 @@ planText::~planText() {
 char* planText::Room(size_t n) {
   if (static_cast<size_t>(end_ - at_) >= n) return at_;
   size_t size = std::max(n, kTextBlock);
-  char* b = arena_ ? static_cast<char*>(arena_->allocate(size, 1)) : new char[size];
+  char* b = arena_ ? static_cast<char*>(arena_->Allocate(size, 1)) : new char[size];
   blocks_.push_back(b);
   at_ = b;
   end_ = b + size;
@@ -609,34 +533,11 @@ cellFacts makeFacts(const liberty::Cell& c, const Config& cfg) {
 }  // namespace
 
 const cellFacts* Planner::cell(std::string_view name) {
-  uint64_t h = nameHash(name);
-  if (!cells_.empty()) {
-    size_t mask = cells_.size() - 1;
-    for (size_t i = h & mask; cells_[i].Used; i = (i + 1) & mask) {
-      if (cells_[i].Hash == h && cells_[i].Name == name) return cells_[i].Facts.get();
-    }
-  }
-  if ((cellCount_ + 1) * 2 > cells_.size()) {
-    std::vector<cellSlot> old(cells_.empty() ? 64 : cells_.size() * 2);
-    old.swap(cells_);
-    size_t mask = cells_.size() - 1;
-    for (cellSlot& s : old) {
-      if (!s.Used) continue;
-      size_t i = s.Hash & mask;
-      while (cells_[i].Used) i = (i + 1) & mask;
-      cells_[i] = std::move(s);
-    }
-  }
-  size_t mask = cells_.size() - 1;
-  size_t i = h & mask;
-  while (cells_[i].Used) i = (i + 1) & mask;
-  cellSlot& s = cells_[i];
-  s.Used = true;
-  s.Hash = h;
-  s.Name = name;
+  if (auto it = cells_.find(name); it != cells_.end()) return it->second.get();
+  std::unique_ptr<cellFacts>& facts = cells_[std::string(name)];
   if (const liberty::Cell* c = DB.Cell(name)) {
-    s.Facts = std::make_unique<cellFacts>(makeFacts(*c, Cfg));
-    cellFacts& f = *s.Facts;
+    facts = std::make_unique<cellFacts>(makeFacts(*c, Cfg));
+    cellFacts& f = *facts;
     f.NameText = Text->Keep(name);
     f.ClockPinText = Text->Keep(f.ClockPin);
     if (f.Data) {
@@ -645,8 +546,7 @@ const cellFacts* Planner::cell(std::string_view name) {
     }
     if (f.Clock.Ok) f.ClockInText = Text->Keep(f.Clock.In);
   }
-  ++cellCount_;
-  return s.Facts.get();
+  return facts.get();
 }
 
 moduleFacts& Planner::facts(const verilog::Module& m) {

@@ -1,8 +1,6 @@
 #ifndef INTERNAL_VERILOG_CHUNKED_H_
 #define INTERNAL_VERILOG_CHUNKED_H_
 
-#include <sys/mman.h>
-
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -16,29 +14,13 @@ namespace verilog {
 
 namespace detail {
 
-// Blocks this large come straight from the kernel, advised to use huge
-// pages: a multi-million-instance netlist otherwise spends a large part of
-// its parse time in page faults.
-constexpr size_t kHugeBytes = size_t{4} << 20;
+// bigAlloc and bigFree hold the blocks of the large containers of the
+// model. The programs' operator new maps blocks of 4 MB and more straight
+// from the kernel, advised to use huge pages: a multi-million-instance
+// netlist otherwise spends a large part of its parse time in page faults.
+inline void* bigAlloc(size_t bytes) { return ::operator new(bytes); }
 
-inline void* bigAlloc(size_t bytes) {
-  if (bytes < kHugeBytes) return ::operator new(bytes);
-  void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (p == MAP_FAILED) throw std::bad_alloc();
-#ifdef MADV_HUGEPAGE
-  ::madvise(p, bytes, MADV_HUGEPAGE);
-#endif
-  return p;
-}
-
-inline void bigFree(void* p, size_t bytes) {
-  if (p == nullptr) return;
-  if (bytes < kHugeBytes) {
-    ::operator delete(p);
-  } else {
-    ::munmap(p, bytes);
-  }
-}
+inline void bigFree(void* p, size_t /*bytes*/) { ::operator delete(p); }
 
 }  // namespace detail
 

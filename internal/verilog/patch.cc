@@ -2,13 +2,12 @@
 #include "internal/verilog/patch.h"
 
 #include <algorithm>
-#include <system_error>
-#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "internal/verilog/emit.h"
 #include "internal/verilog/table.h"
+#include "tarsil/mem/thread.h"
 #include "tarsil/text/file.h"
 #include "tarsil/text/format.h"
 #include "tarsil/text/strings.h"
@@ -353,20 +352,8 @@ tarsil::text::Status patcher::moduleEdits(std::string_view src, const Baseline::
   // on a large module; a connection may name a new net that must be
   // escaped, so their texts are written once both are done.
   auto block = std::make_shared<NewBlock>();
-  std::thread gather;
-  if (wm.InstRecords().size() >= kGatherApart) {
-    try {
-      gather = std::thread([&] { *block = collectNew(om, wm); });
-    } catch (const std::system_error&) {
-    }
-  }
-  struct joiner {
-    std::thread& t;
-    ~joiner() {
-      if (t.joinable()) t.join();
-    }
-  } joinGather{gather};
-  const bool gathering = gather.joinable();
+  tarsil::mem::Aside gather;
+  const bool gathering = wm.InstRecords().size() >= kGatherApart && gather.Start([&] { *block = collectNew(om, wm); });
   const size_t firstConnEdit = out.size();
 
   // The instances live when om was taken, in creation order, which for
@@ -407,7 +394,7 @@ tarsil::text::Status patcher::moduleEdits(std::string_view src, const Baseline::
     }
   }
   if (gathering) {
-    gather.join();
+    gather.Join();
   } else {
     *block = collectNew(om, wm);
   }

@@ -8,17 +8,17 @@
 
 #if !defined(__SANITIZE_ADDRESS__)
 
-#include <sys/mman.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <mutex>
 #include <new>
 
+#include "tarsil/mem/huge.h"
+
 namespace {
 
-constexpr size_t kHuge = size_t{2} << 20;
+constexpr size_t kHuge = tarsil::mem::kHugePage;
 constexpr size_t kBig = size_t{4} << 20;
 // Blocks mapped at once; past that (terabytes) blocks come from malloc.
 constexpr size_t kSlots = 4096;
@@ -36,15 +36,9 @@ constinit mapped blocks{};
 void* mapBig(size_t n) {
   size_t len = (n + kHuge - 1) & ~(kHuge - 1);
   if (len < n) return nullptr;
-  void* raw = ::mmap(nullptr, len + kHuge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (raw == MAP_FAILED) return nullptr;
-  uintptr_t b = reinterpret_cast<uintptr_t>(raw);
-  uintptr_t at = (b + kHuge - 1) & ~uintptr_t{kHuge - 1};
-  if (at > b) ::munmap(raw, at - b);
-  if (uintptr_t end = b + len + kHuge; end > at + len) ::munmap(reinterpret_cast<void*>(at + len), end - at - len);
-#ifdef MADV_HUGEPAGE
-  (void)::madvise(reinterpret_cast<void*>(at), len, MADV_HUGEPAGE);
-#endif
+  void* p = tarsil::mem::MapHuge(len, kHuge);
+  if (p == nullptr) return nullptr;
+  uintptr_t at = reinterpret_cast<uintptr_t>(p);
   {
     std::lock_guard lock(blocks.Mu);
     if (blocks.N < kSlots) {
@@ -54,7 +48,7 @@ void* mapBig(size_t n) {
       return reinterpret_cast<void*>(at);
     }
   }
-  ::munmap(reinterpret_cast<void*>(at), len);
+  tarsil::mem::UnmapHuge(p, len);
   return nullptr;
 }
 
@@ -75,7 +69,7 @@ bool unmapBig(void* p) {
     }
   }
   if (len == 0) return false;
-  ::munmap(p, len);
+  tarsil::mem::UnmapHuge(p, len);
   return true;
 }
 

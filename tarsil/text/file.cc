@@ -32,16 +32,6 @@ std::string sysError(std::string_view op, std::string_view path, int err) {
   return msg;
 }
 
-// adviseHugePages asks the kernel to back a large buffer with huge pages:
-// faulting in a big input page by page costs more than reading it.
-void adviseHugePages(char* p, size_t n) {
-  constexpr size_t kPage = 4096;
-  if (n < (size_t{2} << 20)) return;
-  uintptr_t b = (reinterpret_cast<uintptr_t>(p) + kPage - 1) & ~uintptr_t{kPage - 1};
-  uintptr_t e = (reinterpret_cast<uintptr_t>(p) + n) & ~uintptr_t{kPage - 1};
-  if (e > b) (void)::madvise(reinterpret_cast<void*>(b), e - b, MADV_HUGEPAGE);
-}
-
 // openInput opens path for reading without waiting for a writer (a FIFO
 // would block the open itself) and refuses what is not a regular file or a
 // directory: a device such as /dev/zero or a pipe fed without end would be
@@ -70,18 +60,16 @@ Result<std::string> ReadFile(const std::string& path) {
   int fd = *opened;
   // The size from stat is only a hint (files that grow while read): read
   // until end of file, with one byte of room to see it without growing the
-  // buffer.
+  // buffer. A large buffer gets huge pages from the programs' operator new.
   size_t hint = 0;
   if (S_ISREG(st.st_mode) && st.st_size > 0) hint = static_cast<size_t>(st.st_size);
   std::string data;
   size_t cap = hint > 0 ? hint + 1 : size_t{1} << 16;
   data.resize_and_overwrite(cap, [](char*, size_t n) { return n; });
-  adviseHugePages(data.data(), data.size());
   size_t got = 0;
   while (true) {
     if (got == data.size()) {
       data.resize_and_overwrite(data.size() * 2, [](char*, size_t n) { return n; });
-      adviseHugePages(data.data(), data.size());
     }
     ssize_t n = ::read(fd, data.data() + got, data.size() - got);
     if (n < 0) {
