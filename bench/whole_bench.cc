@@ -25,6 +25,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -32,6 +33,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -50,9 +52,10 @@ namespace {
 
 using namespace bench;
 
-// floorPass reads path whole and splits it into Verilog tokens once: the
-// least any reader of the netlist must do. It prints the token count and a
-// checksum so that no step can be left out by the compiler.
+// floorPass maps path and splits it into Verilog tokens once: the least any
+// reader of the netlist must do (no copy, no allocation). It prints the
+// token count and a checksum so that no step can be left out by the
+// compiler.
 int floorPass(const char* path) {
   int fd = ::open(path, O_RDONLY);
   struct stat st {};
@@ -60,15 +63,14 @@ int floorPass(const char* path) {
     std::perror(path);
     return 1;
   }
-  std::string buf(static_cast<size_t>(st.st_size), '\0');
-  size_t got = 0;
-  while (got < buf.size()) {
-    ssize_t n = ::read(fd, buf.data() + got, buf.size() - got);
-    if (n <= 0) break;
-    got += static_cast<size_t>(n);
-  }
+  size_t got = static_cast<size_t>(st.st_size);
+  void* map = got == 0 ? nullptr : ::mmap(nullptr, got, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
   ::close(fd);
-  const char* p = buf.data();
+  if (map == MAP_FAILED) {
+    std::perror(path);
+    return 1;
+  }
+  const char* p = static_cast<const char*>(map);
   const char* e = p + got;
   uint64_t tokens = 0, sum = 0;
   auto ident = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '$' || c == '\''; };

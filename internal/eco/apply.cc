@@ -29,25 +29,13 @@ constexpr bool isLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >
 constexpr bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 constexpr bool isBlank(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
-// plainIdent: a simple Verilog identifier, which needs no escaping.
-bool plainIdent(std::string_view s) {
-  if (s.empty()) return false;
-  auto c0 = static_cast<unsigned char>(s[0]);
-  if (!isLetter(c0) && c0 != '_') return false;
-  for (char ch : s.substr(1)) {
-    auto c = static_cast<unsigned char>(ch);
-    if (!isLetter(c) && !isDigit(c) && c != '_' && c != '$') return false;
-  }
-  return true;
-}
-
 // altName is the other spelling of the same Verilog name: foo and \foo are
 // one identifier, and a script may name the escaped net \w[1] as w[1]. It
 // returns false when there is none.
 bool altName(std::string_view s, std::string& buf) {
   if (s.empty()) return false;
   if (s[0] == '\\') {
-    if (!plainIdent(s.substr(1))) return false;
+    if (!verilog::PlainIdent(s.substr(1))) return false;
     buf.assign(s.substr(1));
     return true;
   }

@@ -16,14 +16,8 @@ using tarsil::text::Errorf;
 using tarsil::text::Format;
 using tarsil::text::Status;
 
-struct entry {
-  std::string_view name;
-  uint32_t net;
-};
-struct entryKey {
-  std::string_view operator()(const entry& e) const { return e.name; }
-};
-using nameTable = tarsil::mem::NameTable<entry, entryKey>;
+using tarsil::mem::NameIndex;
+using tarsil::mem::NamedIndex;
 
 // bit is one bit of a connection text: a constant (konst 0 or 1), a bit of
 // a bus (bus and index; name, when not empty, is its text) or a scalar name.
@@ -416,16 +410,16 @@ class builder {
     // Bus bits take consecutive nets, made on the bus's first use, so most
     // connections need no lookup in the table of names; that table holds
     // the scalars and the port bits bound by the parent.
-    nameTable tab;
+    NameIndex tab;
     tab.reserve(binds.size() + 16);
-    for (const binding& b : binds) tab.insert(entry{b.name, b.net});
+    for (const binding& b : binds) tab.insert(NamedIndex{b.name, b.net});
     const ranges& rs = rangesOf(m);
     std::vector<uint32_t> busBase(rs.list.size(), kNoNet);
     auto netOf = [&](bit& b) -> uint32_t {
       if (b.konst >= 0) return static_cast<uint32_t>(b.konst);
       if (!b.bus.empty()) {
         if (!binds.empty() && m.IsPort(b.bus)) {
-          if (const entry* e = tab.find(bitName(b))) return e->net;
+          if (const NamedIndex* e = tab.find(bitName(b))) return e->Index;
         }
         auto it = rs.byName.find(b.bus);
         if (it != rs.byName.end() && rs.list[it->second].ok) {
@@ -442,9 +436,9 @@ class builder {
         }
       }
       std::string_view key = bitName(b);
-      if (const entry* e = tab.find(key)) return e->net;
+      if (const NamedIndex* e = tab.find(key)) return e->Index;
       uint32_t id = newNet(sidx, key);
-      tab.insert(entry{key, id});
+      tab.insert(NamedIndex{key, id});
       return id;
     };
     std::vector<bit> bits, other;

@@ -26,14 +26,8 @@ using tarsil::text::Result;
 constexpr Lit kUnset = 0xFFFFFFFFu;
 constexpr size_t kMaxListed = 20;
 
-struct entry {
-  std::string_view name;
-  uint32_t idx;
-};
-struct entryKey {
-  std::string_view operator()(const entry& e) const { return e.name; }
-};
-using nameTable = tarsil::mem::NameTable<entry, entryKey>;
+using tarsil::mem::NameIndex;
+using tarsil::mem::NamedIndex;
 
 // side is one of the two netlists with the literals of its nets.
 struct side {
@@ -141,10 +135,10 @@ class prover {
   tarsil::text::Status matchRegisters() {
     side& g = sides_[0];
     side& r = sides_[1];
-    nameTable byPath;
+    NameIndex byPath;
     byPath.reserve(g.seq.size());
     for (uint32_t i = 0; i < g.seq.size(); ++i) {
-      byPath.insert(entry{g.seqPath[i], i});
+      byPath.insert(NamedIndex{g.seqPath[i], i});
       g.state[g.seq[i]] = stateInput(0, g.seq[i]);
     }
     std::vector<int32_t> gMate(g.seq.size(), -1);
@@ -152,10 +146,10 @@ class prover {
     std::vector<uint8_t> rPol(r.seq.size(), 0);
     size_t pending = 0;
     for (uint32_t i = 0; i < r.seq.size(); ++i) {
-      const entry* e = byPath.find(r.seqPath[i]);
-      if (e != nullptr && gMate[e->idx] < 0) {
-        gMate[e->idx] = static_cast<int32_t>(i);
-        rMate[i] = static_cast<int32_t>(e->idx);
+      const NamedIndex* e = byPath.find(r.seqPath[i]);
+      if (e != nullptr && gMate[e->Index] < 0) {
+        gMate[e->Index] = static_cast<int32_t>(i);
+        rMate[i] = static_cast<int32_t>(e->Index);
       } else {
         ++pending;
       }
@@ -640,18 +634,18 @@ class prover {
   tarsil::text::Status comparePorts() {
     side& g = sides_[0];
     side& r = sides_[1];
-    auto table = [](const std::vector<Flat::Port>& ports, nameTable& t) {
+    auto table = [](const std::vector<Flat::Port>& ports, NameIndex& t) {
       t.reserve(ports.size());
-      for (uint32_t i = 0; i < ports.size(); ++i) t.insert(entry{ports[i].Name, ports[i].Net});
+      for (uint32_t i = 0; i < ports.size(); ++i) t.insert(NamedIndex{ports[i].Name, ports[i].Net});
     };
-    nameTable rIn, rOut, gIn, gOut;
+    NameIndex rIn, rOut, gIn, gOut;
     table(r.f.Inputs, rIn);
     table(r.f.Outputs, rOut);
     table(g.f.Inputs, gIn);
     table(g.f.Outputs, gOut);
     for (const Flat::Port& p : g.f.Outputs) {
       std::string point = Format("output %s", p.Name);
-      const entry* it = rOut.find(p.Name);
+      const NamedIndex* it = rOut.find(p.Name);
       if (it == nullptr) {
         out_.Failures.push_back(Failure{point, "only in the golden netlist"});
         ++out_.Points;
@@ -660,7 +654,7 @@ class prover {
       ++out_.Outputs;
       auto a = netLit(g, p.Net);
       if (!a) return std::unexpected(a.error());
-      auto b = netLit(r, it->idx);
+      auto b = netLit(r, it->Index);
       if (!b) return std::unexpected(b.error());
       pointState pt;
       std::string cex;

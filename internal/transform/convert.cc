@@ -98,13 +98,13 @@ bool Planner::isInputOf(const verilog::Module& m, std::string_view name) {
   return it->second.contains(name);
 }
 
-void Planner::scan(moduleFacts& f) {
+void Planner::scan(ModuleFacts& f) {
   const verilog::Module& m = *f.Module;
   // Reserved room that is never written costs no memory; growing by
   // doubling would write these lists twice over.
   f.ClockCells.reserve(m.Insts.size());
   for (const verilog::Inst* in : m.Insts) {
-    const cellFacts* c = cell(in->Cell);
+    const CellFacts* c = cell(in->Cell);
     if (c != nullptr) {
       if (c->ICG) {
         f.Gates.push_back(in);
@@ -152,7 +152,7 @@ void Planner::fillLoads(LoadTable& t, const verilog::Module& m, bool full) {
     unsigned char c = static_cast<unsigned char>(net[0]);
     return (lengths >> std::min<size_t>(net.size(), 63) & 1) != 0 && (firsts[c / 64] >> (c % 64) & 1) != 0;
   };
-  moduleFacts& mf = facts(m);
+  ModuleFacts& mf = facts(m);
   if (!full) {
     for (std::string_view net : mf.ClockNets) add(net);
     // Follow the clock cells from the gate outputs until nothing new turns
@@ -189,7 +189,7 @@ void Planner::fillLoads(LoadTable& t, const verilog::Module& m, bool full) {
         if (!done[e] && !to.empty()) add(to);
       }
     }
-    cells = PlanVector<std::pair<const verilog::Inst*, const cellFacts*>>(cells.get_allocator());
+    cells = PlanVector<std::pair<const verilog::Inst*, const CellFacts*>>(cells.get_allocator());
   }
   PlanVector<Load> loads{PlanAlloc<Load>(Scratch)};
   PlanVector<uint32_t> pos{PlanAlloc<uint32_t>(Scratch)};  // the net id of each load
@@ -197,7 +197,7 @@ void Planner::fillLoads(LoadTable& t, const verilog::Module& m, bool full) {
   pos.reserve(m.Insts.size());
   for (const verilog::Inst* in : m.Insts) {
     // The cell is looked up only once a pin is on a net of the table.
-    const cellFacts* c = nullptr;
+    const CellFacts* c = nullptr;
     const verilog::Module* sub = nullptr;
     bool known = false;
     for (uint32_t i = 0; i < in->Pins.size(); ++i) {
@@ -245,7 +245,7 @@ void Planner::fillLoads(LoadTable& t, const verilog::Module& m, bool full) {
 }
 
 const LoadTable& Planner::inputLoads(const verilog::Module& m) {
-  moduleFacts& f = facts(m);
+  ModuleFacts& f = facts(m);
   if (!f.LoadsBuilt) {
     fillLoads(f.Loads, m, false);
     f.LoadsBuilt = true;
@@ -254,7 +254,7 @@ const LoadTable& Planner::inputLoads(const verilog::Module& m) {
 }
 
 std::optional<int> Planner::tieOf(const verilog::Module& m, std::string_view net) {
-  const moduleFacts& f = facts(m);
+  const ModuleFacts& f = facts(m);
   auto it = f.Ties.find(net);
   if (it == f.Ties.end()) return std::nullopt;
   return it->second;
@@ -297,14 +297,14 @@ void identifiers(std::string_view s, F add) {
 
 // canonical gives an identifier its plain spelling when it has one.
 std::string_view canonical(std::string_view id) {
-  if (id.size() > 1 && id[0] == '\\' && plainIdent(id.substr(1))) return id.substr(1);
+  if (id.size() > 1 && id[0] == '\\' && verilog::PlainIdent(id.substr(1))) return id.substr(1);
   return id;
 }
 
 // bases calls add once for the base of every net that text names.
 template <class F>
 void bases(std::string_view text, F add) {
-  netRef r = refOf(text);
+  NetRef r = refOf(text);
   if (r.Ok) {
     add(r.Base);
     return;
@@ -348,7 +348,7 @@ bool constSel(std::string_view s, int64_t& lo, int64_t& hi) {
 
 }  // namespace
 
-netRef refOf(std::string_view text) {
+NetRef refOf(std::string_view text) {
   if (text.empty()) return {};
   if (text[0] == '\\') {
     // The escaped name runs to the first blank; selects may follow it.
@@ -359,12 +359,12 @@ netRef refOf(std::string_view text) {
     if (end == 1) return {};
     std::string_view sel = tarsil::text::TrimSpace(text.substr(end));
     if (!sel.empty() && (sel.front() != '[' || !verilog::SimpleNet("x" + std::string(sel)))) return {};
-    return netRef{.Base = canonical(text.substr(0, end)), .Sel = sel, .Ok = true};
+    return NetRef{.Base = canonical(text.substr(0, end)), .Sel = sel, .Ok = true};
   }
   if (!verilog::SimpleNet(text) || isDigit(static_cast<unsigned char>(text[0]))) return {};
   size_t br = text.find('[');
-  if (br == std::string_view::npos) return netRef{.Base = text, .Sel = {}, .Ok = true};
-  return netRef{.Base = text.substr(0, br), .Sel = text.substr(br), .Ok = true};
+  if (br == std::string_view::npos) return NetRef{.Base = text, .Sel = {}, .Ok = true};
+  return NetRef{.Base = text.substr(0, br), .Sel = text.substr(br), .Ok = true};
 }
 
 bool selOverlap(std::string_view a, std::string_view b) {
@@ -377,14 +377,14 @@ bool selOverlap(std::string_view a, std::string_view b) {
 bool sameNetPart(std::string_view a, std::string_view b) {
   if (a.empty() || b.empty()) return false;
   if (a == b) return true;
-  netRef ra = refOf(a), rb = refOf(b);
+  NetRef ra = refOf(a), rb = refOf(b);
   if (ra.Ok && rb.Ok) return ra.Base == rb.Base && selOverlap(ra.Sel, rb.Sel);
   if (!ra.Ok && !rb.Ok) {
     bool hit = false;
     bases(a, [&](std::string_view x) { bases(b, [&](std::string_view y) { hit = hit || x == y; }); });
     return hit;
   }
-  netRef r = ra.Ok ? ra : rb;
+  NetRef r = ra.Ok ? ra : rb;
   bool hit = false;
   bases(ra.Ok ? b : a, [&](std::string_view x) { hit = hit || x == r.Base; });
   return hit;
@@ -392,7 +392,7 @@ bool sameNetPart(std::string_view a, std::string_view b) {
 
 bool Planner::usedByAssign(const verilog::Module& m, std::string_view net) {
   if (m.Assigns.empty()) return false;
-  moduleFacts& f = facts(m);
+  ModuleFacts& f = facts(m);
   if (!f.AssignsBuilt) {
     f.AssignsBuilt = true;
     auto add = [&f](std::string_view id) {
@@ -407,30 +407,30 @@ bool Planner::usedByAssign(const verilog::Module& m, std::string_view net) {
   if (f.AssignNames.contains(net)) return true;
   auto [base, ok] = verilog::bitBase(net);
   if (ok && f.AssignNames.contains(base)) return true;
-  netRef r = refOf(net);
+  NetRef r = refOf(net);
   return r.Ok && f.AssignNames.contains(r.Base);
 }
 
 bool Planner::portOf(const verilog::Module& m, std::string_view net) {
   if (net.empty()) return false;
   if (m.IsPort(net)) return true;
-  netRef r = refOf(net);
+  NetRef r = refOf(net);
   if (!r.Ok) return false;
   if (m.IsPort(r.Base)) return true;
   // A port declared with an escaped name and used plainly, or the reverse.
-  return plainIdent(r.Base) && m.IsPort("\\" + std::string(r.Base));
+  return verilog::PlainIdent(r.Base) && m.IsPort("\\" + std::string(r.Base));
 }
 
-connWhy Planner::whyOf(const verilog::Inst& in, uint32_t pin) {
+ConnWhy Planner::whyOf(const verilog::Inst& in, uint32_t pin) {
   std::string_view name = in.Pins[pin].Pin;
-  if (name.empty()) return connWhy::kPosition;
-  if (const cellFacts* c = cell(in.Cell)) return c->Cell->Pin(name) != nullptr ? connWhy::kNamed : connWhy::kUnknownPin;
+  if (name.empty()) return ConnWhy::kPosition;
+  if (const CellFacts* c = cell(in.Cell)) return c->Cell->Pin(name) != nullptr ? ConnWhy::kNamed : ConnWhy::kUnknownPin;
   const verilog::Module* sub = Design.Module(in.Cell);
-  if (sub == nullptr) return connWhy::kUnknownCell;
-  return sub->IsPort(name) ? connWhy::kNamed : connWhy::kUnknownPin;
+  if (sub == nullptr) return ConnWhy::kUnknownCell;
+  return sub->IsPort(name) ? ConnWhy::kNamed : ConnWhy::kUnknownPin;
 }
 
-void Planner::buildAliases(moduleFacts& f) {
+void Planner::buildAliases(ModuleFacts& f) {
   f.AliasesBuilt = true;
   const LoadTable& t = f.Loads;
   // The clock nets: whole ones by name, and the names of those spelled
@@ -439,7 +439,7 @@ void Planner::buildAliases(moduleFacts& f) {
   for (const LoadTable::Slot& s : t.slots_) {
     if (s.Ptr == nullptr) continue;
     std::string_view key(s.Ptr, s.Len);
-    netRef r = refOf(key);
+    NetRef r = refOf(key);
     if (!r.Ok) continue;
     if (r.Base == key) {
       whole.insert(r.Base);
@@ -453,32 +453,32 @@ void Planner::buildAliases(moduleFacts& f) {
     for (uint32_t i = 0; i < in->Pins.size(); ++i) {
       std::string_view text = in->Pins[i].Net;
       if (text.empty()) continue;
-      if (plainIdent(text)) {
+      if (verilog::PlainIdent(text)) {
         // Named on a pin by its own name, a clock net is a load of the
         // table; a net spelled otherwise there is another spelling of it.
         bool s = spelled.contains(text);
         if (!s && !whole.contains(text)) continue;
-        connWhy why = whyOf(*in, i);
-        if (s || why != connWhy::kNamed) f.AliasWhole[text].push_back(aliasUse{.Inst = in, .Pin = i, .Why = why});
+        ConnWhy why = whyOf(*in, i);
+        if (s || why != ConnWhy::kNamed) f.AliasWhole[text].push_back(AliasUse{.Inst = in, .Pin = i, .Why = why});
         continue;
       }
-      netRef r = refOf(text);
+      NetRef r = refOf(text);
       if (r.Ok) {
         if (!known(r.Base)) continue;
-        connWhy why = whyOf(*in, i);
+        ConnWhy why = whyOf(*in, i);
         int64_t lo, hi;
-        bool bit = why == connWhy::kNamed && text[0] != '\\' && constSel(r.Sel, lo, hi) && lo == hi;
+        bool bit = why == ConnWhy::kNamed && text[0] != '\\' && constSel(r.Sel, lo, hi) && lo == hi;
         // A plain bit of a bus is another clock net, or a part of a whole
         // one; only the question about the whole net needs it.
         if (bit) {
-          if (whole.contains(r.Base)) f.AliasBits[r.Base].push_back(aliasUse{.Inst = in, .Pin = i, .Why = why});
+          if (whole.contains(r.Base)) f.AliasBits[r.Base].push_back(AliasUse{.Inst = in, .Pin = i, .Why = why});
           continue;
         }
-        f.AliasWhole[r.Base].push_back(aliasUse{.Inst = in, .Pin = i, .Why = why});
+        f.AliasWhole[r.Base].push_back(AliasUse{.Inst = in, .Pin = i, .Why = why});
         continue;
       }
       bases(text, [&](std::string_view b) {
-        if (known(b)) f.AliasWhole[b].push_back(aliasUse{.Inst = in, .Pin = i, .Why = whyOf(*in, i)});
+        if (known(b)) f.AliasWhole[b].push_back(AliasUse{.Inst = in, .Pin = i, .Why = whyOf(*in, i)});
       });
     }
   }
@@ -486,59 +486,59 @@ void Planner::buildAliases(moduleFacts& f) {
 
 void Planner::aliasProblems(const verilog::Module& m, std::string_view net, const verilog::Inst* skip,
                             std::vector<std::string>& problems) {
-  moduleFacts& f = facts(m);
+  ModuleFacts& f = facts(m);
   if (!f.AliasesBuilt) buildAliases(f);
-  netRef r = refOf(net);
+  NetRef r = refOf(net);
   if (!r.Ok) return;
-  auto report = [&](const aliasUse& u) {
+  auto report = [&](const AliasUse& u) {
     const verilog::Inst& in = *u.Inst;
     const verilog::PinConn& pc = in.Pins[u.Pin];
     switch (u.Why) {
-      case connWhy::kPosition:
+      case ConnWhy::kPosition:
         problems.push_back(Format("%s (%s) connects the gated clock %s by position (connection %d)", in.Name, in.Cell,
                                   net, u.Pin + 1));
         break;
-      case connWhy::kUnknownCell:
+      case ConnWhy::kUnknownCell:
         problems.push_back(Format("%s (%s).%s is on the gated clock %s but %s is neither a library cell nor a module",
                                   in.Name, in.Cell, pc.Pin, net, in.Cell));
         break;
-      case connWhy::kUnknownPin:
+      case ConnWhy::kUnknownPin:
         problems.push_back(Format("%s (%s).%s is on the gated clock %s but %s has no pin %s", in.Name, in.Cell, pc.Pin,
                                   net, in.Cell, pc.Pin));
         break;
-      case connWhy::kNamed:
+      case ConnWhy::kNamed:
         problems.push_back(
             Format("%s (%s).%s is on the gated clock %s written as %q", in.Name, in.Cell, pc.Pin, net, pc.Net.view()));
         break;
     }
   };
   if (auto it = f.AliasWhole.find(r.Base); it != f.AliasWhole.end()) {
-    for (const aliasUse& u : it->second) {
+    for (const AliasUse& u : it->second) {
       if (u.Inst == skip) continue;
       std::string_view text = u.Inst->Pins[u.Pin].Net;
-      if (u.Why == connWhy::kNamed && text == net) continue;
-      netRef x = refOf(text);
+      if (u.Why == ConnWhy::kNamed && text == net) continue;
+      NetRef x = refOf(text);
       if (x.Ok && !selOverlap(x.Sel, r.Sel)) continue;
       report(u);
     }
   }
   if (!r.Sel.empty()) return;
   if (auto it = f.AliasBits.find(r.Base); it != f.AliasBits.end()) {
-    for (const aliasUse& u : it->second) {
+    for (const AliasUse& u : it->second) {
       if (u.Inst != skip) report(u);
     }
   }
 }
 
-bool Planner::isDummy(const verilog::Module& m, const verilog::Inst& in, const cellFacts& c) {
+bool Planner::isDummy(const verilog::Module& m, const verilog::Inst& in, const CellFacts& c) {
   if (c.Flop || c.Outputs == 0) return false;
-  moduleFacts& f = facts(m);
+  ModuleFacts& f = facts(m);
   if (!f.UsesBuilt) {
     f.UsesBuilt = true;
     for (const verilog::Inst* x : m.Insts) {
       for (const verilog::PinConn& pc : x->Pins) {
         if (pc.Net.empty()) continue;
-        if (plainIdent(pc.Net)) {
+        if (verilog::PlainIdent(pc.Net)) {
           ++f.Uses[pc.Net];
         } else {
           bases(pc.Net, [&](std::string_view b) { ++f.Uses[b]; });
@@ -550,7 +550,7 @@ bool Planner::isDummy(const verilog::Module& m, const verilog::Inst& in, const c
     if (lp.Direction != "output") continue;
     std::string_view net = in.Conn(lp.Name);
     if (net.empty()) continue;
-    netRef r = refOf(net);
+    NetRef r = refOf(net);
     if (!r.Ok || portOf(m, net) || usedByAssign(m, net)) return false;
     // Its own connections to the net are the only ones allowed.
     uint32_t own = 0;
@@ -724,7 +724,7 @@ enum class loadKind : uint8_t {
 
 struct node {
   Load l;
-  const cellFacts* c = nullptr;  // null for a sub-module instance
+  const CellFacts* c = nullptr;  // null for a sub-module instance
   int32_t out = -1;              // kBuffer: the tree index of its output net, -1 when open
   loadKind kind = loadKind::kOther;
   int8_t kept = -1;   // kFlopClock: -1 not asked yet, 0 converts, 1 keeps the gate
@@ -738,7 +738,7 @@ struct treeWalk {
   const verilog::Module& m;
   const verilog::Inst& driver;
   const LoadTable& loads;
-  const cellFacts& gate;
+  const CellFacts& gate;
   Group& g;
 
   std::vector<std::string_view> order{};  // tree nets; order[0] is Gated
@@ -758,11 +758,11 @@ struct treeWalk {
       for (const Load& l : loads.Of(order[k])) {
         if (l.Inst == &driver) continue;
         node n{.l = l, .c = p.cell(l.Inst->Cell)};
-        const cellFacts* c = n.c;
+        const CellFacts* c = n.c;
         std::string_view pin = l.pin();
         if (c != nullptr && c->Clock.Ok && pin == c->Clock.In) {
           std::string_view out = l.Inst->Conn(c->Clock.Out);
-          if (c->Pass != clockPass::kBuffer && !out.empty()) {
+          if (c->Pass != ClockPass::kBuffer && !out.empty()) {
             n.kind = p.isDummy(m, *l.Inst, *c) ? loadKind::kDummy : loadKind::kBlocked;
           } else {
             n.kind = loadKind::kBuffer;
@@ -793,7 +793,7 @@ struct treeWalk {
   bool kept(node& n) {
     if (n.kept >= 0) return n.kept == 1;
     const verilog::Inst* in = n.l.Inst;
-    const cellFacts& c = *n.c;
+    const CellFacts& c = *n.c;
     std::string why;
     const std::string& phase = gate.Phase;
     if ((phase == "L" && c.NegEdge) || (phase == "H" && !c.NegEdge)) {
@@ -843,7 +843,7 @@ struct treeWalk {
       }
       for (node& n : of(k)) {
         if (n.kind == loadKind::kBlocked) {
-          found.push_back(Format(n.c->Pass == clockPass::kInverts ? "%s (%s) inverts the gated clock"
+          found.push_back(Format(n.c->Pass == ClockPass::kInverts ? "%s (%s) inverts the gated clock"
                                                                   : "%s (%s) does not pass the gated clock unchanged",
                                  n.l.Inst->Name, n.l.Inst->Cell));
           leaves = true;
@@ -877,10 +877,10 @@ struct treeWalk {
 
 Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::Inst& driver,
                  const liberty::Cell& gate, bool bypass, const std::string* test) {
-  const cellFacts* gf = p.cell(gate.Name);
+  const CellFacts* gf = p.cell(gate.Name);
   if (gf == nullptr || !gf->Roles) return Errorf("cell %s is not a usable clock gate", gate.Name);
   const LoadTable& loads = p.inputLoads(m);
-  planText& text = *p.Text;
+  PlanText& text = *p.Text;
   if (!g.Text) g.Text = p.Text;
   if (g.Flops.empty() && !g.Flops.get_allocator().Arena) g.Flops = PlanVector<Flop>(PlanAlloc<Flop>(p.Arena));
   if (g.ClockPins.empty() && !g.ClockPins.get_allocator().Arena) {
@@ -947,7 +947,7 @@ Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::
   // register's record shares.
   struct reg {
     const verilog::Inst* in;
-    const cellFacts* c;
+    const CellFacts* c;
     std::string_view name;
     uint32_t move;
   };
@@ -1025,7 +1025,7 @@ Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::
         case loadKind::kOther:
           problems.push_back(Format("%s (%s).%s loads the gated clock %s but is not a register or clock buffer",
                                     in->Name, in->Cell, pin, net));
-          if (n.c->Holds != cellFacts::hold::kNone) {
+          if (n.c->Holds != CellFacts::hold::kNone) {
             p.Held.push_back(n.c);
           } else {
             p.HeldOnly = false;
@@ -1075,7 +1075,7 @@ Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::
   for (const reg& r : regs) used.Prefetch(r.in->Name);
   for (const reg& r : regs) {
     const verilog::Inst* in = r.in;
-    const cellFacts& c = *r.c;
+    const CellFacts& c = *r.c;
     std::shared_ptr<DecPlan> dec;
     DataOut split;
     const DataOut* pins = c.Data ? &*c.Data : nullptr;

@@ -31,7 +31,7 @@ Result<Split> planDecompose(Planner& p, const verilog::Module&, const verilog::I
   const Result<PickedGate>& gate = p.gate(comp->Gate);
   if (!gate) return std::unexpected(gate.error());
 
-  planText& text = *p.Text;
+  PlanText& text = *p.Text;
   auto d = std::make_shared<DecPlan>();
   d->DffInst = uniqueName(used, text, "ECO_DFF_", in.Name);
   d->GateInst = uniqueName(used, text, "ECO_" + comp->Gate + "_", in.Name);

@@ -68,16 +68,16 @@ struct PlanAlloc {
 template <class T>
 using PlanVector = std::vector<T, PlanAlloc<T>>;
 
-// planText holds the bytes that the names of the plan's register records
+// PlanText holds the bytes that the names of the plan's register records
 // view: a plan of a million registers would otherwise hold several million
 // strings, most of them heap blocks of their own. Its blocks come from the
 // arena when it has one, else from the heap, and all go with the store.
-class planText {
+class PlanText {
  public:
-  explicit planText(std::shared_ptr<tarsil::mem::Arena> arena = nullptr) : arena_(std::move(arena)) {}
-  planText(const planText&) = delete;
-  planText& operator=(const planText&) = delete;
-  ~planText();
+  explicit PlanText(std::shared_ptr<tarsil::mem::Arena> arena = nullptr) : arena_(std::move(arena)) {}
+  PlanText(const PlanText&) = delete;
+  PlanText& operator=(const PlanText&) = delete;
+  ~PlanText();
 
   // Keep copies s and returns the copy, valid as long as the store.
   std::string_view Keep(std::string_view s);
@@ -93,7 +93,7 @@ class planText {
   char* end_ = nullptr;
 };
 
-// The register records below hold names as views: into the planText of
+// The register records below hold names as views: into the PlanText of
 // the group that holds them (Group::Text), or into static text. Whoever
 // fills one with other text keeps those bytes alive as long as the record.
 
@@ -191,7 +191,7 @@ struct Group {
   std::string BufferPort;   // bypass with buffer: the port the buffer drives
   // The bytes that the names of Flops, ClockPins and InnerPins view, when
   // they are not static text; copies of the group share them.
-  std::shared_ptr<planText> Text;
+  std::shared_ptr<PlanText> Text;
 
   // pinPath is the group's one-line display name: Parent/Wrapper without
   // paths, the path with one, "PATH (+N more)" with more.
@@ -307,7 +307,7 @@ class NameSet {
   // The module's names that begin with "ECO_" or "\ECO_", the only ones a
   // created name can meet; other names are looked up in the module.
   std::unordered_set<std::string_view, liberty::StringHash> eco_;
-  planText text_;  // the rests of the entries
+  PlanText text_;  // the rests of the entries
   PlanVector<entry> entries_;
   // Open addressing: the upper bits of the rest's hash, then entry index
   // + 1 in the lower half; 0 empty. A probe reads no entry unless the hash
@@ -338,7 +338,7 @@ std::string unique(NameSet& used, std::string base);
 
 // uniqueName is unique(used, prefixed(prefix, name)), formed and kept in
 // text without a string of its own.
-std::string_view uniqueName(NameSet& used, planText& text, std::string_view prefix, std::string_view name);
+std::string_view uniqueName(NameSet& used, PlanText& text, std::string_view prefix, std::string_view name);
 
 // ---- Hierarchy ----
 

@@ -85,21 +85,17 @@ class LoadTable {
   PlanVector<Load> retired_;  // the loads of the first table, once it is replaced
 };
 
-// plainIdent: a simple Verilog identifier (no selects, no escape), the form
-// an escaped name with the same body is equal to.
-bool plainIdent(std::string_view s);
-
-// netRef is a connection text read as one net or a part of one: Base is the
+// NetRef is a connection text read as one net or a part of one: Base is the
 // net's name (an escaped name whose body is a plain identifier is the same
 // net as that identifier and gets its plain spelling) and Sel its selects,
 // empty for the whole net. Ok is false for a constant, a concatenation or
 // an expression.
-struct netRef {
+struct NetRef {
   std::string_view Base;
   std::string_view Sel;
   bool Ok = false;
 };
-netRef refOf(std::string_view text);
+NetRef refOf(std::string_view text);
 
 // selOverlap reports whether two selects of one net may share a bit: an
 // empty select is the whole net; only distinct constant bits and disjoint
@@ -111,35 +107,35 @@ bool selOverlap(std::string_view a, std::string_view b);
 // does when it names the net anywhere.
 bool sameNetPart(std::string_view a, std::string_view b);
 
-// connWhy says how the planner sees one connection of an instance.
-enum class connWhy : uint8_t {
+// ConnWhy says how the planner sees one connection of an instance.
+enum class ConnWhy : uint8_t {
   kNamed,        // a named pin of a library cell or a port of a module
   kPosition,     // connected by position
   kUnknownCell,  // the cell is neither in the libraries nor a module
   kUnknownPin,   // the cell or module has no pin of that name
 };
 
-// aliasUse is a connection that may reach a clock net without being one of
+// AliasUse is a connection that may reach a clock net without being one of
 // the net's loads in the load table.
-struct aliasUse {
+struct AliasUse {
   const verilog::Inst* Inst = nullptr;
   uint32_t Pin = 0;
-  connWhy Why = connWhy::kNamed;
+  ConnWhy Why = ConnWhy::kNamed;
 };
 
-// clockPass says how a clock cell passes the clock on.
-enum class clockPass : uint8_t {
+// ClockPass says how a clock cell passes the clock on.
+enum class ClockPass : uint8_t {
   kNone,     // not a clock cell
   kBuffer,   // a clock buffer: the walk passes through it
   kInverts,  // inverts the clock: the legs behind it keep the gate
   kOther,    // a clock cell whose function is no buffer
 };
 
-// cellFacts is what planning asks about one library cell, worked out once.
-struct cellFacts {
+// CellFacts is what planning asks about one library cell, worked out once.
+struct CellFacts {
   const liberty::Cell* Cell = nullptr;
   ClockPins Clock;  // clockCell
-  clockPass Pass = clockPass::kNone;
+  ClockPass Pass = ClockPass::kNone;
   bool Flop = false;    // isFlop
   bool Ignore = false;  // footprint in IgnoreLoad
   int Outputs = 0;      // output pins
@@ -166,10 +162,10 @@ struct cellFacts {
   std::string_view NameText, ClockPinText, DText, QText, ClockInText;
 };
 
-// moduleFacts is what planning reads about one module. One pass over its
+// ModuleFacts is what planning reads about one module. One pass over its
 // instances, when the module is first asked about, finds its clock gates,
 // tie-cell outputs and clock nets; the rest is built on first use.
-struct moduleFacts {
+struct ModuleFacts {
   const verilog::Module* Module = nullptr;
   std::vector<const verilog::Inst*> Gates;  // clock-gate instances, in order
   std::unordered_map<std::string_view, int, NameHash> Ties;  // net -> value of its first tie-cell output
@@ -177,7 +173,7 @@ struct moduleFacts {
   // the non-input pins of sub-module instances) and every net reached from
   // them through the clock cells of ClockCells.
   PlanVector<std::string_view> ClockNets;
-  PlanVector<std::pair<const verilog::Inst*, const cellFacts*>> ClockCells;
+  PlanVector<std::pair<const verilog::Inst*, const CellFacts*>> ClockCells;
   bool LoadsBuilt = false;
   LoadTable Loads;
   bool AssignsBuilt = false;
@@ -188,8 +184,8 @@ struct moduleFacts {
   // net's name, Bits the plain bit selects of a net that is also a clock
   // net whole.
   bool AliasesBuilt = false;
-  std::unordered_map<std::string_view, std::vector<aliasUse>, NameHash> AliasWhole, AliasBits;
-  // How many connections of any instance name each net, by netRef base;
+  std::unordered_map<std::string_view, std::vector<AliasUse>, NameHash> AliasWhole, AliasBits;
+  // How many connections of any instance name each net, by NetRef base;
   // built when a load is first asked whether it is a dummy.
   bool UsesBuilt = false;
   std::unordered_map<std::string_view, uint32_t, NameHash> Uses;
@@ -210,10 +206,10 @@ class Planner {
   std::shared_ptr<tarsil::mem::Arena> Arena = std::make_shared<tarsil::mem::Arena>();
   std::shared_ptr<tarsil::mem::Arena> Scratch = std::make_shared<tarsil::mem::Arena>();
   // The bytes that the names of the plan's records view.
-  std::shared_ptr<planText> Text = std::make_shared<planText>(Arena);
+  std::shared_ptr<PlanText> Text = std::make_shared<PlanText>(Arena);
 
   // cell returns the facts of the library cell named name, or null.
-  const cellFacts* cell(std::string_view name);
+  const CellFacts* cell(std::string_view name);
   // gates returns m's clock-gate instances in instance order.
   const std::vector<const verilog::Inst*>& gates(const verilog::Module& m);
   // inputLoads returns m's load table.
@@ -239,7 +235,7 @@ class Planner {
   // isDummy reports whether instance in of cell c computes nothing: it has
   // an output pin, and every output pin is open or on a net that nothing
   // else in m connects to, no port and no assignment.
-  bool isDummy(const verilog::Module& m, const verilog::Inst& in, const cellFacts& c);
+  bool isDummy(const verilog::Module& m, const verilog::Inst& in, const CellFacts& c);
 
   // Cached picks, each an error value when the library has none.
   const tarsil::text::Result<MuxCand>& mux(const liberty::Cell& gate);
@@ -249,9 +245,9 @@ class Planner {
   const BaseFlop& baseFlop(const liberty::Cell& compound);
 
   // The library cells whose loads alone kept the gate planned last from
-  // converting (cellFacts::Holds), in the order met; empty when anything
+  // converting (CellFacts::Holds), in the order met; empty when anything
   // else kept it, or nothing did.
-  std::vector<const cellFacts*> Held;
+  std::vector<const CellFacts*> Held;
   bool HeldOnly = true;
 
   // ConstMemo caches the port traces of constOfNet by module, net and depth.
@@ -259,18 +255,18 @@ class Planner {
 
  private:
   friend class LoadTable;
-  moduleFacts& facts(const verilog::Module& m);
-  void scan(moduleFacts& f);
+  ModuleFacts& facts(const verilog::Module& m);
+  void scan(ModuleFacts& f);
   // fillLoads builds t for module m: for every net when full, else for
   // the clock nets of m.
   void fillLoads(LoadTable& t, const verilog::Module& m, bool full);
-  void buildAliases(moduleFacts& f);
-  connWhy whyOf(const verilog::Inst& in, uint32_t pin);
+  void buildAliases(ModuleFacts& f);
+  ConnWhy whyOf(const verilog::Inst& in, uint32_t pin);
 
-  std::unordered_map<const verilog::Module*, std::unique_ptr<moduleFacts>> modules_;
+  std::unordered_map<const verilog::Module*, std::unique_ptr<ModuleFacts>> modules_;
   // Library cells by name, null for a name the database does not hold.
   // It is asked once per instance, about a few hundred names.
-  std::unordered_map<std::string, std::unique_ptr<cellFacts>, NameHash, std::equal_to<>> cells_;
+  std::unordered_map<std::string, std::unique_ptr<CellFacts>, NameHash, std::equal_to<>> cells_;
   std::unordered_map<const liberty::Cell*, tarsil::text::Result<MuxCand>> mux_;
   std::unordered_map<std::string, tarsil::text::Result<PickedGate>> gates_;
   std::unordered_map<const liberty::Cell*, tarsil::text::Result<Picked>> inv_;

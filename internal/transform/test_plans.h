@@ -18,7 +18,7 @@ namespace transform::testplans {
 
 // Keep copies s into g's text, where the names of g's records live.
 inline std::string_view Keep(Group& g, std::string_view s) {
-  if (!g.Text) g.Text = std::make_shared<planText>();
+  if (!g.Text) g.Text = std::make_shared<PlanText>();
   return g.Text->Keep(s);
 }
 

@@ -32,17 +32,6 @@ bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-bool plainIdent(std::string_view s) {
-  if (s.empty()) return false;
-  unsigned char c0 = static_cast<unsigned char>(s[0]);
-  if (!isLetter(c0) && c0 != '_') return false;
-  for (char ch : s.substr(1)) {
-    unsigned char c = static_cast<unsigned char>(ch);
-    if (!isLetter(c) && !isDigit(c) && c != '_' && c != '$') return false;
-  }
-  return true;
-}
-
 namespace {
 
 // ecoName: the names the plan creates all begin like this.
@@ -189,13 +178,13 @@ bool NameSet::hasOther(std::string_view name) const {
   if (taken(name)) return true;
   if (name.size() > 1 && name[0] == '\\') {
     std::string_view body = name.substr(1);
-    if (!plainIdent(body)) return false;
+    if (!verilog::PlainIdent(body)) return false;
     std::string_view rest;
     uint32_t bit = split(body, rest);
     if (bit != 0) return hasPrefixed(body, bit, rest, find(rest, tarsil::mem::HashName(rest)));
     return taken(body);
   }
-  if ((module_ == nullptr || escapes_ || otherEscapes_) && plainIdent(name)) {
+  if ((module_ == nullptr || escapes_ || otherEscapes_) && verilog::PlainIdent(name)) {
     std::string escaped = "\\";
     escaped.append(name);
     return taken(escaped);
@@ -310,7 +299,7 @@ std::string unique(NameSet& used, std::string base) {
   }
 }
 
-std::string_view uniqueName(NameSet& used, planText& text, std::string_view prefix, std::string_view name) {
+std::string_view uniqueName(NameSet& used, PlanText& text, std::string_view prefix, std::string_view name) {
   // The candidate is written where it will be kept: "_" and at most ten
   // digits may follow it.
   constexpr size_t kSuffix = 11;
@@ -338,7 +327,7 @@ constexpr size_t kTextBlock = size_t{256} << 10;
 
 }  // namespace
 
-planText::~planText() {
+PlanText::~PlanText() {
   for (char* b : blocks_) {
     if (arena_) {
       arena_->Deallocate(b);
@@ -348,7 +337,7 @@ planText::~planText() {
   }
 }
 
-char* planText::Room(size_t n) {
+char* PlanText::Room(size_t n) {
   if (static_cast<size_t>(end_ - at_) >= n) return at_;
   size_t size = std::max(n, kTextBlock);
   char* b = arena_ ? static_cast<char*>(arena_->Allocate(size, 1)) : new char[size];
@@ -358,13 +347,13 @@ char* planText::Room(size_t n) {
   return at_;
 }
 
-std::string_view planText::Take(size_t len) {
+std::string_view PlanText::Take(size_t len) {
   std::string_view s(at_, len);
   at_ += len;
   return s;
 }
 
-std::string_view planText::Keep(std::string_view s) {
+std::string_view PlanText::Keep(std::string_view s) {
   if (s.empty()) return {};
   char* p = Room(s.size());
   std::memcpy(p, s.data(), s.size());
@@ -471,27 +460,27 @@ namespace {
 
 // passOf tells how a clock cell passes its clock on. A cell without a
 // function counts as an inverter when its footprint says INV.
-clockPass passOf(const liberty::Cell& c, const ClockPins& pins) {
+ClockPass passOf(const liberty::Cell& c, const ClockPins& pins) {
   const liberty::Pin* out = c.Pin(pins.Out);
   std::string_view fn = out != nullptr ? tarsil::text::TrimSpace(out->Function) : std::string_view();
   if (fn.empty()) {
-    return tarsil::text::ToUpper(c.Footprint).find("INV") != std::string::npos ? clockPass::kInverts
-                                                                               : clockPass::kBuffer;
+    return tarsil::text::ToUpper(c.Footprint).find("INV") != std::string::npos ? ClockPass::kInverts
+                                                                               : ClockPass::kBuffer;
   }
   auto e = tarsil::liberty::logic::Parse(fn);
-  if (!e) return clockPass::kOther;
+  if (!e) return ClockPass::kOther;
   tarsil::liberty::logic::Values v;
   v[pins.In] = 0;
   int lo = e->Eval(v);
   v[pins.In] = 1;
   int hi = e->Eval(v);
-  if (lo == 0 && hi == 1) return clockPass::kBuffer;
-  if (lo == 1 && hi == 0) return clockPass::kInverts;
-  return clockPass::kOther;
+  if (lo == 0 && hi == 1) return ClockPass::kBuffer;
+  if (lo == 1 && hi == 0) return ClockPass::kInverts;
+  return ClockPass::kOther;
 }
 
-cellFacts makeFacts(const liberty::Cell& c, const Config& cfg) {
-  cellFacts f;
+CellFacts makeFacts(const liberty::Cell& c, const Config& cfg) {
+  CellFacts f;
   f.Cell = &c;
   f.Clock = clockCell(&c, cfg);
   if (f.Clock.Ok) f.Pass = passOf(c, f.Clock);
@@ -500,12 +489,12 @@ cellFacts makeFacts(const liberty::Cell& c, const Config& cfg) {
   for (const liberty::Pin& p : c.Pins) f.Outputs += p.Direction == "output" ? 1 : 0;
   if (!f.Clock.Ok && !f.Ignore && !f.Flop && !c.IsICG()) {
     if (f.Outputs == 0) {
-      f.Holds = cellFacts::hold::kNoOutput;
+      f.Holds = CellFacts::hold::kNoOutput;
     } else if (auto pins = twoPinCell(c); pins && passOf(c, ClockPins{.In = pins->In, .Out = pins->Out, .Ok = true}) ==
-                                                      clockPass::kBuffer) {
+                                                      ClockPass::kBuffer) {
       const liberty::Pin* out = c.Pin(pins->Out);
       // Only a function proves a buffer; passOf takes a cell without one for one.
-      if (out != nullptr && !tarsil::text::TrimSpace(out->Function).empty()) f.Holds = cellFacts::hold::kBuffer;
+      if (out != nullptr && !tarsil::text::TrimSpace(out->Function).empty()) f.Holds = CellFacts::hold::kBuffer;
     }
   }
   if (f.Flop) {
@@ -532,12 +521,12 @@ cellFacts makeFacts(const liberty::Cell& c, const Config& cfg) {
 
 }  // namespace
 
-const cellFacts* Planner::cell(std::string_view name) {
+const CellFacts* Planner::cell(std::string_view name) {
   if (auto it = cells_.find(name); it != cells_.end()) return it->second.get();
-  std::unique_ptr<cellFacts>& facts = cells_[std::string(name)];
+  std::unique_ptr<CellFacts>& facts = cells_[std::string(name)];
   if (const liberty::Cell* c = DB.Cell(name)) {
-    facts = std::make_unique<cellFacts>(makeFacts(*c, Cfg));
-    cellFacts& f = *facts;
+    facts = std::make_unique<CellFacts>(makeFacts(*c, Cfg));
+    CellFacts& f = *facts;
     f.NameText = Text->Keep(name);
     f.ClockPinText = Text->Keep(f.ClockPin);
     if (f.Data) {
@@ -549,14 +538,14 @@ const cellFacts* Planner::cell(std::string_view name) {
   return facts.get();
 }
 
-moduleFacts& Planner::facts(const verilog::Module& m) {
-  std::unique_ptr<moduleFacts>& f = modules_[&m];
+ModuleFacts& Planner::facts(const verilog::Module& m) {
+  std::unique_ptr<ModuleFacts>& f = modules_[&m];
   if (!f) {
-    f = std::make_unique<moduleFacts>();
+    f = std::make_unique<ModuleFacts>();
     f->Module = &m;
     f->ClockNets = PlanVector<std::string_view>(PlanAlloc<std::string_view>(Scratch));
-    f->ClockCells = PlanVector<std::pair<const verilog::Inst*, const cellFacts*>>(
-        PlanAlloc<std::pair<const verilog::Inst*, const cellFacts*>>(Scratch));
+    f->ClockCells = PlanVector<std::pair<const verilog::Inst*, const CellFacts*>>(
+        PlanAlloc<std::pair<const verilog::Inst*, const CellFacts*>>(Scratch));
     scan(*f);
   }
   return *f;
@@ -565,7 +554,7 @@ moduleFacts& Planner::facts(const verilog::Module& m) {
 const std::vector<const verilog::Inst*>& Planner::gates(const verilog::Module& m) { return facts(m).Gates; }
 
 NameSet& Planner::names(const verilog::Module& m) {
-  moduleFacts& f = facts(m);
+  ModuleFacts& f = facts(m);
   if (!f.Names) f.Names = std::make_unique<NameSet>(&m, Scratch);
   return *f.Names;
 }
@@ -597,7 +586,7 @@ const BaseFlop& Planner::baseFlop(const liberty::Cell& compound) {
 // ---- Build
 
 Result<Group> planDirect(Planner& p, const verilog::Module& m, const verilog::Inst& icg) {
-  const cellFacts* f = p.cell(icg.Cell);
+  const CellFacts* f = p.cell(icg.Cell);
   if (f == nullptr) return Errorf("cell %s is not in the loaded libraries", icg.Cell);
   if (!f->Check) return std::unexpected(f->Check.error());
   if (!f->Roles) return std::unexpected(f->Roles.error());
@@ -627,14 +616,14 @@ Status Build(const verilog::Design& design, const liberty::DB& db, const Config&
   auto noteHeld = [&plan, &p]() {
     if (p.Held.empty()) return;
     ++plan.HeldGates;
-    std::vector<const cellFacts*> seen;
-    for (const cellFacts* c : p.Held) {
+    std::vector<const CellFacts*> seen;
+    for (const CellFacts* c : p.Held) {
       if (std::find(seen.begin(), seen.end(), c) != seen.end()) continue;
       seen.push_back(c);
       auto it = std::find_if(plan.Held.begin(), plan.Held.end(),
                              [c](const HeldCell& h) { return h.Cell == c->Cell->Name; });
       if (it == plan.Held.end()) {
-        plan.Held.push_back(HeldCell{.Cell = c->Cell->Name, .Buffer = c->Holds == cellFacts::hold::kBuffer});
+        plan.Held.push_back(HeldCell{.Cell = c->Cell->Name, .Buffer = c->Holds == CellFacts::hold::kBuffer});
         it = plan.Held.end() - 1;
       }
       ++it->Gates;

@@ -1003,7 +1003,7 @@ TEST(UniqueName, FormsUniqueOfPrefixedInTheText) {
   used.Add("ECO_D_x_1");
   used.Add("\\ECO_MUX_y");
   used.Add("ECO_Q_z");
-  planText text;
+  PlanText text;
   struct Case {
     std::string prefix, name, want;
   };

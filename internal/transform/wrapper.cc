@@ -36,7 +36,7 @@ Result<std::string_view> resolveEnable(Planner& p, const verilog::Module& w, con
   if (w.IsPort(net)) return net;
   for (const verilog::Inst* in : w.Insts) {
     if (in == &icg) continue;
-    const cellFacts* f = p.cell(in->Cell);
+    const CellFacts* f = p.cell(in->Cell);
     if (f == nullptr || !f->Clock.Ok || in->Conn(f->Clock.Out) != net) continue;
     std::string_view src = in->Conn(f->Clock.In);
     if (src.empty()) break;
@@ -46,13 +46,13 @@ Result<std::string_view> resolveEnable(Planner& p, const verilog::Module& w, con
     }
     const liberty::Pin* out = f->Cell->Pin(f->Clock.Out);
     bool bang = out != nullptr && out->Function.find('!') != std::string::npos;
-    if (bang || f->Pass == clockPass::kInverts) {
+    if (bang || f->Pass == ClockPass::kInverts) {
       return Errorf("ICG enable %q is inverted inside the wrapper (%s); the parent side needs an inverted select", net,
                     in->Name);
     }
     // A clock cell that is neither buffer nor inverter computes something
     // else from its input: that is logic.
-    if (f->Pass != clockPass::kBuffer) break;
+    if (f->Pass != ClockPass::kBuffer) break;
     return src;
   }
   return Errorf("ICG enable %q is driven by logic inside the wrapper; cannot reach the enable from the parent", net);
@@ -77,19 +77,19 @@ Result<walked> walkWrapper(Planner& p, const verilog::Module& w, std::string_vie
     for (const Load& l : loads.Of(net)) {
       const verilog::Inst* in = l.Inst;
       if (in == &driver) continue;
-      const cellFacts* f = p.cell(in->Cell);
+      const CellFacts* f = p.cell(in->Cell);
       if (f == nullptr || !f->Clock.Ok || l.pin() != f->Clock.In) {
         return Errorf("net %q inside the wrapper is also loaded by %s (%s).%s", net, in->Name, in->Cell, l.pin());
       }
       // Moving an inverter's input onto the ungated clock would leave the
       // registers capturing on the other edge of it, where the enable is
       // no longer the one the gate latched.
-      if (f->Pass != clockPass::kBuffer) {
+      if (f->Pass != ClockPass::kBuffer) {
         return Errorf("clock cell %s (%s) inside the wrapper %s the gated clock; bypassing the gate would change the "
                       "edge its registers capture on",
-                      in->Name, in->Cell, f->Pass == clockPass::kInverts ? "inverts" : "does not pass on");
+                      in->Name, in->Cell, f->Pass == ClockPass::kInverts ? "inverts" : "does not pass on");
       }
-      planText& text = *p.Text;
+      PlanText& text = *p.Text;
       out.Rewires.push_back(Rewire{.Inst = text.Keep(in->Name), .Pin = text.Keep(l.pin()), .OldNet = text.Keep(net)});
       std::string_view next = in->Conn(f->Clock.Out);
       if (next.empty()) return Errorf("clock cell %s inside the wrapper has no output", in->Name);
@@ -147,7 +147,7 @@ struct marks {
   }
 };
 
-Result<Group> bypass(Planner& p, const verilog::Module& w, const verilog::Inst& icg, const cellFacts& f,
+Result<Group> bypass(Planner& p, const verilog::Module& w, const verilog::Inst& icg, const CellFacts& f,
                      const verilog::Module& pm, const verilog::Inst& pi, std::string_view enable,
                      std::string_view outPort, const std::string* test) {
   const GateRoles& roles = *f.Roles;
@@ -210,7 +210,7 @@ Result<Group> planWrapper(Planner& p, const verilog::Module& w, const std::vecto
     return Errorf("wrapper is instantiated %d times; a module based ECO cannot split it", refs.size());
   }
   const verilog::Inst& icg = *icgs[0];
-  const cellFacts* f = p.cell(icg.Cell);
+  const CellFacts* f = p.cell(icg.Cell);
   if (f == nullptr) return Errorf("cell %s is not in the loaded libraries", icg.Cell);
   if (!f->Check) return std::unexpected(f->Check.error());
   if (!f->Roles) return std::unexpected(f->Roles.error());
@@ -221,7 +221,7 @@ Result<Group> planWrapper(Planner& p, const verilog::Module& w, const std::vecto
   int clockCells = 0;
   for (const verilog::Inst* in : w.Insts) {
     if (in->Name == icg.Name) continue;
-    const cellFacts* c = p.cell(in->Cell);
+    const CellFacts* c = p.cell(in->Cell);
     if (c == nullptr) {
       return Errorf("wrapper instantiates %s (%s) which is not in the loaded libraries", in->Name, in->Cell);
     }

@@ -1,3 +1,4 @@
+// A sequence whose elements never move, for the records of the netlist model.
 #ifndef INTERNAL_VERILOG_CHUNKED_H_
 #define INTERNAL_VERILOG_CHUNKED_H_
 

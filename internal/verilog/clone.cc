@@ -10,7 +10,7 @@ using tarsil::text::Errorf;
 using tarsil::text::Status;
 
 void Module::indexDeclName(std::string_view name, uint32_t slot) {
-  if (!detail::PackedName::fits(name)) return;
+  if (!tarsil::mem::PackedName::fits(name)) return;
   uint32_t link = static_cast<uint32_t>(declLinks_.size());
   if (DeclRef* r = declIndex_->find(name)) {
     declLinks_.push_back(DeclLink{slot, r->Head});
@@ -18,11 +18,11 @@ void Module::indexDeclName(std::string_view name, uint32_t slot) {
     return;
   }
   declLinks_.push_back(DeclLink{slot, kNoLink});
-  declIndex_->insert(DeclRef{detail::PackedName::of(name), link});
+  declIndex_->insert(DeclRef{tarsil::mem::PackedName::of(name), link});
 }
 
 void Module::buildDeclIndex() {
-  declIndex_ = std::make_unique<detail::NameTable<DeclRef, DeclRefKey>>();
+  declIndex_ = std::make_unique<tarsil::mem::NameTable<DeclRef, DeclRefKey>>();
   declLinks_.clear();
   size_t n = 0;
   for (const verilog::Decl& d : Decls) n += d.Names.size();
@@ -60,7 +60,7 @@ void Module::RemoveNet(std::string_view name) {
     hiddenPorts_.clear();
   }
   std::string key(name);  // name may point into a declaration about to be freed
-  size_t known = key.size() >= detail::PackedName::kMax ? longNets_.erase(key) : netSet_.erase(key);
+  size_t known = key.size() >= tarsil::mem::PackedName::kMax ? longNets_.erase(key) : netSet_.erase(key);
   if (IsPort(key)) hiddenPorts_.push_back(key);
 
   auto dropFrom = [&](size_t slot) {
@@ -76,7 +76,7 @@ void Module::RemoveNet(std::string_view name) {
     if (dropped) removals_.push_back(Removal{key, static_cast<uint32_t>(slot)});
     if (d.Names.empty()) --Decls.live_;
   };
-  if (key.size() >= detail::PackedName::kMax) {
+  if (key.size() >= tarsil::mem::PackedName::kMax) {
     for (size_t i = 0; i < Decls.items_.size(); ++i) dropFrom(i);
     return;
   }

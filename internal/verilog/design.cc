@@ -23,6 +23,17 @@ bool isSelectChar(unsigned char c) {
 
 }  // namespace
 
+bool PlainIdent(std::string_view s) {
+  if (s.empty()) return false;
+  auto c0 = static_cast<unsigned char>(s[0]);
+  if (!isLetter(c0) && c0 != '_') return false;
+  for (char ch : s.substr(1)) {
+    auto c = static_cast<unsigned char>(ch);
+    if (!isLetter(c) && !isDigit(c) && c != '_' && c != '$') return false;
+  }
+  return true;
+}
+
 bool SimpleNet(std::string_view t) {
   if (t.empty() || t[0] == '\\') return false;
   unsigned char c0 = static_cast<unsigned char>(t[0]);
@@ -120,8 +131,8 @@ void Module::buildPortSet() const {
   longPorts_.clear();
   portSet_.reserve(Ports.size());
   for (const Str& p : Ports) {
-    if (detail::PackedName::fits(p)) {
-      portSet_.insert(detail::PackedName::of(p));
+    if (tarsil::mem::PackedName::fits(p)) {
+      portSet_.insert(tarsil::mem::PackedName::of(p));
     } else {
       longPorts_.insert(p.str());
     }
@@ -137,20 +148,20 @@ bool Module::IsPort(std::string_view name) const {
     return false;
   }
   if (portSetFor_ != Ports.size()) buildPortSet();
-  if (name.size() >= detail::PackedName::kMax) return longPorts_.contains(std::string(name));
+  if (name.size() >= tarsil::mem::PackedName::kMax) return longPorts_.contains(std::string(name));
   return portSet_.find(name) != nullptr;
 }
 
 void Module::addNetName(std::string_view name) const {
-  if (detail::PackedName::fits(name)) {
-    netSet_.insert(detail::PackedName::of(name));
+  if (tarsil::mem::PackedName::fits(name)) {
+    netSet_.insert(tarsil::mem::PackedName::of(name));
   } else {
     longNets_.insert(std::string(name));
   }
 }
 
 bool Module::netSetHas(std::string_view name) const {
-  if (name.size() >= detail::PackedName::kMax) return longNets_.contains(std::string(name));
+  if (name.size() >= tarsil::mem::PackedName::kMax) return longNets_.contains(std::string(name));
   return netSet_.find(name) != nullptr;
 }
 
@@ -163,8 +174,8 @@ void Module::rebuildSet() {
   netSet_.reserve(n);
   decltype(netSet_)::Inserter ins(netSet_, false);
   auto add = [&](std::string_view name) {
-    if (detail::PackedName::fits(name)) {
-      ins.add(detail::PackedName::of(name));
+    if (tarsil::mem::PackedName::fits(name)) {
+      ins.add(tarsil::mem::PackedName::of(name));
     } else {
       longNets_.insert(std::string(name));
     }

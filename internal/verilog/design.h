@@ -20,7 +20,7 @@
 #include "internal/verilog/chunked.h"
 #include "internal/verilog/packed.h"
 #include "internal/verilog/str.h"
-#include "internal/verilog/table.h"
+#include "tarsil/mem/name_table.h"
 #include "tarsil/text/error.h"
 
 namespace verilog {
@@ -201,7 +201,7 @@ struct Module {
   // declaration slot that holds it. A name can be declared any number of
   // times: one entry a name keeps the table's probes short whatever the count.
   struct DeclRef {
-    detail::PackedName Name;
+    tarsil::mem::PackedName Name;
     uint32_t Head;
   };
   struct DeclLink {
@@ -224,16 +224,16 @@ struct Module {
   // Every instance record ever made here, in creation order; Insts views it.
   Chunked<verilog::Inst> instStore_;
   std::unique_ptr<PinArena> pins_;
-  mutable detail::NameTable<verilog::Inst*, InstKey> instIndex_;
+  mutable tarsil::mem::NameTable<verilog::Inst*, InstKey> instIndex_;
   // instIndex_ is to be built from Insts before its next use (set by Clone).
   mutable bool instIndexStale_ = false;
   // The net set: views of the port and declared names, and copies of names
   // too long to pack.
-  mutable detail::NameTable<detail::PackedName, detail::PackedNameKey> netSet_;
+  mutable tarsil::mem::NameTable<tarsil::mem::PackedName, tarsil::mem::PackedNameKey> netSet_;
   mutable std::unordered_set<std::string> longNets_;
   mutable bool netSetBuilt_ = false;
   std::vector<std::string> hiddenPorts_;  // ports RemoveNet took out of the net set
-  mutable detail::NameTable<detail::PackedName, detail::PackedNameKey> portSet_;
+  mutable tarsil::mem::NameTable<tarsil::mem::PackedName, tarsil::mem::PackedNameKey> portSet_;
   mutable std::unordered_set<std::string> longPorts_;
   mutable size_t portSetFor_ = SIZE_MAX;  // Ports.size() when portSet_ was built
   std::vector<Removal> removals_;
@@ -241,7 +241,7 @@ struct Module {
   // Text stays valid wherever copies of it go among them.
   std::shared_ptr<TextStore> text_;
   // Declared name -> declaration slots; built by the first RemoveNet.
-  std::unique_ptr<detail::NameTable<DeclRef, DeclRefKey>> declIndex_;
+  std::unique_ptr<tarsil::mem::NameTable<DeclRef, DeclRefKey>> declIndex_;
   std::vector<DeclLink> declLinks_;
 };
 
@@ -266,6 +266,11 @@ struct Design {
   mutable std::unordered_map<std::string_view, verilog::Module*> byName_;
   mutable bool byNameBuilt_ = false;
 };
+
+// PlainIdent reports whether s is a simple Verilog identifier (a letter or
+// '_', then letters, digits, '_' and '$'): one that needs no escaping and
+// reads back as itself.
+bool PlainIdent(std::string_view s);
 
 // SimpleNet reports whether text is a plain net name, possibly with bit or
 // part selects: n1, data[3], mem[7:0], x[i+1], a[2][3], and also 0. Escaped

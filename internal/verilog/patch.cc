@@ -6,7 +6,7 @@
 #include <unordered_set>
 
 #include "internal/verilog/emit.h"
-#include "internal/verilog/table.h"
+#include "tarsil/mem/name_table.h"
 #include "tarsil/mem/thread.h"
 #include "tarsil/text/file.h"
 #include "tarsil/text/format.h"
@@ -35,20 +35,6 @@ size_t lineEnd(std::string_view src, size_t off) {
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
-
-bool isLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-// plainIdent: a simple Verilog identifier, which reads back as itself.
-bool plainIdent(std::string_view s) {
-  if (s.empty()) return false;
-  auto c0 = static_cast<unsigned char>(s[0]);
-  if (!isLetter(c0) && c0 != '_') return false;
-  for (char ch : s.substr(1)) {
-    auto c = static_cast<unsigned char>(ch);
-    if (!isLetter(c) && !(c >= '0' && c <= '9') && c != '_' && c != '$') return false;
-  }
-  return true;
-}
 
 // leadClean: only blanks stand between the start of off's line and off.
 // It looks back from off and stops at the first other byte: a netlist
@@ -151,12 +137,12 @@ class nameSet {
   explicit nameSet(size_t n) { short_.reserve(n); }
   // insert reports whether name was new.
   bool insert(std::string_view name) {
-    if (detail::PackedName::fits(name)) return short_.insert(detail::PackedName::of(name));
+    if (tarsil::mem::PackedName::fits(name)) return short_.insert(tarsil::mem::PackedName::of(name));
     return long_.insert(name).second;
   }
 
  private:
-  detail::NameTable<detail::PackedName, detail::PackedNameKey> short_;
+  tarsil::mem::NameTable<tarsil::mem::PackedName, tarsil::mem::PackedNameKey> short_;
   std::unordered_set<std::string_view> long_;
 };
 
@@ -328,7 +314,7 @@ NewBlock patcher::collectNew(const Baseline::module& om, const Module& wm) {
   NewBlock b;
   b.Nets = newNets(om, wm);
   for (std::string_view n : b.Nets) {
-    if (!n.starts_with('\\') && !plainIdent(n)) b.Escaped.insert(n);
+    if (!n.starts_with('\\') && !PlainIdent(n)) b.Escaped.insert(n);
   }
   for (const Inst* in : wm.Insts) {
     if (in->Synthesized) b.Insts.push_back(in);

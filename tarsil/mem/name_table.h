@@ -384,6 +384,16 @@ struct PackedNameKey {
   std::string_view operator()(PackedName p) const { return p.view(); }
 };
 
+// NameIndex numbers borrowed names, the commonest use of a NameTable.
+struct NamedIndex {
+  std::string_view Name;
+  uint32_t Index = 0;
+};
+struct NamedIndexKey {
+  std::string_view operator()(const NamedIndex& e) const { return e.Name; }
+};
+using NameIndex = NameTable<NamedIndex, NamedIndexKey>;
+
 }  // namespace tarsil::mem
 
 #endif  // TARSIL_MEM_NAME_TABLE_H_

@@ -1,4 +1,4 @@
-#include "internal/verilog/table.h"
+#include "tarsil/mem/name_table.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-namespace verilog::detail {
+namespace tarsil::mem {
 namespace {
 
 // cat joins two texts (GCC 12 warns falsely about "literal" + std::string at -O3).
@@ -19,7 +19,7 @@ std::string cat(std::string_view a, std::string_view b) {
   return s;
 }
 
-struct keyOfString {
+struct KeyOfString {
   std::string_view operator()(const std::string* s) const { return *s; }
 };
 
@@ -27,8 +27,8 @@ struct keyOfString {
 // long probe chains: lookups must survive erase markers and growth.
 TEST(NameTable, MatchesReference) {
   std::deque<std::string> store;
-  NameTable<const std::string*, keyOfString, true> multi;
-  NameTable<const std::string*, keyOfString> single;
+  NameTable<const std::string*, KeyOfString, true> multi;
+  NameTable<const std::string*, KeyOfString> single;
   std::map<std::string, int> ref;
   uint64_t s = 12345;
   auto rnd = [&]() {
@@ -81,7 +81,7 @@ TEST(HashName, SpreadsLikeNames) {
     for (int i = 0; i < kNames; ++i) {
       char buf[80];
       int n = std::snprintf(buf, sizeof buf, shape, i);
-      size_t h = hashName(std::string_view(buf, static_cast<size_t>(n)));
+      size_t h = HashName(std::string_view(buf, static_cast<size_t>(n)));
       ++low[h % kBuckets];
       ++high[h >> 54];
     }
@@ -92,10 +92,10 @@ TEST(HashName, SpreadsLikeNames) {
   }
   // The hash is of the bytes, wherever they are.
   std::string a = "u_core/u_alu/r_reg_7_", b = "xu_core/u_alu/r_reg_7_";
-  EXPECT_EQ(hashName(a), hashName(std::string_view(b).substr(1)));
-  EXPECT_NE(hashName("ab"), hashName("ba"));
-  EXPECT_NE(hashName(""), hashName(std::string_view("\0", 1)));
+  EXPECT_EQ(HashName(a), HashName(std::string_view(b).substr(1)));
+  EXPECT_NE(HashName("ab"), HashName("ba"));
+  EXPECT_NE(HashName(""), HashName(std::string_view("\0", 1)));
 }
 
 }  // namespace
-}  // namespace verilog::detail
+}  // namespace tarsil::mem
