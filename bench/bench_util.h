@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bench {
 
@@ -66,6 +67,18 @@ void appendf(std::string& out, const char* fmt, A... args) {
   char buf[256];
   int n = std::snprintf(buf, sizeof buf, fmt, args...);
   out.append(buf, static_cast<size_t>(std::clamp(n, 0, 255)));
+}
+
+// sizeList reads a comma-separated list of numbers, such as "1000000,5000000".
+inline std::vector<long> sizeList(const std::string& v) {
+  std::vector<long> out;
+  for (size_t s = 0; s < v.size();) {
+    size_t e = v.find(',', s);
+    if (e == std::string::npos) e = v.size();
+    out.push_back(std::strtol(v.substr(s, e - s).c_str(), nullptr, 10));
+    s = e + 1;
+  }
+  return out;
 }
 
 // onPath reports whether an executable named prog is on PATH.

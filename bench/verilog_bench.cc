@@ -247,15 +247,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; i++) {
     std::string a = argv[i];
     if (a == "-insts" && i + 1 < argc) {
-      sizes.clear();
-      std::string v = argv[++i];
-      size_t s = 0;
-      while (s < v.size()) {
-        size_t e = v.find(',', s);
-        if (e == std::string::npos) e = v.size();
-        sizes.push_back(std::strtol(v.substr(s, e - s).c_str(), nullptr, 10));
-        s = e + 1;
-      }
+      sizes = sizeList(argv[++i]);
     } else if (a == "-runs" && i + 1 < argc) {
       runs = std::max(1, static_cast<int>(std::strtol(argv[++i], nullptr, 10)));
     } else if (a == "-keep") {

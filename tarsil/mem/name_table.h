@@ -143,26 +143,10 @@ class NameTable {
   template <class Make>
   Entry* get(std::string_view key, size_t h, Make make) {
     static_assert(!Multi);
-    if ((size_ + dead_ + 1) * 5 > cap_ * 4) rehash(std::max<size_t>(16, (size_ + 1) * 5 / 2));
     uint8_t tag = tagOf(h);
-    size_t i = home(h);
-    size_t hole = SIZE_MAX;
-    for (;; i = next(i)) {
-      uint8_t t = tags_[i];
-      if (t == 0) break;
-      if (t == kDead) {
-        if (hole == SIZE_MAX) hole = i;
-        continue;
-      }
-      if (t == tag && SameName(KeyOf()(slots_[i]), key)) return &slots_[i];
-    }
-    if (hole != SIZE_MAX) {
-      i = hole;
-      --dead_;
-    }
-    tags_[i] = tag;
-    slots_[i] = make();
-    ++size_;
+    bool found = false;
+    size_t i = slotFor(key, h, tag, found);
+    if (!found) fill(i, tag, make());
     return &slots_[i];
   }
 
@@ -237,9 +221,20 @@ class NameTable {
   }
 
   bool insertHashed(Entry e, size_t h) {
-    if ((size_ + dead_ + 1) * 5 > cap_ * 4) rehash(std::max<size_t>(16, (size_ + 1) * 5 / 2));
-    std::string_view key = KeyOf()(e);
     uint8_t tag = tagOf(h);
+    bool found = false;
+    size_t i = slotFor(KeyOf()(e), h, tag, found);
+    if (found) return false;
+    fill(i, tag, e);
+    return true;
+  }
+
+  // slotFor is the slot for key, growing the table first when an entry more
+  // would crowd it: the entry already stored under key (found; never with
+  // Multi), or else the slot a new entry goes to, the first emptied one on
+  // the way when there is one.
+  size_t slotFor(std::string_view key, size_t h, uint8_t tag, bool& found) {
+    if ((size_ + dead_ + 1) * 5 > cap_ * 4) rehash(std::max<size_t>(16, (size_ + 1) * 5 / 2));
     size_t i = home(h);
     size_t hole = SIZE_MAX;
     for (;; i = next(i)) {
@@ -251,17 +246,20 @@ class NameTable {
         continue;
       }
       if constexpr (!Multi) {
-        if (t == tag && SameName(KeyOf()(slots_[i]), key)) return false;
+        if (t == tag && SameName(KeyOf()(slots_[i]), key)) {
+          found = true;
+          return i;
+        }
       }
     }
-    if (hole != SIZE_MAX) {
-      i = hole;
-      --dead_;
-    }
+    return hole != SIZE_MAX ? hole : i;
+  }
+
+  void fill(size_t i, uint8_t tag, Entry e) {
+    if (tags_[i] == kDead) --dead_;
     tags_[i] = tag;
-    slots_[i] = e;
+    slots_[i] = std::move(e);
     ++size_;
-    return true;
   }
 
 
