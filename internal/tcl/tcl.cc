@@ -345,6 +345,18 @@ Result<bool> Scanner::scan(Sink& out) {
 
       const size_t w = i;
       bool escaped = false;
+      // takeEscape steps over the backslash at i and the character after
+      // it, which goes to the sink (an escaped line break only counts a
+      // line); run, the text not yet handed on, starts after them.
+      auto takeEscape = [&](size_t& run) {
+        if (s[i + 1] == '\n') {
+          line++;
+        } else {
+          out.Push(s[i + 1]);
+        }
+        i += 2;
+        run = i;
+      };
       if (s[i] == '"') {
         size_t run = ++i;  // start of the text not yet handed to the sink
         for (;;) {
@@ -356,13 +368,7 @@ Result<bool> Scanner::scan(Sink& out) {
             escaped = true;
             out.Append(std::string_view(s + run, i - run));
             if (i + 1 >= n) return fail("line %d: unterminated quoted word");
-            if (s[i + 1] == '\n') {
-              line++;
-            } else {
-              out.Push(s[i + 1]);
-            }
-            i += 2;
-            run = i;
+            takeEscape(run);
             continue;
           }
           if (c == '\n') {
@@ -420,13 +426,7 @@ Result<bool> Scanner::scan(Sink& out) {
             i++;
             break;
           }
-          if (s[i + 1] == '\n') {
-            line++;
-          } else {
-            out.Push(s[i + 1]);
-          }
-          i += 2;
-          run = i;
+          takeEscape(run);
         }
         if (escaped) {
           out.Append(std::string_view(s + run, i - run));
