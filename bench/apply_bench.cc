@@ -36,6 +36,7 @@
 #include "internal/verilog/reach.h"
 #include "tarsil/text/file.h"
 
+#include "bench/bench_script.h"
 #include "bench/bench_util.h"
 
 namespace {
@@ -116,9 +117,10 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "error: %s\n", st.error().Msg.c_str());
       return 1;
     }
-    std::string text;
-    plan.WriteTCL(text);
-    (void)tarsil::text::WriteFile(script, text, 0644);
+    if (auto st = bench::writeScript(plan, script); !st) {
+      std::fprintf(stderr, "error: %s\n", st.error().Msg.c_str());
+      return 1;
+    }
     std::printf("ECO script   : %s, %.1f MB (written by the planner, as gen writes it)\n", script.c_str(),
                 static_cast<double>(fileSize(script)) / 1e6);
   }

@@ -30,6 +30,7 @@
 #include "internal/verilog/parse.h"
 #include "tarsil/text/file.h"
 
+#include "bench/bench_script.h"
 #include "bench/bench_util.h"
 
 namespace {
@@ -109,9 +110,10 @@ bool measure(const char* title, const std::string& text, const liberty::DB& db, 
       std::fprintf(stderr, "error: %s\n", st.error().Msg.c_str());
       return false;
     }
-    std::string text;
-    plan.WriteTCL(text);
-    (void)tarsil::text::WriteFile(script, text, 0644);
+    if (auto st = bench::writeScript(plan, script); !st) {
+      std::fprintf(stderr, "error: %s\n", st.error().Msg.c_str());
+      return false;
+    }
   }
   for (int run = 0; run < runs; ++run) {
     auto t0 = Clock::now();

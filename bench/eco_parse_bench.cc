@@ -26,6 +26,7 @@
 #include "internal/verilog/parse.h"
 #include "tarsil/text/file.h"
 
+#include "bench/bench_script.h"
 #include "bench/bench_util.h"
 
 namespace {
@@ -91,9 +92,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "error: %s\n", st.error().Msg.c_str());
       return 1;
     }
-    std::string text;
-    plan.WriteTCL(text);
-    if (auto st = tarsil::text::WriteFile(script, text, 0644); !st) {
+    if (auto st = bench::writeScript(plan, script); !st) {
       std::fprintf(stderr, "error: %s\n", st.error().Msg.c_str());
       return 1;
     }

@@ -32,6 +32,7 @@
 #include "internal/verilog/parse.h"
 #include "tarsil/text/file.h"
 
+#include "bench/bench_script.h"
 #include "bench/bench_util.h"
 
 namespace {
@@ -114,9 +115,10 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "error: %s\n", st.error().Msg.c_str());
       return 1;
     }
-    std::string text;
-    plan.WriteTCL(text);
-    (void)tarsil::text::WriteFile(script, text, 0644);
+    if (auto st = bench::writeScript(plan, script); !st) {
+      std::fprintf(stderr, "error: %s\n", st.error().Msg.c_str());
+      return 1;
+    }
     std::fflush(stdout);
     auto st = kelvane::runApply(*d, db, "top", kelvane::ApplyOptions{.Eco = script, .Out = out, .Rewrite = ""});
     std::fflush(stdout);
