@@ -276,7 +276,9 @@ int main(int argc, char** argv) {
       if (shapeName == "heavy") text = gatedNetlist(10000, 32, insts, "whole_bench heavy");
       else if (shapeName == "onegate") text = gatedNetlist(1, insts / 2, insts, "whole_bench onegate");
       else text = mixedNetlist(insts);
-      std::_Exit(tarsil::text::WriteFile(net, text, 0644) ? 0 : 1);
+      auto st = tarsil::text::WriteFile(net, text, 0644);
+      if (!st) std::fprintf(stderr, "whole_bench: %s\n", st.error().Msg.c_str());
+      std::_Exit(st ? 0 : 1);
     } else {
       int status = 0;
       ::waitpid(pid, &status, 0);
