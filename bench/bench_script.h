@@ -1,6 +1,8 @@
+#ifndef BENCH_BENCH_SCRIPT_H_
+#define BENCH_BENCH_SCRIPT_H_
+
 // Writing a plan's ECO script as gen writes it, for the benchmarks that apply
 // or read one.
-#pragma once
 
 #include <string>
 
@@ -20,3 +22,5 @@ inline tarsil::text::Status writeScript(const transform::Plan& plan, const std::
 }
 
 }  // namespace bench
+
+#endif  // BENCH_BENCH_SCRIPT_H_

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef INTERNAL_ECO_SUBSTRING_INDEX_H_
+#define INTERNAL_ECO_SUBSTRING_INDEX_H_
 
 // SubstringIndex answers "does this text occur anywhere in that text" for
 // many queries on one large text that does not change. The first queries
@@ -43,3 +44,5 @@ class SubstringIndex {
 std::vector<int32_t> SuffixArray(std::string_view text);
 
 }  // namespace eco
+
+#endif  // INTERNAL_ECO_SUBSTRING_INDEX_H_
