@@ -105,7 +105,9 @@ Status runGen(const verilog::Design& d, const liberty::DB& db, const std::string
   }
 
   transform::Plan plan;
-  if (auto st = transform::Build(d, db, cfg, plan); !st) {
+  auto st = transform::Build(d, db, cfg, plan);
+  for (const std::string& w : plan.CellWarnings) printErr("warning: " + w);
+  if (!st) {
     std::string report;
     plan.WriteReport(report, true);
     printErr(withoutLastLineFeed(report));

@@ -25,8 +25,6 @@ using tarsil::mem::PackedName;
 
 namespace {
 
-constexpr bool isLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-constexpr bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 constexpr bool isBlank(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 // altName is the other spelling of the same Verilog name: foo and \foo are
@@ -53,7 +51,7 @@ bool numericSelects(std::string_view name) {
   if (!bit) return true;
   auto number = [](std::string_view d) {
     d = tarsil::text::TrimSpace(d);
-    return !d.empty() && std::all_of(d.begin(), d.end(), [](char c) { return isDigit(static_cast<unsigned char>(c)); });
+    return !d.empty() && std::all_of(d.begin(), d.end(), [](char c) { return verilog::IsDigit(static_cast<unsigned char>(c)); });
   };
   for (size_t i = base.size(); i < name.size();) {
     size_t close = name.find(']', i);
@@ -185,8 +183,8 @@ struct nameClass {
     for (int c = 0; c < 256; ++c) {
       auto u = static_cast<unsigned char>(c);
       if (isBlank(u)) Of[c] |= kBlank;
-      if (isLetter(u) || u == '_') Of[c] |= kStart | kPart;
-      if (isDigit(u) || u == '$') Of[c] |= kPart;
+      if (verilog::IsIdentStart(u)) Of[c] |= kStart;
+      if (verilog::IsIdentChar(u)) Of[c] |= kPart;
     }
   }
 };

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "internal/libanalysis/logic.h"
+#include "internal/verilog/nettext.h"
 #include "tarsil/text/format.h"
 
 namespace equiv {
@@ -52,9 +53,9 @@ struct binding {
   uint32_t net;
 };
 
-bool identStart(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
-bool identChar(char c) { return identStart(c) || (c >= '0' && c <= '9') || c == '$' || c == '.' || c == '\\'; }
-bool digit(char c) { return c >= '0' && c <= '9'; }
+bool identStart(char c) { return verilog::IsIdentStart(static_cast<unsigned char>(c)); }
+bool identChar(char c) { return verilog::IsWordChar(static_cast<unsigned char>(c)); }
+bool digit(char c) { return verilog::IsDigit(static_cast<unsigned char>(c)); }
 
 // supplyPin is a power or ground pin name; libraries describe those as
 // pg_pin groups, which the cell records do not list.
@@ -350,25 +351,18 @@ class builder {
     }
     if (digit(c) || c == '\'') return number(t, i, out);
     size_t start = i;
-    if (c == '\\') {
-      while (i < t.size() && t[i] != ' ') ++i;
-      std::string_view name = t.substr(start, i - start);
-      if (i < t.size()) ++i;
-      return bitsOfName(m, name, out);
-    }
-    if (!identStart(c)) return Errorf("cannot read the connection %q", t);
-    while (i < t.size() && identChar(t[i])) ++i;
-    std::string_view name = t.substr(start, i - start);
-    if (i >= t.size() || t[i] != '[') return bitsOfName(m, name, out);
-    size_t close = t.find(']', i);
-    if (close == std::string_view::npos) return Errorf("cannot read the connection %q", t);
-    std::string_view sel = t.substr(i + 1, close - i - 1);
-    i = close + 1;
+    verilog::NameSel n = verilog::NameAt(t, i);
+    if (n.Name.empty() || n.Bad) return Errorf("cannot read the connection %q", t);
+    std::string_view name = n.Name;
+    if (!n.HasSel) return bitsOfName(m, name, out);
+    std::string_view sel = n.Sel;
     size_t colon = sel.find(':');
     int a = 0, b = 0;
     if (colon == std::string_view::npos) {
       if (!readInt(sel, a)) return Errorf("cannot read the select in %q", t);
-      out.push_back(bit{t.substr(start, close + 1 - start), -1, name, a});
+      // The text of a plain bit is the key its net is known by; an escaped
+      // bus's bit gets its name from the bus.
+      out.push_back(bit{name[0] == '\\' ? std::string_view() : t.substr(start, i - start), -1, name, a});
       return {};
     }
     if (!readInt(sel.substr(0, colon), a) || !readInt(sel.substr(colon + 1), b)) {

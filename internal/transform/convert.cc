@@ -260,136 +260,6 @@ std::optional<int> Planner::tieOf(const verilog::Module& m, std::string_view net
   return it->second;
 }
 
-namespace {
-
-bool isLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
-bool isIdentChar(unsigned char c) {
-  return isLetter(c) || isDigit(c) || c == '_' || c == '$' || c == '.' || c == '\\';
-}
-
-// identifiers calls add for every identifier of a normalised netlist text;
-// numbers (1'b0, 8'hff) are passed over.
-template <class F>
-void identifiers(std::string_view s, F add) {
-  size_t i = 0;
-  while (i < s.size()) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    if (c == '\\') {
-      size_t j = i + 1;
-      while (j < s.size() && s[j] != ' ' && s[j] != '\t' && s[j] != '\n' && s[j] != '\r') ++j;
-      add(s.substr(i, j - i));
-      i = j;
-    } else if (isLetter(c) || c == '_') {
-      size_t j = i + 1;
-      while (j < s.size() && isIdentChar(static_cast<unsigned char>(s[j]))) ++j;
-      add(s.substr(i, j - i));
-      i = j;
-    } else if (isDigit(c)) {
-      size_t j = i + 1;
-      while (j < s.size() && (isIdentChar(static_cast<unsigned char>(s[j])) || s[j] == '\'')) ++j;
-      i = j;
-    } else {
-      ++i;
-    }
-  }
-}
-
-// canonical gives an identifier its plain spelling when it has one.
-std::string_view canonical(std::string_view id) {
-  if (id.size() > 1 && id[0] == '\\' && verilog::PlainIdent(id.substr(1))) return id.substr(1);
-  return id;
-}
-
-// bases calls add once for the base of every net that text names.
-template <class F>
-void bases(std::string_view text, F add) {
-  NetRef r = refOf(text);
-  if (r.Ok) {
-    add(r.Base);
-    return;
-  }
-  std::string_view seen[4];
-  size_t n = 0;
-  identifiers(text, [&](std::string_view id) {
-    std::string_view b = canonical(id);
-    for (size_t i = 0; i < n; ++i) {
-      if (seen[i] == b) return;
-    }
-    if (n < 4) seen[n++] = b;
-    add(b);
-  });
-}
-
-// constSel reads a select of one constant bit, "[12]", or one constant
-// range, "[7:0]", as its lowest and highest bit.
-bool constSel(std::string_view s, int64_t& lo, int64_t& hi) {
-  if (s.size() < 3 || s.front() != '[' || s.back() != ']') return false;
-  s = s.substr(1, s.size() - 2);
-  auto num = [](std::string_view t, int64_t& v) {
-    if (t.empty() || t.size() > 12) return false;
-    v = 0;
-    for (char ch : t) {
-      if (!isDigit(static_cast<unsigned char>(ch))) return false;
-      v = v * 10 + (ch - '0');
-    }
-    return true;
-  };
-  size_t colon = s.find(':');
-  if (colon == std::string_view::npos) {
-    if (!num(s, lo)) return false;
-    hi = lo;
-    return true;
-  }
-  if (!num(s.substr(0, colon), lo) || !num(s.substr(colon + 1), hi)) return false;
-  if (lo > hi) std::swap(lo, hi);
-  return true;
-}
-
-}  // namespace
-
-NetRef refOf(std::string_view text) {
-  if (text.empty()) return {};
-  if (text[0] == '\\') {
-    // The escaped name runs to the first blank; selects may follow it.
-    size_t end = 1;
-    while (end < text.size() && text[end] != ' ' && text[end] != '\t' && text[end] != '\n' && text[end] != '\r') {
-      ++end;
-    }
-    if (end == 1) return {};
-    std::string_view sel = tarsil::text::TrimSpace(text.substr(end));
-    if (!sel.empty() && (sel.front() != '[' || !verilog::SimpleNet("x" + std::string(sel)))) return {};
-    return NetRef{.Base = canonical(text.substr(0, end)), .Sel = sel, .Ok = true};
-  }
-  if (!verilog::SimpleNet(text) || isDigit(static_cast<unsigned char>(text[0]))) return {};
-  size_t br = text.find('[');
-  if (br == std::string_view::npos) return NetRef{.Base = text, .Sel = {}, .Ok = true};
-  return NetRef{.Base = text.substr(0, br), .Sel = text.substr(br), .Ok = true};
-}
-
-bool selOverlap(std::string_view a, std::string_view b) {
-  if (a.empty() || b.empty() || a == b) return true;
-  int64_t alo, ahi, blo, bhi;
-  if (!constSel(a, alo, ahi) || !constSel(b, blo, bhi)) return true;
-  return alo <= bhi && blo <= ahi;
-}
-
-bool sameNetPart(std::string_view a, std::string_view b) {
-  if (a.empty() || b.empty()) return false;
-  if (a == b) return true;
-  NetRef ra = refOf(a), rb = refOf(b);
-  if (ra.Ok && rb.Ok) return ra.Base == rb.Base && selOverlap(ra.Sel, rb.Sel);
-  if (!ra.Ok && !rb.Ok) {
-    bool hit = false;
-    bases(a, [&](std::string_view x) { bases(b, [&](std::string_view y) { hit = hit || x == y; }); });
-    return hit;
-  }
-  NetRef r = ra.Ok ? ra : rb;
-  bool hit = false;
-  bases(ra.Ok ? b : a, [&](std::string_view x) { hit = hit || x == r.Base; });
-  return hit;
-}
-
 bool Planner::usedByAssign(const verilog::Module& m, std::string_view net) {
   if (m.Assigns.empty()) return false;
   ModuleFacts& f = facts(m);
@@ -397,24 +267,24 @@ bool Planner::usedByAssign(const verilog::Module& m, std::string_view net) {
     f.AssignsBuilt = true;
     auto add = [&f](std::string_view id) {
       f.AssignNames.insert(id);
-      f.AssignNames.insert(canonical(id));
+      f.AssignNames.insert(verilog::Canonical(id));
     };
     for (const verilog::Assign& a : m.Assigns) {
-      identifiers(a.Lhs.view(), add);
-      identifiers(a.Rhs.view(), add);
+      verilog::Identifiers(a.Lhs.view(), add);
+      verilog::Identifiers(a.Rhs.view(), add);
     }
   }
   if (f.AssignNames.contains(net)) return true;
   auto [base, ok] = verilog::bitBase(net);
   if (ok && f.AssignNames.contains(base)) return true;
-  NetRef r = refOf(net);
+  verilog::NetRef r = verilog::RefOf(net);
   return r.Ok && f.AssignNames.contains(r.Base);
 }
 
 bool Planner::portOf(const verilog::Module& m, std::string_view net) {
   if (net.empty()) return false;
   if (m.IsPort(net)) return true;
-  NetRef r = refOf(net);
+  verilog::NetRef r = verilog::RefOf(net);
   if (!r.Ok) return false;
   if (m.IsPort(r.Base)) return true;
   // A port declared with an escaped name and used plainly, or the reverse.
@@ -439,7 +309,7 @@ void Planner::buildAliases(ModuleFacts& f) {
   for (const LoadTable::Slot& s : t.slots_) {
     if (s.Ptr == nullptr) continue;
     std::string_view key(s.Ptr, s.Len);
-    NetRef r = refOf(key);
+    verilog::NetRef r = verilog::RefOf(key);
     if (!r.Ok) continue;
     if (r.Base == key) {
       whole.insert(r.Base);
@@ -462,12 +332,12 @@ void Planner::buildAliases(ModuleFacts& f) {
         if (s || why != ConnWhy::kNamed) f.AliasWhole[text].push_back(AliasUse{.Inst = in, .Pin = i, .Why = why});
         continue;
       }
-      NetRef r = refOf(text);
+      verilog::NetRef r = verilog::RefOf(text);
       if (r.Ok) {
         if (!known(r.Base)) continue;
         ConnWhy why = whyOf(*in, i);
         int64_t lo, hi;
-        bool bit = why == ConnWhy::kNamed && text[0] != '\\' && constSel(r.Sel, lo, hi) && lo == hi;
+        bool bit = why == ConnWhy::kNamed && text[0] != '\\' && verilog::ConstSel(r.Sel, lo, hi) && lo == hi;
         // A plain bit of a bus is another clock net, or a part of a whole
         // one; only the question about the whole net needs it.
         if (bit) {
@@ -477,7 +347,7 @@ void Planner::buildAliases(ModuleFacts& f) {
         f.AliasWhole[r.Base].push_back(AliasUse{.Inst = in, .Pin = i, .Why = why});
         continue;
       }
-      bases(text, [&](std::string_view b) {
+      verilog::Bases(text, [&](std::string_view b) {
         if (known(b)) f.AliasWhole[b].push_back(AliasUse{.Inst = in, .Pin = i, .Why = whyOf(*in, i)});
       });
     }
@@ -488,7 +358,7 @@ void Planner::aliasProblems(const verilog::Module& m, std::string_view net, cons
                             std::vector<std::string>& problems) {
   ModuleFacts& f = facts(m);
   if (!f.AliasesBuilt) buildAliases(f);
-  NetRef r = refOf(net);
+  verilog::NetRef r = verilog::RefOf(net);
   if (!r.Ok) return;
   auto report = [&](const AliasUse& u) {
     const verilog::Inst& in = *u.Inst;
@@ -517,8 +387,8 @@ void Planner::aliasProblems(const verilog::Module& m, std::string_view net, cons
       if (u.Inst == skip) continue;
       std::string_view text = u.Inst->Pins[u.Pin].Net;
       if (u.Why == ConnWhy::kNamed && text == net) continue;
-      NetRef x = refOf(text);
-      if (x.Ok && !selOverlap(x.Sel, r.Sel)) continue;
+      verilog::NetRef x = verilog::RefOf(text);
+      if (x.Ok && !verilog::SelOverlap(x.Sel, r.Sel)) continue;
       report(u);
     }
   }
@@ -528,6 +398,16 @@ void Planner::aliasProblems(const verilog::Module& m, std::string_view net, cons
       if (u.Inst != skip) report(u);
     }
   }
+}
+
+bool Planner::passiveIgnored(const verilog::Module& m, const verilog::Inst& in, const CellFacts& c) {
+  if (c.Outputs == 0 || isDummy(m, in, c)) return true;
+  if (std::find(ignoredDrivers_.begin(), ignoredDrivers_.end(), &c) == ignoredDrivers_.end()) {
+    ignoredDrivers_.push_back(&c);
+    CellWarnings.push_back(Format("%s matches -ignore-cell but %s drives logic; it is kept as the load it is",
+                                  c.Cell->Name, in.Name));
+  }
+  return false;
 }
 
 bool Planner::isDummy(const verilog::Module& m, const verilog::Inst& in, const CellFacts& c) {
@@ -541,7 +421,7 @@ bool Planner::isDummy(const verilog::Module& m, const verilog::Inst& in, const C
         if (verilog::PlainIdent(pc.Net)) {
           ++f.Uses[pc.Net];
         } else {
-          bases(pc.Net, [&](std::string_view b) { ++f.Uses[b]; });
+          verilog::Bases(pc.Net, [&](std::string_view b) { ++f.Uses[b]; });
         }
       }
     }
@@ -550,13 +430,13 @@ bool Planner::isDummy(const verilog::Module& m, const verilog::Inst& in, const C
     if (lp.Direction != "output") continue;
     std::string_view net = in.Conn(lp.Name);
     if (net.empty()) continue;
-    NetRef r = refOf(net);
+    verilog::NetRef r = verilog::RefOf(net);
     if (!r.Ok || portOf(m, net) || usedByAssign(m, net)) return false;
     // Its own connections to the net are the only ones allowed.
     uint32_t own = 0;
     for (const verilog::PinConn& pc : in.Pins) {
       bool hit = false;
-      bases(pc.Net, [&](std::string_view b) { hit = hit || b == r.Base; });
+      verilog::Bases(pc.Net, [&](std::string_view b) { hit = hit || b == r.Base; });
       own += hit ? 1 : 0;
     }
     auto it = f.Uses.find(r.Base);
@@ -571,39 +451,18 @@ bool Planner::isDummy(const verilog::Module& m, const verilog::Inst& in, const C
 
 // ---- Constants
 
-namespace {
-
-std::string normConst(std::string_view net) {
-  std::string s;
-  for (char ch : tarsil::text::TrimSpace(net)) {
-    if (ch != '_') s.push_back(ch);
-  }
-  return tarsil::text::ToLower(s);
-}
-
-}  // namespace
-
-bool isConstZero(std::string_view net) {
-  std::string s = normConst(net);
-  return s.empty() || s == "0" || s == "1'b0" || s == "1'd0" || s == "1'h0" || s == "1'b0;";
-}
-
-bool isConstOne(std::string_view net) {
-  std::string s = normConst(net);
-  return s == "1" || s == "1'b1" || s == "1'd1" || s == "1'h1";
-}
-
 bool scanSelectSafe(std::string_view selNet, std::string_view testNet) {
-  if (isConstZero(selNet)) return true;
-  if (isConstOne(selNet)) return false;
+  if (verilog::IsConstZero(selNet)) return true;
+  if (verilog::IsConstOne(selNet)) return false;
   if (testNet.empty()) return false;
-  return tarsil::text::EqualFold(selNet, testNet);
+  // Verilog names are case-sensitive: TE is another net than te.
+  return verilog::SameNet(selNet, testNet);
 }
 
 std::optional<int> constOfNet(Planner& p, const verilog::Module& m, std::string_view net, int depth) {
   if (net.empty()) return std::nullopt;
-  if (isConstOne(net)) return 1;
-  if (isConstZero(net)) return 0;
+  if (verilog::IsConstOne(net)) return 1;
+  if (verilog::IsConstZero(net)) return 0;
   if (depth > 3) return std::nullopt;
   if (std::optional<int> v = p.tieOf(m, net)) return v;
   if (!m.IsPort(net)) return std::nullopt;
@@ -621,16 +480,6 @@ std::optional<int> constOfNet(Planner& p, const verilog::Module& m, std::string_
   }
   p.ConstMemo.emplace(std::move(key), value);
   return value;
-}
-
-bool plainNet(std::string_view text) {
-  if (verilog::SimpleNet(text)) return true;
-  if (text.size() < 2 || text[0] != '\\') return false;
-  for (char ch : text) {
-    unsigned char c = static_cast<unsigned char>(ch);
-    if (c <= ' ' || c == 0x7f) return false;
-  }
-  return true;
 }
 
 // ---- One gate
@@ -774,11 +623,14 @@ struct treeWalk {
           }
         } else if (c != nullptr && c->Flop) {
           n.kind = pin == c->ClockPin ? loadKind::kFlopClock : loadKind::kFlopOther;
-        } else if (c != nullptr && c->Ignore) {
+        } else if (c != nullptr && c->Ignore && p.passiveIgnored(m, *l.Inst, *c)) {
           n.kind = loadKind::kIgnore;
         } else if (c == nullptr) {
           n.kind = loadKind::kModule;
-        } else if (p.isDummy(m, *l.Inst, *c)) {
+        } else if (!c->ICG && p.isDummy(m, *l.Inst, *c)) {
+          // A clock gate on a gated clock is no dummy load, whatever it
+          // drives: its own group deletes it and builds on its enable and
+          // test nets, so none of its pins may move.
           n.kind = loadKind::kDummy;
         }
         nodes.push_back(n);
@@ -913,7 +765,7 @@ Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::
 
   // New cells are attached to the gate's clock, enable and test nets, and
   // the gate goes: each must be a net that outlives it.
-  auto notPlain = [](std::string_view net) { return !plainNet(net) || isConstZero(net) || isConstOne(net); };
+  auto notPlain = [](std::string_view net) { return !verilog::PlainNet(net) || verilog::IsConstZero(net) || verilog::IsConstOne(net); };
   const GateRoles& roles = *gf->Roles;
   if (notPlain(g.Root)) return Errorf("ICG %s has %q on its clock pin %s, not a net", driver.Name, g.Root, roles.Clock);
   if (notPlain(g.Enable)) {
@@ -927,7 +779,7 @@ Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::
     const std::pair<std::string_view, std::string_view> own[] = {
         {g.Root, "clock"}, {g.Enable, "enable"}, {g.TestNet, "test"}};
     for (const auto& [net, what] : own) {
-      if (sameNetPart(net, g.Gated)) {
+      if (verilog::SameNetPart(net, g.Gated)) {
         return Errorf("ICG %s has its own gated clock %s on its %s pin", driver.Name, g.Gated, what);
       }
     }
@@ -1090,10 +942,10 @@ Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::
     std::string_view qNet = dec ? std::string_view(dec->QNet) : in->Conn(pins->Q);
     std::string_view dNet = dec ? std::string_view(dec->GateOutNet) : in->Conn(pins->D);
     if (qNet.empty() || dNet.empty()) return Errorf("%s: D or Q is unconnected", in->Name);
-    if (!plainNet(qNet) || (!dec && !plainNet(dNet))) {
+    if (!verilog::PlainNet(qNet) || (!dec && !verilog::PlainNet(dNet))) {
       return Errorf("%s: cannot build a feedback mux (D=%q Q=%q)", in->Name, dNet, qNet);
     }
-    if (dec && !plainNet(dec->GateOutNet)) return Errorf("%s: cannot build a feedback mux (gate inputs)", in->Name);
+    if (dec && !verilog::PlainNet(dec->GateOutNet)) return Errorf("%s: cannot build a feedback mux (gate inputs)", in->Name);
     Flop& f = g.Flops.emplace_back();
     f.Inst = r.name.empty() ? text.Keep(in->Name) : r.name;
     f.Cell = c.NameText;

@@ -49,7 +49,7 @@ Result<Split> planDecompose(Planner& p, const verilog::Module&, const verilog::I
   for (int k = 0; k < 2; ++k) {
     std::string_view net = in.Conn(operands[k]);
     if (net.empty()) return Errorf("%s: gate input %s is unconnected", in.Name, operands[k]);
-    if (!plainNet(net)) return Errorf("%s: gate input %s is %q, not a plain net", in.Name, operands[k], net);
+    if (!verilog::PlainNet(net)) return Errorf("%s: gate input %s is %q, not a plain net", in.Name, operands[k], net);
     d->GateInNet[k] = text.Keep(net);
   }
   std::string ownClock = clockPinOf(c);

@@ -213,6 +213,9 @@ struct Plan {
   std::vector<std::string> Skipped;   // one line per gate or wrapper left alone
   std::vector<std::string> Notes;     // one line per group the selection dropped
   std::vector<std::string> Warnings;  // one line per pattern that matched nothing
+  // One line per cell that a cell option matched but that planning had to
+  // treat otherwise (an ignored cell that drives logic).
+  std::vector<std::string> CellWarnings;
   std::string Source;                 // the netlist path
   std::vector<std::string> Libs;      // the library paths, in load order
   std::vector<std::string> Selection; // the selection patterns, when any

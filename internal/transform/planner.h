@@ -85,28 +85,6 @@ class LoadTable {
   PlanVector<Load> retired_;  // the loads of the first table, once it is replaced
 };
 
-// NetRef is a connection text read as one net or a part of one: Base is the
-// net's name (an escaped name whose body is a plain identifier is the same
-// net as that identifier and gets its plain spelling) and Sel its selects,
-// empty for the whole net. Ok is false for a constant, a concatenation or
-// an expression.
-struct NetRef {
-  std::string_view Base;
-  std::string_view Sel;
-  bool Ok = false;
-};
-NetRef refOf(std::string_view text);
-
-// selOverlap reports whether two selects of one net may share a bit: an
-// empty select is the whole net; only distinct constant bits and disjoint
-// constant ranges are known apart.
-bool selOverlap(std::string_view a, std::string_view b);
-
-// sameNetPart reports whether two connection texts may name a common bit
-// of one net, whatever their spellings; a concatenation or an expression
-// does when it names the net anywhere.
-bool sameNetPart(std::string_view a, std::string_view b);
-
 // ConnWhy says how the planner sees one connection of an instance.
 enum class ConnWhy : uint8_t {
   kNamed,        // a named pin of a library cell or a port of a module
@@ -236,6 +214,13 @@ class Planner {
   // an output pin, and every output pin is open or on a net that nothing
   // else in m connects to, no port and no assignment.
   bool isDummy(const verilog::Module& m, const verilog::Inst& in, const CellFacts& c);
+  // passiveIgnored reports whether instance in of an ignored cell c hangs
+  // on its nets without computing anything: c has no output, or in is a
+  // dummy. An ignored cell that drives logic is the load it is, never
+  // deleted; the first such instance of each cell adds a line to
+  // CellWarnings.
+  bool passiveIgnored(const verilog::Module& m, const verilog::Inst& in, const CellFacts& c);
+  std::vector<std::string> CellWarnings;
 
   // Cached picks, each an error value when the library has none.
   const tarsil::text::Result<MuxCand>& mux(const liberty::Cell& gate);
@@ -271,6 +256,7 @@ class Planner {
   std::unordered_map<std::string, tarsil::text::Result<PickedGate>> gates_;
   std::unordered_map<const liberty::Cell*, tarsil::text::Result<Picked>> inv_;
   std::unordered_map<const liberty::Cell*, BaseFlop> base_;
+  std::vector<const CellFacts*> ignoredDrivers_;  // cells with a CellWarnings line
   // Per module, the names of its input and inout declarations.
   std::unordered_map<const verilog::Module*, std::unordered_set<std::string_view, NameHash>> inputs_;
 };
@@ -308,18 +294,9 @@ tarsil::text::Status fillGroup(Planner& p, Group& g, const verilog::Module& m, c
 // output, or (up to depth 3) a port that every instantiation ties alike.
 std::optional<int> constOfNet(Planner& p, const verilog::Module& m, std::string_view net, int depth);
 
-// isConstZero: net is empty, 0, 1'b0, 1'd0, 1'h0 or 1'b0; (white space
-// around and every "_" dropped, any letter case).
-bool isConstZero(std::string_view net);
-// isConstOne: net is 1, 1'b1, 1'd1 or 1'h1, normalised the same way.
-bool isConstOne(std::string_view net);
 // scanSelectSafe: a register's scan select is harmless, being tied low or
-// being the gate's own test net (ignoring case).
+// being the gate's own test net (the same net, in any spelling).
 bool scanSelectSafe(std::string_view selNet, std::string_view testNet);
-
-// plainNet reports whether a connection text names one net a new cell pin
-// can be attached to: a plain net with selects, or one escaped identifier.
-bool plainNet(std::string_view text);
 
 // Split is planDecompose's answer: the split record and the plain flop's
 // data and output pins.

@@ -27,13 +27,6 @@ using tarsil::text::Status;
 
 namespace {
 
-bool isLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
-
-}  // namespace
-
-namespace {
-
 // ecoName: the names the plan creates all begin like this.
 bool ecoName(std::string_view s) { return s.starts_with("ECO_") || s.starts_with("\\ECO_"); }
 
@@ -81,8 +74,7 @@ constexpr uint32_t kPrefixCount = sizeof(kPrefixes) / sizeof(kPrefixes[0]);
 // identRest: the rest keeps a prefixed name a simple identifier.
 bool identRest(std::string_view rest) {
   for (char ch : rest) {
-    unsigned char c = static_cast<unsigned char>(ch);
-    if (!isLetter(c) && !isDigit(c) && c != '_' && c != '$') return false;
+    if (!verilog::IsIdentChar(static_cast<unsigned char>(ch))) return false;
   }
   return true;
 }
@@ -664,6 +656,7 @@ Status Build(const verilog::Design& design, const liberty::DB& db, const Config&
     plan.Skipped.push_back(Format("%s: %v", where, g.error()));
   }
 
+  plan.CellWarnings = std::move(p.CellWarnings);
   if (plan.Groups.empty()) return Fail("no integrated clock gate could be transformed");
   for (Group& g : plan.Groups) {
     g.Paths = groupPaths(paths, g);

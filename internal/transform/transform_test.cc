@@ -600,7 +600,7 @@ module top (clk, en, te, d, si, q1, q2);
   output q1, q2;
   wire g;
   ICGT_X1 u_cg (.CK(clk), .E(en), .SE(te), .GCK(g));
-  SDFF_X1 r_ok (.D(d), .SI(si), .SE(TE), .CK(g), .Q(q1));
+  SDFF_X1 r_ok (.D(d), .SI(si), .SE(te), .CK(g), .Q(q1));
   SDFF_X1 r_hi (.D(d), .SI(si), .SE(1'b1), .CK(g), .Q(q2));
 endmodule
 )");
@@ -1041,33 +1041,17 @@ TEST(Prefixed, KeepsTheEscapeInFront) {
   EXPECT_EQ(prefixed("ECO_MUX_", "\\sa02_sr[0]$_DFF_P_"), "\\ECO_MUX_sa02_sr[0]$_DFF_P_");
 }
 
-TEST(Consts, LiteralTests) {
-  struct Case {
-    std::string net;
-    bool zero, one;
-  };
-  const Case cases[] = {
-      {"", true, false},        {" 0 ", true, false},     {"1'b0", true, false}, {"1'B0", true, false},
-      {"1'b0;", true, false},   {"1'd0", true, false},    {"1'h0", true, false}, {"1_'b_0", true, false},
-      {"1", false, true},       {"1'b1", false, true},    {"1'H1", false, true}, {"1'b1;", false, false},
-      {"2'b00", false, false},  {"net", false, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.net);
-    EXPECT_EQ(isConstZero(c.net), c.zero);
-    EXPECT_EQ(isConstOne(c.net), c.one);
-  }
+TEST(ScanSelect, SafeWhenTiedLowOrTheTestNet) {
   EXPECT_TRUE(scanSelectSafe("1'b0", ""));
   EXPECT_TRUE(scanSelectSafe("", "te"));
   EXPECT_FALSE(scanSelectSafe("1'b1", "1'b1"));
   EXPECT_FALSE(scanSelectSafe("se", ""));
-  EXPECT_TRUE(scanSelectSafe("SCAN_EN", "scan_en"));
+  EXPECT_FALSE(scanSelectSafe("SCAN_EN", "scan_en"));
+  EXPECT_TRUE(scanSelectSafe("scan_en", "scan_en"));
+  EXPECT_TRUE(scanSelectSafe("\\scan_en ", "scan_en"));
+  EXPECT_FALSE(scanSelectSafe("te[1]", "te[0]"));
+  EXPECT_FALSE(scanSelectSafe("\\te[1] ", "te[1]"));
   EXPECT_FALSE(scanSelectSafe("se", "te"));
-}
-
-TEST(PlainNet, AcceptsEscapedIdentifiers) {
-  for (std::string_view ok : {"n1", "d[3]", "m[7:0]", "\\d[0]", "\\a$b.c"}) EXPECT_TRUE(plainNet(ok)) << ok;
-  for (std::string_view bad : {"", "\\", "1'b0", "{a,b}", "~a", "\\a [3]", "a b"}) EXPECT_FALSE(plainNet(bad)) << bad;
 }
 
 TEST(Hierarchy, PathsOfWrapperInstances) {

@@ -113,7 +113,7 @@ Result<std::string> innerTest(Planner& p, const verilog::Module& w, const verilo
                               const verilog::Inst& pi, std::string_view testPin) {
   std::string_view net = icg.Conn(testPin);
   if (net.empty()) return std::string();
-  if (isConstZero(net) || isConstOne(net)) return std::string(net);
+  if (verilog::IsConstZero(net) || verilog::IsConstOne(net)) return std::string(net);
   if (std::optional<int> v = p.tieOf(w, net)) return std::string(*v == 1 ? "1'b1" : "1'b0");
   if (w.IsPort(net)) return std::string(pi.Conn(net));
   return Errorf("ICG test pin %s is driven by %q inside the wrapper; cannot reach the test pin from the parent",
@@ -225,7 +225,7 @@ Result<Group> planWrapper(Planner& p, const verilog::Module& w, const std::vecto
     if (c == nullptr) {
       return Errorf("wrapper instantiates %s (%s) which is not in the loaded libraries", in->Name, in->Cell);
     }
-    if (c->Cell->IsConstantSource() || c->Ignore) continue;
+    if (c->Cell->IsConstantSource() || (c->Ignore && p.passiveIgnored(w, *in, *c))) continue;
     if (c->Clock.Ok) {
       ++clockCells;
       continue;

@@ -9,62 +9,6 @@ using tarsil::text::Errorf;
 using tarsil::text::Result;
 using tarsil::text::Status;
 
-namespace {
-
-bool isLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
-bool isIdentChar(unsigned char c) {
-  return isLetter(c) || isDigit(c) || c == '_' || c == '$' || c == '.' || c == '\\';
-}
-bool isSelectChar(unsigned char c) {
-  return isDigit(c) || isLetter(c) || c == ':' || c == '_' || c == '\\' || c == '$' || c == '.' || c == '+' ||
-         c == '-' || c == '*';
-}
-
-}  // namespace
-
-bool PlainIdent(std::string_view s) {
-  if (s.empty()) return false;
-  auto c0 = static_cast<unsigned char>(s[0]);
-  if (!isLetter(c0) && c0 != '_') return false;
-  for (char ch : s.substr(1)) {
-    auto c = static_cast<unsigned char>(ch);
-    if (!isLetter(c) && !isDigit(c) && c != '_' && c != '$') return false;
-  }
-  return true;
-}
-
-bool SimpleNet(std::string_view t) {
-  if (t.empty() || t[0] == '\\') return false;
-  unsigned char c0 = static_cast<unsigned char>(t[0]);
-  if (!isLetter(c0) && !isDigit(c0) && c0 != '_') return false;
-  size_t i = 1;
-  while (i < t.size() && isIdentChar(static_cast<unsigned char>(t[i]))) ++i;
-  while (i < t.size()) {
-    if (t[i] != '[') return false;
-    size_t j = i + 1;
-    while (j < t.size() && isSelectChar(static_cast<unsigned char>(t[j]))) ++j;
-    if (j == i + 1 || j >= t.size() || t[j] != ']') return false;
-    i = j + 1;
-  }
-  return true;
-}
-
-std::pair<std::string_view, bool> bitBase(std::string_view name) {
-  size_t p = name.find('[');
-  if (p == std::string_view::npos || p == 0) return {{}, false};
-  std::string_view base = name.substr(0, p);
-  if (!SimpleNet(base)) return {{}, false};
-  size_t i = p;
-  while (i < name.size()) {
-    if (name[i] != '[') return {{}, false};
-    size_t close = name.find(']', i + 1);
-    if (close == std::string_view::npos) return {{}, false};
-    i = close + 1;
-  }
-  return {base, true};
-}
-
 // ---- Inst
 
 std::string_view Inst::Conn(std::string_view pin) const {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "internal/verilog/chunked.h"
+#include "internal/verilog/nettext.h"
 #include "internal/verilog/packed.h"
 #include "internal/verilog/str.h"
 #include "tarsil/mem/name_table.h"
@@ -266,21 +267,6 @@ struct Design {
   mutable std::unordered_map<std::string_view, verilog::Module*> byName_;
   mutable bool byNameBuilt_ = false;
 };
-
-// PlainIdent reports whether s is a simple Verilog identifier (a letter or
-// '_', then letters, digits, '_' and '$'): one that needs no escaping and
-// reads back as itself.
-bool PlainIdent(std::string_view s);
-
-// SimpleNet reports whether text is a plain net name, possibly with bit or
-// part selects: n1, data[3], mem[7:0], x[i+1], a[2][3], and also 0. Escaped
-// names, constants like 1'b0, concatenations and expressions are not.
-bool SimpleNet(std::string_view text);
-inline bool isSimpleNet(std::string_view text) { return SimpleNet(text); }
-
-// bitBase splits a bit-selected name into its base name: data[3] and
-// data[3][1] give (data, true); a name without a select gives ("", false).
-std::pair<std::string_view, bool> bitBase(std::string_view name);
 
 // Clone makes a deep copy that shares the source bytes: editing either
 // design afterwards leaves the other unchanged.

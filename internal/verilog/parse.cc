@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "internal/verilog/nettext.h"
 #include "tarsil/text/file.h"
 #include "tarsil/text/format.h"
 #include "tarsil/text/strings.h"
@@ -34,15 +35,14 @@ enum : uint8_t {
 constexpr std::array<uint8_t, 256> makeClasses() {
   std::array<uint8_t, 256> t{};
   for (int c = 0; c < 256; ++c) {
-    bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-    bool digit = c >= '0' && c <= '9';
+    auto u = static_cast<unsigned char>(c);
     uint8_t k = 0;
     if (c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r') k |= cSpace;
-    if (letter || c == '_') k |= cIdentStart;
-    if (letter || digit || c == '_' || c == '$' || c == '.' || c == '\\') k |= cIdent;
-    if (letter || digit || c == '_' || c == '\'' || c == '.') k |= cNumber;
-    if (c == ' ' || c == '\t' || c == '\n' || c == '\r') k |= cEscEnd;
-    if (digit) k |= cDigit;
+    if (IsIdentStart(u)) k |= cIdentStart;
+    if (IsWordChar(u)) k |= cIdent;
+    if ((IsIdentChar(u) && c != '$') || c == '\'' || c == '.') k |= cNumber;
+    if (IsEscapeEnd(u)) k |= cEscEnd;
+    if (IsDigit(u)) k |= cDigit;
     t[c] = k;
   }
   return t;

@@ -465,32 +465,6 @@ TEST(Parse, ReadFailure) {
   EXPECT_EQ(got.error().Msg, "open /nonexistent/x.v: No such file or directory");
 }
 
-TEST(Lookup, SimpleNetAndBitBase) {
-  for (std::string_view s : {"n1", "data[3]", "mem[7:0]", "x[i+1]", "a[2][3]", "0", "_a$b.c", "a[\\b]"}) {
-    EXPECT_TRUE(SimpleNet(s)) << s;
-  }
-  for (std::string_view s : {"", "\\a", "1'b0", "{a,b}", "~a", "a b", "data[]", "a[1", "a[1]x", "$a", "a[(1)]"}) {
-    EXPECT_FALSE(SimpleNet(s)) << s;
-  }
-  struct tc {
-    std::string name, base;
-    bool ok;
-  };
-  for (const tc& c : std::vector<tc>{{"data[3]", "data", true},
-                                     {"data[3][1]", "data", true},
-                                     {"m[a b]", "m", true},
-                                     {"data", "", false},
-                                     {"[3]", "", false},
-                                     {"\\d[3]", "", false},
-                                     {"d[3]x", "", false},
-                                     {"d[3", "", false}}) {
-    SCOPED_TRACE(c.name);
-    auto [base, ok] = bitBase(c.name);
-    EXPECT_EQ(ok, c.ok);
-    EXPECT_EQ(base, c.base);
-  }
-}
-
 TEST(Lookup, ModulesNetsInstances) {
   Design d = mustParse(R"(module a (p);
   input p;
