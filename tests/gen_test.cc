@@ -101,6 +101,7 @@ TEST_F(GenTest, NoOutNoReport) {
   Outcome o = gen({});
   EXPECT_EQ(o.Status, 0) << o.Err;
   EXPECT_EQ(o.Err,
+            std::string(kExampleDeadBuffer) +
             "next: kelvane apply -lib example.lib -netlist example.v -eco kelvane_eco.tcl -out example.eco.v && "
             "kelvane verify -lib example.lib -golden example.v -revised example.eco.v\n");
   ASSERT_TRUE(o.Out.ends_with(wrote("kelvane_eco.tcl"))) << o.Out;
@@ -112,7 +113,7 @@ TEST_F(GenTest, NoOutNoReport) {
 TEST_F(GenTest, ReportWithoutOutWritesNothing) {
   Outcome o = gen({"-report", "-gof", "lec.pl", "-lec", "lec.do"});
   EXPECT_EQ(o.Status, 0) << o.Err;
-  EXPECT_EQ(o.Err, "");
+  EXPECT_EQ(o.Err, kExampleDeadBuffer);
   ExpectGolden("gen/example_report.txt", o.Out);
   EXPECT_FALSE(exists("kelvane_eco.tcl"));
   EXPECT_FALSE(exists("lec.pl"));
@@ -166,6 +167,7 @@ TEST_F(GenTest, NetlistPathWithLineBreak) {
   EXPECT_EQ(o.Status, 1);
   EXPECT_EQ(o.Out, wrote("eco.tcl"));
   EXPECT_EQ(o.Err,
+            std::string(kExampleDeadBuffer) +
             "error: lec.do: golden netlist path \"ex\\nample.v\" holds a line break and cannot be written into "
             "the script\n");
   EXPECT_TRUE(exists("eco.tcl"));
@@ -214,7 +216,7 @@ puts [info exists injected]
 TEST_F(GenTest, OutputCannotBeCreated) {
   Outcome o = gen({"-out", "missing/eco.tcl"});
   EXPECT_EQ(o.Status, 1);
-  EXPECT_EQ(o.Err, "error: open missing/eco.tcl: No such file or directory\n");
+  EXPECT_EQ(o.Err, std::string(kExampleDeadBuffer) + "error: open missing/eco.tcl: No such file or directory\n");
 }
 
 const char kNoGateConverts[] = R"(module top (clk, en, d, q);

@@ -51,7 +51,8 @@ const char kBufOnlyLib[] = R"(library (tiny) {
 }
 )";
 
-const char kNextExample[] =
+// gen on the example: its one clock buffer moves with its registers.
+const std::string kNextExample = std::string(kExampleDeadBuffer) +
     "next: kelvane apply -lib example.lib -netlist example.v -eco eco.tcl -out example.eco.v && "
     "kelvane verify -lib example.lib -golden example.v -revised example.eco.v\n";
 
@@ -269,7 +270,7 @@ TEST_F(GuidanceTest, NextCommandRunsAsPrinted) {
   const std::string cmd =
       "kelvane apply -lib example.lib -netlist 'my dir/it'\\''s.v' -eco eco.tcl -out out/new.v -top top && "
       "kelvane verify -lib example.lib -golden 'my dir/it'\\''s.v' -revised out/new.v -top top";
-  EXPECT_EQ(o.Err, "next: " + cmd + "\n");
+  EXPECT_EQ(o.Err, kExampleDeadBuffer + ("next: " + cmd + "\n"));
   EXPECT_NE(ReadText(dir + "/lec.pl").find("read_design(\"-imp\", \"out/new.v\");\n"), std::string::npos);
   EXPECT_NE(ReadText(dir + "/lec.do").find("read design -verilog2k out/new.v -revised -lastmod -replace\n"),
             std::string::npos);

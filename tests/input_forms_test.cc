@@ -93,6 +93,7 @@ TEST_F(InputFormsTest, HarmlessDirectivesAreAccepted) {
   Outcome got = run("gen", "t.v", {"example.lib"});
   EXPECT_EQ(got.Status, 0) << got.Err;
   EXPECT_EQ(got.Err,
+            std::string(kExampleDeadBuffer) +
             "next: kelvane apply -lib example.lib -netlist t.v -eco out.tcl -out t.eco.v && kelvane verify -lib "
             "example.lib -golden t.v -revised t.eco.v\n");
   // Only the file name in the script's header differs.
@@ -141,6 +142,7 @@ TEST_F(InputFormsTest, LibraryCellsDefinedAgainByALaterFileAreNamed) {
   EXPECT_EQ(o.Status, 0) << o.Err;
   EXPECT_EQ(o.Err, "warning: more.lib:3: cell EX_BUF_X1 is defined again (first at example.lib:" +
                        lineOf("cell (EX_BUF_X1)") + "); the later definition is used (and 1 more cells defined again)\n" +
+                       kExampleDeadBuffer +
                        "next: kelvane apply -lib example.lib -lib more.lib -netlist example.v -eco out.tcl -out "
                        "example.eco.v && kelvane verify -lib example.lib -lib more.lib -golden example.v -revised "
                        "example.eco.v\n");

@@ -473,6 +473,20 @@ TEST_F(OpenSTATest, GeneratedDesigns) {
   }
 }
 
+// With -keep-clock-tree each gate that goes becomes a clock buffer on the
+// same nets: the OpenSTA script deletes the gate before it makes the
+// buffer, and sta ends with the design apply writes.
+TEST_F(OpenSTATest, KeepClockTree) {
+  WriteText(dir + "/gen.v", generated(9, 5));
+  designRun r = run("gen.v");
+  r.genArgs = {"-keep-clock-tree"};
+  expectSameDesign(r, true);
+  std::string script = ReadText(dir + "/sta.tcl");
+  EXPECT_NE(script.find("disconnect_pin gck0 u_cg0/GCK\nmake_instance ECO_CKBUF_u_cg0 EX_CLKBUF_X1\n"),
+            std::string::npos)
+      << script;
+}
+
 // aes: nine gates in the top module, escaped register names that
 // connect_pin cannot split.
 TEST_F(OpenSTATest, Aes) {
@@ -509,6 +523,10 @@ TEST_F(OpenSTATest, PostCtsSky130) {
   r.againstStaWrite = true;
   expectSameDesign(r, true);
   EXPECT_TRUE(r.gen.Out.starts_with("wrote ECO script: sta.tcl (")) << r.gen.Out;
+  r.genArgs = {"-keep-clock-tree", "-clock-cell", "sky130_fd_sc_hd__clkbuf_*", "-ignore-cell",
+               "sky130_fd_sc_hd__diode_*"};
+  expectSameDesign(r, true);
+  EXPECT_EQ(r.gen.Out, "wrote ECO script: sta.tcl (90 groups, 397 registers)\n");
 }
 
 // A space can stand only in a Liberty cell name (a netlist name ends at
@@ -546,7 +564,7 @@ TEST(GenFormat, Values) {
     std::string out, err, script;
   } cases[] = {
       {"innovus named", {"-format", "innovus"}, 0, "wrote ECO script: eco.tcl (3 groups, 6 registers)\n",
-       "next: kelvane apply -lib example.lib -netlist example.v -eco eco.tcl -out example.eco.v && "
+       std::string(kExampleDeadBuffer) + "next: kelvane apply -lib example.lib -netlist example.v -eco eco.tcl -out example.eco.v && "
        "kelvane verify -lib example.lib -golden example.v -revised example.eco.v\n",
        Golden("gen/example_eco.tcl")},
       {"unknown", {"-format", "openroad"}, 2, "", "error: -format must be innovus or opensta, not \"openroad\"\n",
@@ -554,7 +572,9 @@ TEST(GenFormat, Values) {
       {"empty", {"-format="}, 2, "", "error: -format must be innovus or opensta, not \"\"\n", "<missing>"},
       {"opensta with a report", {"-format", "opensta", "-report"}, 0,
        Golden("gen/example_report.txt") + "wrote ECO script: eco.tcl (3 groups, 6 registers)\n",
-       "next: source eco.tcl in OpenSTA or OpenROAD once the design is linked (link_design top)\n", ""},
+       std::string(kExampleDeadBuffer) +
+           "next: source eco.tcl in OpenSTA or OpenROAD once the design is linked (link_design top)\n",
+       ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -192,6 +192,14 @@ std::string withoutNext(const std::string& err) {
   return out;
 }
 
+// dead is gen's warning about n clock buffers that the default conversion
+// leaves driving nothing.
+std::string dead(int n) {
+  return "warning: " + std::to_string(n) +
+         " clock buffers are left driving nothing after the ECO (their loads move to the root clock); "
+         "-keep-clock-tree keeps the clock tree instead\n";
+}
+
 TEST_F(PostCtsTest, ConversionWithAndWithoutCellOptions) {
   const std::string clkbuf = "-clock-cell=" + kPre + "clkbuf_*", diode = "-ignore-cell=" + kPre + "diode_*";
   const std::string clkinv = "-clock-cell=" + kPre + "clkinv_*";
@@ -203,14 +211,16 @@ TEST_F(PostCtsTest, ConversionWithAndWithoutCellOptions) {
   const Case cases[] = {
       {"no options", {}, "",
        "hint: 1 clock gate is kept because its clock tree reaches cells that are neither clock cells nor ignored "
-       "loads: " + kPre + "diode_2 (no output, 1 gate), " + kPre + "clkbuf_16 (a buffer, 1 gate); -clock-cell '" +
-           kPre + "clkbuf_*' -ignore-cell '" + kPre + "diode_*' lets them pass\n"},
+       "loads: " + kPre + "diode_2 (no output, 1 gate), " + kPre + "clkbuf_16 (a buffer, 1 gate), " + kPre +
+           "clkbuf_4 (a buffer, 1 gate); -clock-cell '" + kPre + "clkbuf_*' -ignore-cell '" + kPre +
+           "diode_*' lets them pass; -keep-clock-tree then keeps their clock trees\n"},
       {"clock buffers only", {clkbuf}, "",
        "hint: 1 clock gate is kept because its clock tree reaches cells that are neither clock cells nor ignored "
        "loads: " + kPre + "diode_2 (no output, 1 gate); -ignore-cell '" + kPre + "diode_*' lets them pass\n"},
       {"buffers and diodes", {clkbuf, diode}, "wrote ECO script: eco.tcl (1 groups, 3 registers)\n",
-       "1 of 2 clock gates left unchanged: 1 gated clock loads other logic; -report -verbose lists them\n"},
-      {"clock inverters too", {clkbuf, diode, clkinv}, "wrote ECO script: eco.tcl (2 groups, 4 registers)\n", ""},
+       dead(2) + "1 of 2 clock gates left unchanged: 1 gated clock loads other logic; -report -verbose lists them\n"},
+      {"clock inverters too", {clkbuf, diode, clkinv}, "wrote ECO script: eco.tcl (2 groups, 4 registers)\n",
+       dead(3)},
   };
   for (bool powered : {true, false}) {
     WriteText(dir + "/post.v", fixture(powered));
@@ -257,7 +267,8 @@ TEST_F(PostCtsTest, PatternWarnings) {
   EXPECT_EQ(withoutNext(o.Err), "warning: " + kPre +
                        "mux2_1 matches -clock-cell but has 3 inputs and 1 outputs; not used as a clock cell\n"
                        "warning: -clock-cell \"sky130_typo_*\" matches no cell of the loaded libraries\n"
-                       "warning: -ignore-cell \"nothing\" matches no cell of the loaded libraries\n"
+                       "warning: -ignore-cell \"nothing\" matches no cell of the loaded libraries\n" +
+                       dead(2) +
                        "1 of 2 clock gates left unchanged: 1 gated clock loads other logic; -report -verbose lists "
                        "them\n");
 }
@@ -288,7 +299,7 @@ TEST_F(PostCtsTest, GeneratedPoweredDesign) {
   EXPECT_EQ(plain.Status, 1);
   EXPECT_NE(plain.Err.find("hint: 60 clock gates are kept because their clock trees reach cells that are neither "
                            "clock cells nor ignored loads: " + kPre + "clkbuf_8 (a buffer, 60 gates); -clock-cell '" +
-                           kPre + "clkbuf_*' lets them pass\n"),
+                           kPre + "clkbuf_*' lets them pass; -keep-clock-tree then keeps their clock trees\n"),
             std::string::npos)
       << plain.Err;
   Outcome g = gen("big.v", {"-clock-cell", kPre + "clkbuf_*"});
@@ -322,7 +333,8 @@ TEST_F(PostCtsTest, TinyTapeout6502) {
   EXPECT_EQ(withoutNext(g.Err),
             "note: 4 cell types in the netlist are neither library cells nor modules (is a -lib missing?): "
             "sky130_ef_sc_hd__decap_12, sky130_fd_sc_hd__fill_1, sky130_fd_sc_hd__fill_2, "
-            "sky130_fd_sc_hd__tapvpwrvgnd_1\n");
+            "sky130_fd_sc_hd__tapvpwrvgnd_1\n" +
+                dead(132));
   EXPECT_NE(g.Out.find("wrote ECO script: eco.tcl (90 groups, 397 registers)\n"), std::string::npos) << g.Out;
   Outcome a = apply(netlist, "eco.tcl", "out.v");
   ASSERT_EQ(a.Status, 0) << a.Err;

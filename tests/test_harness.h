@@ -6,6 +6,11 @@
 
 namespace kelvane::testing {
 
+// kExampleDeadBuffer is what gen says on standard error of the bundled
+// example's one clock buffer, which moves with its registers.
+inline constexpr char kExampleDeadBuffer[] =
+    "warning: 1 clock buffer is left driving nothing after the ECO (its loads move to the root clock); -keep-clock-tree keeps the clock tree instead\n";
+
 // Outcome is what one run of the kelvane binary did.
 struct Outcome {
   std::string Out;

@@ -59,6 +59,9 @@ const std::vector<optionReaders>& readersTable() {
       {"clock-cell", {"gen"}},
       {"format", {"gen"}},
       {"ignore-cell", {"gen"}},
+      {"keep-clock-tree", {"gen"}},
+      {"buf-cell", {"gen"}},
+      {"max-select-fanout", {"gen"}},
   };
   return table;
 }

@@ -30,6 +30,9 @@ struct GenOptions {
   std::vector<std::string> IgnoreCells;  // -ignore-cell patterns
   // The script's command set: "innovus" (the default) or "opensta".
   std::string Format = "innovus";
+  bool KeepClockTree = false;   // -keep-clock-tree
+  std::string BufCell{};        // -buf-cell
+  int MaxSelectFanout = 0;      // -max-select-fanout; 0 for no limit
 };
 
 // ApplyOptions are the command-line values that apply reads.

@@ -1,6 +1,7 @@
 // The program entry: the command line checked, inputs read, the command run, errors printed.
 #include "cmd/kelvane/driver.h"
 
+#include <charconv>
 #include <cstdio>
 #include <string_view>
 #include <unordered_set>
@@ -242,6 +243,15 @@ int Run(const std::vector<std::string>& args) {
     printErr(Format("error: -format must be innovus or opensta, not %q", opts.Format));
     return 2;
   }
+  int maxSelectFanout = 0;
+  if (cmd == "gen" && opts.Has("max-select-fanout")) {
+    const std::string& v = opts.MaxSelectFanout;
+    auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), maxSelectFanout);
+    if (ec != std::errc() || end != v.data() + v.size() || maxSelectFanout < 2) {
+      printErr(Format("error: -max-select-fanout takes a whole number of at least 2, not %q", v));
+      return 2;
+    }
+  }
   if (cmd == "verify") return verifyCommand(opts);
   if (opts.Netlist.empty() || (opts.Lib.Values.empty() && cmd != "slice")) {
     printErr("error: -lib and -netlist are required");
@@ -291,7 +301,10 @@ int Run(const std::vector<std::string>& args) {
                                        .Top = opts.Top,
                                        .ClockCells = opts.ClockCell.Values,
                                        .IgnoreCells = opts.IgnoreCell.Values,
-                                       .Format = opts.Format});
+                                       .Format = opts.Format,
+                                       .KeepClockTree = opts.KeepClockTree,
+                                       .BufCell = opts.BufCell,
+                                       .MaxSelectFanout = maxSelectFanout});
   } else if (cmd == "apply") {
     if (opts.Eco.empty() || opts.Out.empty()) {
       printErr("error: apply needs -eco and -out");

@@ -93,6 +93,9 @@ Status runGen(const verilog::Design& d, const liberty::DB& db, const std::string
   cfg.Select = opts.Patterns;
   cfg.ClockCellPatterns = opts.ClockCells;
   cfg.IgnoreCellPatterns = opts.IgnoreCells;
+  cfg.KeepClockTree = opts.KeepClockTree;
+  cfg.BufCell = opts.BufCell;
+  cfg.MaxSelectFanout = opts.MaxSelectFanout;
   for (const std::string& w : transform::CellPatternWarnings(db, cfg)) printErr("warning: " + w);
 
   // What the planner would otherwise repeat for every gate, or leave
@@ -101,6 +104,11 @@ Status runGen(const verilog::Design& d, const liberty::DB& db, const std::string
   if (!cfg.MuxCell.empty()) {
     if (auto mux = transform::findMuxCell(db, nullptr, cfg); !mux) {
       return tarsil::text::Errorf("-mux-cell: %v", mux.error());
+    }
+  }
+  if (!cfg.BufCell.empty()) {
+    if (auto buf = transform::pickBuf(db, liberty::Cell{}, cfg); !buf) {
+      return tarsil::text::Errorf("-buf-cell: %v", buf.error());
     }
   }
 
@@ -116,6 +124,13 @@ Status runGen(const verilog::Design& d, const liberty::DB& db, const std::string
     return st;
   }
   if (std::string hint = transform::HintLine(plan, db); !hint.empty()) printErr(hint);
+  size_t dead = 0;
+  for (const transform::Group& g : plan.Groups) dead += g.DeadBuffers.size();
+  if (dead > 0) {
+    printErr(Format("warning: %d clock %s left driving nothing after the ECO (%s loads move to the root clock); "
+                    "-keep-clock-tree keeps the clock tree instead",
+                    dead, dead == 1 ? "buffer is" : "buffers are", dead == 1 ? "its" : "their"));
+  }
 
   if (opts.Report || opts.Out.empty()) {
     std::string report;

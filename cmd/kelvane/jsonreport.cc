@@ -100,8 +100,8 @@ json gateJSON(const transform::Group& g, cellCount& total) {
   for (const auto& [name, n] : added.N) total.add(name, n);
 
   std::string path = g.Paths.empty() ? g.Parent + "/" + g.Wrapper : g.Paths.front();
-  std::string mode = g.KeepGate ? "partial" : g.BypassInside ? "bypass" : "full";
-  return json{{"path", path},
+  std::string mode = g.KeepGate ? "partial" : g.BypassInside ? "bypass" : g.KeepTree ? "buffer" : "full";
+  json j{{"path", path},
               {"cell", g.ICGCell},
               {"status", "converted"},
               {"reason", g.KeepGate ? json(tarsil::text::Join(g.Escapes, "; ")) : json(nullptr)},
@@ -113,6 +113,9 @@ json gateJSON(const transform::Group& g, cellCount& total) {
               {"gated_clock", g.Gated},
               {"registers", regs},
               {"cells_added", added.toJSON()}};
+  if (g.KeepTree) j["clock_buffer"] = json{{"name", g.BufInst}, {"cell", g.BufCell}};
+  if (!g.DeadBuffers.empty()) j["left_driving_nothing"] = g.DeadBuffers;
+  return j;
 }
 
 json leftJSON(std::string path, std::string_view status, std::string reason,
@@ -174,6 +177,9 @@ std::string planJSON(const verilog::Design& d, const liberty::DB& db, const tran
                       {"gof", orNull(opts.Gof)},
                       {"lec", orNull(opts.Lec)},
                       {"revised", orNull(opts.Revised)}};
+  if (opts.KeepClockTree) j["options"]["keep_clock_tree"] = true;
+  if (!opts.BufCell.empty()) j["options"]["buf_cell"] = opts.BufCell;
+  if (opts.MaxSelectFanout > 0) j["options"]["max_select_fanout"] = opts.MaxSelectFanout;
   j["outputs"] = json{{"eco_script", orNull(run.Script)},
                       {"gof", run.Script.empty() ? json(nullptr) : orNull(opts.Gof)},
                       {"lec", run.Script.empty() ? json(nullptr) : orNull(opts.Lec)},

@@ -50,7 +50,14 @@ constexpr std::string_view kUsage =
     "  -lec       gen only: also write a Conformal LEC dofile for the result\n"
     "  -format    gen only: the script's commands, innovus (default) or opensta\n"
     "  -golden    verify only: the netlist before the ECO\n"
-    "  -revised   the netlist after the ECO (verify; gen: for the GOF/LEC scripts)\n";
+    "  -revised   the netlist after the ECO (verify; gen: for the GOF/LEC scripts)\n"
+    "  -keep-clock-tree\n"
+    "             gen only: replace each gate by a clock buffer; registers keep\n"
+    "             their clock nets (for netlists after clock-tree synthesis)\n"
+    "  -buf-cell  gen only: force the clock buffer cell of -keep-clock-tree\n"
+    "  -max-select-fanout\n"
+    "             gen only: buffer the mux selects so that no net drives more\n"
+    "             than this many of them\n";
 
 // optionDef binds one option name to the field it sets.
 struct optionDef {
@@ -83,6 +90,9 @@ std::vector<optionDef> optionSet(Options& o) {
       {"ignore-cell", nullptr, &o.IgnoreCell, nullptr},
       {"golden", &o.Golden},
       {"format", &o.Format},
+      {"keep-clock-tree", nullptr, nullptr, &o.KeepClockTree},
+      {"buf-cell", &o.BufCell},
+      {"max-select-fanout", &o.MaxSelectFanout},
   };
 }
 

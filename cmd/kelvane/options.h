@@ -54,6 +54,9 @@ struct Options {
   StrList IgnoreCell;
   std::string Golden;
   std::string Format = "innovus";
+  bool KeepClockTree = false;
+  std::string BufCell;
+  std::string MaxSelectFanout;
 };
 
 // ParseOutcome says how option parsing ended.

@@ -31,6 +31,8 @@ struct Config {
   std::vector<std::string> ClockCellPatterns;
   std::vector<std::string> IgnoreCellPatterns;
   bool DecomposeFlops = true;       // split compound registers into a flop and a gate
+  bool KeepClockTree = false;       // replace each gate by a clock buffer (-keep-clock-tree)
+  int MaxSelectFanout = 0;          // most mux selects one net drives; 0 for no limit
   std::vector<std::string> Select;  // gate selection patterns; empty selects every gate
 };
 

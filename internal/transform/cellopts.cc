@@ -111,11 +111,14 @@ std::string HintLine(const Plan& plan, const liberty::DB& db) {
   std::vector<std::string> opts;
   for (const std::string& p : clockPats) opts.push_back("-clock-cell '" + p + "'");
   for (const std::string& p : ignorePats) opts.push_back("-ignore-cell '" + p + "'");
+  // Gates freed by -clock-cell have clock buffers under them, which the
+  // default conversion leaves driving nothing.
+  std::string tree = clockPats.empty() || plan.KeepClockTree ? "" : "; -keep-clock-tree then keeps their clock trees";
   return Format("hint: %d clock %s kept because %s clock %s cells that are neither clock cells nor ignored loads: "
-                "%s; %s lets them pass",
+                "%s; %s lets them pass%s",
                 plan.HeldGates, plan.HeldGates == 1 ? "gate is" : "gates are",
                 plan.HeldGates == 1 ? "its" : "their", plan.HeldGates == 1 ? "tree reaches" : "trees reach",
-                tarsil::text::Join(cells, ", "), tarsil::text::Join(opts, " "));
+                tarsil::text::Join(cells, ", "), tarsil::text::Join(opts, " "), tree);
 }
 
 }  // namespace transform

@@ -498,6 +498,26 @@ Result<Group> fillNewGroup(Planner& p, const verilog::Module& m, const verilog::
   g.Enable = enable;
   g.Gated = gated;
   if (Status st = fillGroup(p, g, m, driver, gate, false, test); !st) return std::unexpected(st.error());
+  if (p.Cfg.KeepClockTree && !g.KeepGate && !g.Flops.empty()) {
+    // A clock buffer takes the gate's place: every register, clock buffer
+    // and ignored load stays on the net it is on, and only the data pins
+    // change. A gate with legs that keep it is converted as without the
+    // option, since a buffer would un-gate those legs.
+    Result<Picked> buf = pickBuf(p.DB, gate, p.Cfg);
+    if (!buf) return Errorf("-keep-clock-tree: %v", buf.error());
+    g.KeepTree = true;
+    g.BufCell = buf->Cell->Name;
+    g.BufIn = buf->In;
+    g.BufOut = buf->Out;
+    g.BufInst = unique(p.names(m), prefixed("ECO_CKBUF_", driver.Name));
+    for (const verilog::PinConn& pc : driver.Pins) {
+      if (pc.Net == gated) g.GatedPin = pc.Pin.str();
+    }
+    g.ClockPins.clear();
+    g.Diodes.clear();
+    g.DeadBuffers.clear();
+    return g;
+  }
   if (!g.Flops.empty() || g.Escapes.empty()) return g;
   std::vector<std::string_view> distinct;
   std::unordered_set<std::string_view> seen;
@@ -574,7 +594,7 @@ enum class loadKind : uint8_t {
 struct node {
   Load l;
   const CellFacts* c = nullptr;  // null for a sub-module instance
-  int32_t out = -1;              // kBuffer: the tree index of its output net, -1 when open
+  int32_t out = -1;  // kBuffer, or kOther of a held buffer: the tree index of its output net, -1 when open
   loadKind kind = loadKind::kOther;
   int8_t kept = -1;   // kFlopClock: -1 not asked yet, 0 converts, 1 keeps the gate
   uint32_t why = 0;   // kept: index into treeWalk::reasons
@@ -632,6 +652,17 @@ struct treeWalk {
           // drives: its own group deletes it and builds on its enable and
           // test nets, so none of its pins may move.
           n.kind = loadKind::kDummy;
+        }
+        if (n.kind == loadKind::kOther && c != nullptr && c->Holds == CellFacts::hold::kBuffer && pin == c->HeldIn) {
+          // Not a clock cell, but one that -clock-cell would make one: the
+          // walk goes on behind it, so that one hint names every option
+          // the tree needs. The gate stays all the same.
+          std::string_view out = l.Inst->Conn(c->HeldOut);
+          if (!out.empty()) {
+            auto [it, fresh] = index.emplace(out, static_cast<int32_t>(order.size()));
+            if (fresh) order.push_back(out);
+            n.out = it->second;
+          }
         }
         nodes.push_back(n);
       }
@@ -882,6 +913,10 @@ Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::
           } else {
             p.HeldOnly = false;
           }
+          if (n.out >= 0 && !visited[n.out]) {
+            visited[n.out] = 1;
+            queue.push_back(static_cast<uint32_t>(n.out));
+          }
           break;
       }
     }
@@ -895,6 +930,20 @@ Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::
   }
   if (problems.empty() || !p.HeldOnly) p.Held.clear();
   if (!problems.empty()) return Fail(tarsil::text::Join(problems, "; "));
+  if (!bypass) {
+    // A moved clock buffer whose every load moves away too is left driving
+    // nothing on the root clock.
+    for (const node& n : t.nodes) {
+      if (n.kind != loadKind::kBuffer || n.out < 0 || !moved.contains(n.l.Inst)) continue;
+      bool dead = true;
+      for (const node& o : t.of(static_cast<size_t>(n.out))) {
+        bool away = (o.kind == loadKind::kFlopClock && regSet.contains(o.l.Inst)) ||
+                    (o.kind == loadKind::kBuffer && moved.contains(o.l.Inst));
+        dead = dead && away;
+      }
+      if (dead) g.DeadBuffers.push_back(n.l.Inst->Name.str());
+    }
+  }
 
   // The mux, also for a group without registers.
   const Result<MuxCand>& mux = p.mux(gate);

@@ -323,6 +323,15 @@ void writeParent(staScript& s, const Group& g) {
     s.spill();
   }
   if (g.BypassInside || g.KeepGate) return;
+  if (g.KeepTree) {
+    // The gate lets go of the gated clock before the buffer drives it.
+    s.disconnect(g.Wrapper, g.GatedPin, g.Gated);
+    s.makeInst(g.BufCell, g.BufInst);
+    s.connect(g.BufInst, g.BufIn, g.Root);
+    s.connect(g.BufInst, g.BufOut, g.Gated);
+    s.deleteInst(g.Wrapper);
+    return;
+  }
   for (const std::string& d : g.Diodes) s.deleteInst(d);
   s.deleteInst(g.Wrapper);
   s.deleteNet(g.Gated);

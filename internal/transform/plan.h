@@ -173,10 +173,17 @@ struct Group {
   std::string InvCell;  // inverter for registers with only QN; empty when none
   std::string InvIn;
   std::string InvOut;
-  std::string BufCell;  // bypass with buffer: the buffer replacing the gate
+  std::string BufCell;  // bypass with buffer, or KeepTree: the buffer replacing the gate
   std::string BufIn;
   std::string BufOut;
-  std::string BufInst;  // "ECO_BYPASS_" name
+  std::string BufInst;  // "ECO_BYPASS_" name, or "ECO_CKBUF_" with KeepTree
+  // KeepTree: Wrapper is replaced by the buffer BufInst from Root to Gated,
+  // and the registers and the clock tree under it keep their nets.
+  bool KeepTree = false;
+  std::string GatedPin;  // KeepTree: the pin of Wrapper on Gated
+  // The clock buffers that move to Root and are left driving nothing, since
+  // every load of theirs moves too.
+  std::vector<std::string> DeadBuffers;
   PlanVector<transform::Flop> Flops;  // by instance name, byte order
   PlanVector<Rewire> ClockPins;       // moved to Root; by instance name, byte order
   std::vector<std::string> Diodes;     // ignored loads on Gated, deleted with the gate
@@ -221,6 +228,7 @@ struct Plan {
   std::vector<std::string> Selection; // the selection patterns, when any
   std::vector<HeldCell> Held;         // in the order first met
   int HeldGates = 0;                  // the gates that only Held cells kept back
+  bool KeepClockTree = false;         // planned with -keep-clock-tree
 
   // WriteTCL appends the plan as an Innovus ECO script to out, or writes
   // it to w group by group, so that a large plan is never held whole; w

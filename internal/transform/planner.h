@@ -121,6 +121,7 @@ struct CellFacts {
   // as one: a plain buffer, or a cell without outputs.
   enum class hold : uint8_t { kNone, kBuffer, kNoOutput };
   hold Holds = hold::kNone;
+  std::string HeldIn, HeldOut;  // kBuffer: its input and output pins
   // Registers only.
   bool NegEdge = false;
   std::string ClockPin;  // clockPinOf

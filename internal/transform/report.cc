@@ -29,6 +29,7 @@ void Plan::WriteReport(std::string& out, bool verbose) const {
   };
   line(Format("source        : %s", Source));
   if (!Selection.empty()) line(Format("selection     : %s", tarsil::text::Join(Selection, " ")));
+  if (KeepClockTree) line("clock tree    : kept (a clock buffer takes each removed gate's place)");
   line(Format("icg modified  : %d", Groups.size()));
   std::vector<std::string> extra;
   if (split > 0) extra.push_back(Format("%d split compound cells", split));
@@ -44,10 +45,14 @@ void Plan::WriteReport(std::string& out, bool verbose) const {
   line("");
 
   for (const Group& g : Groups) {
-    const char* mode = g.KeepGate ? " partial" : g.BypassInside ? " bypass" : "";
+    const char* mode = g.KeepGate ? " partial" : g.BypassInside ? " bypass" : g.KeepTree ? " buffer" : "";
     line(Format("  %-64s %-16s dff=%-4d%s", g.pinPath(), g.ICGCell, g.Flops.size(), mode));
     if (!verbose) continue;
     line(Format("      clock=%s enable=%s gated=%s mux=%s", g.Root, g.Enable, g.Gated, g.MuxCell));
+    if (g.KeepTree) line(Format("      clock buffer %s (%s) takes the gate's place", g.BufInst, g.BufCell));
+    if (!g.DeadBuffers.empty()) {
+      line(Format("      left driving nothing: %s", tarsil::text::Join(g.DeadBuffers, " ")));
+    }
     for (const Flop& f : g.Flops) {
       std::string name = f.Dec ? Format("%s -> %s", f.Inst, f.Dec->DffInst) : std::string(f.Inst);
       std::string flags = std::string(f.QInvert ? " +inv" : "") + (f.Dec ? " split" : "");

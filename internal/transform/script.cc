@@ -219,6 +219,16 @@ void writeGroup(script& s, const Group& g, size_t num, size_t total) {
   // End of the block.
   if (g.BypassInside) {
     s.line("");
+  } else if (g.KeepTree) {
+    // The gate lets go of the gated clock first, so that the net is never
+    // without a driver or with two.
+    s.line(Format("# keep the clock tree: clock buffer %s takes the gate's place", Shown(g.BufInst)));
+    s.detach(g.Wrapper, g.GatedPin, g.Gated, m);
+    s.addInst(g.BufCell, g.BufInst, m);
+    s.attach(g.BufInst, g.BufIn, g.Root, m);
+    s.attach(g.BufInst, g.BufOut, g.Gated, m);
+    s.deleteInst(g.Wrapper, m);
+    s.line("");
   } else if (g.KeepGate) {
     s.line(Format("# the gate stays: %s", ShownJoined(g.Escapes, "; ")));
     s.line("");

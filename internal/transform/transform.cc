@@ -68,7 +68,7 @@ namespace {
 
 // The prefixes of the names the plan creates; none begins another.
 constexpr std::string_view kPrefixes[] = {"ECO_MUX_", "ECO_D_",   "ECO_Q_",   "ECO_INV_", "ECO_OR_",     "ECO_SEL_",
-                                          "ECO_DFF_", "ECO_AND2_", "ECO_OR2_", "ECO_A_",   "ECO_BYPASS_"};
+                                          "ECO_DFF_", "ECO_AND2_", "ECO_OR2_", "ECO_A_",   "ECO_BYPASS_", "ECO_CKBUF_"};
 constexpr uint32_t kPrefixCount = sizeof(kPrefixes) / sizeof(kPrefixes[0]);
 
 // identRest: the rest keeps a prefixed name a simple identifier.
@@ -486,7 +486,11 @@ CellFacts makeFacts(const liberty::Cell& c, const Config& cfg) {
                                                       ClockPass::kBuffer) {
       const liberty::Pin* out = c.Pin(pins->Out);
       // Only a function proves a buffer; passOf takes a cell without one for one.
-      if (out != nullptr && !tarsil::text::TrimSpace(out->Function).empty()) f.Holds = CellFacts::hold::kBuffer;
+      if (out != nullptr && !tarsil::text::TrimSpace(out->Function).empty()) {
+        f.Holds = CellFacts::hold::kBuffer;
+        f.HeldIn = pins->In;
+        f.HeldOut = pins->Out;
+      }
     }
   }
   if (f.Flop) {
@@ -596,6 +600,7 @@ Status Build(const verilog::Design& design, const liberty::DB& db, const Config&
   plan = Plan{};
   plan.Source = design.Path;
   plan.Libs = db.Files;
+  plan.KeepClockTree = cfg.KeepClockTree;
   std::string top = cfg.Top;
   if (top.empty() && !design.Modules.empty()) top = design.Modules[0]->Name.str();
 

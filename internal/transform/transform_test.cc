@@ -451,7 +451,7 @@ TEST(Build, CellPatternsMakeClockCellsAndIgnoredLoads) {
   // A library whose cells have no footprint the default lists know: only
   // patterns, on names or footprints, make its buffers clock cells and its
   // diode an ignored load. Without them the gate is held back, and the plan
-  // names the cells that held it.
+  // names every cell that held it, also those behind a held buffer.
   const std::string body = "CLKBUF_X1 u_c (.A(g), .Z(b)); BUF_X1 u_b (.A(b), .Z(b2)); ANTENNA_X1 u_d (.A(g)); "
                            "DFF_X1 r2 (.D(d), .CK(b2), .Q(q2));";
   struct Case {
@@ -461,7 +461,7 @@ TEST(Build, CellPatternsMakeClockCellsAndIgnoredLoads) {
     std::string held;
   };
   const Case cases[] = {
-      {"no patterns", {}, {}, 0, "CLKBUF_X1:1:1 ANTENNA_X1:0:1"},
+      {"no patterns", {}, {}, 0, "CLKBUF_X1:1:1 ANTENNA_X1:0:1 BUF_X1:1:1"},
       {"buffers by name", {"*BUF_X1"}, {}, 0, "ANTENNA_X1:0:1"},
       {"one buffer by footprint", {"CLKBUF"}, {"ANTENNA_X1"}, 0, "BUF_X1:1:1"},
       {"buffers and diode", {"*BUF_X1"}, {"ANTENNA"}, 2, ""},
