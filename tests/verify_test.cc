@@ -143,14 +143,26 @@ TEST_F(VerifyTest, MutantsAreCaughtAtTheirPoint) {
   }
 }
 
+// A falling-edge register behind a gate that latches while the clock is
+// low cannot be proven against another clock, but the same gate with the
+// same enable on both sides is the same clock.
 TEST_F(VerifyTest, FallingEdgeRegisterBehindALowPhaseGateIsNotProvable) {
   write("neg.v", replaced(text("design.v"), "EX_DFF_X1 r0 (", "EX_DFFN_X1 r0 ("));
   Outcome o = verify("neg.v", "neg.v");
+  EXPECT_EQ(o.Status, 0) << o.Err;
+  EXPECT_EQ(o.Out, "equivalent: 8 registers (0 data-gated now), 9 outputs\n");
+  write("neg2.v", replaced(text("neg.v"), ".E(en0), .GCK(g0)", ".E(en1), .GCK(g0)"));
+  o = verify("neg.v", "neg2.v", {"-report"});
   EXPECT_EQ(o.Status, 3) << o.Err;
-  EXPECT_EQ(o.Out,
-            "not equivalent: 1 of 18 points fail\n"
-            "  register r0: golden: not provable: clock gate u_cg0 (EX_ICG_X1) latches its enable while CK is "
-            "low, but the register captures on the falling edge of CK\n");
+  EXPECT_TRUE(o.Out.starts_with("points      : 16 proven (16 by structure, 0 by the solver), 1 failed, 1 not provable\n"))
+      << o.Out;
+  EXPECT_TRUE(withoutValues(o.Out).ends_with(
+      "not equivalent: 1 of 18 points fail\n"
+      "  register r1: next state differs; counterexample: d[1] en0 en1 r1\n"
+      "not provable: 1 of 18 points\n"
+      "  register r0: not provable: clock gate u_cg0 (EX_ICG_X1) latches its enable while CK is low, but the "
+      "register captures on the falling edge of CK, and the two netlists do not clock it the same way\n"))
+      << o.Out;
 }
 
 TEST_F(VerifyTest, ManyFailuresListTenThenACount) {
@@ -186,14 +198,16 @@ TEST_F(VerifyTest, RefusedInputs) {
   std::string loop = replaced(design, "EX_AND2_X1 u_and (.A1(a), .A2(b), .ZN(y));",
                               "wire l1, l2;\n  EX_AND2_X1 u_and (.A1(a), .A2(l2), .ZN(l1));\n"
                               "  EX_INV_X1 u_l (.A(l1), .ZN(l2));\n  EX_BUF_X1 u_y (.A(l1), .Z(y));");
-  std::string noModule = design.substr(0, design.find("module sub"));
+  std::string byPosition = replaced(design.substr(0, design.find("module sub")), "sub u_sub (.a(q[0]), .b(q[1]), .y(y));",
+                                    "sub u_sub (q[0], q[1], y);");
   std::string moreOut = replaced(replaced(design, "output y;", "output y, z;"), "d, q, y);", "d, q, y, z);");
   moreOut = replaced(moreOut, "EX_AND2_X1 u_and", "EX_BUF_X1 u_z (.A(y), .Z(z));\n  EX_AND2_X1 u_and");
   const bad cases[] = {
       {"a register without a next state", replaced(design, "EX_DFF_X1 r6 (", "EX_DFFX_X1 r6 ("),
        design, 1, "", "error: golden: instance r6: cell EX_DFFX_X1 has no next_state\n"},
-      {"a module missing on one side", design, noModule, 1, "",
-       "error: revised: instance u_sub: sub is neither a library cell nor a module\n"},
+      {"a cell in no library connected by position", design, byPosition, 1, "",
+       "error: revised: instance u_sub: sub is neither a library cell nor a module, and its pins are connected by "
+       "position; load a library or a module that describes it\n"},
       {"a combinational loop", design, loop, 1, "",
        "error: revised: combinational loop through the nets u_sub/l1, u_sub/l2\n"},
       {"an output only on one side", design, moreOut, 3,
@@ -218,7 +232,8 @@ TEST_F(VerifyTest, GoldenFirstWhicheverFileIsLarger) {
   const std::string design = text("design.v");
   const std::string spare = "module spare (a);\n  input a;\nendmodule\n";
   const std::string padding = "// " + std::string(4096, '-') + "\n";
-  const std::string noModule = design.substr(0, design.find("module sub"));
+  const std::string noModule = replaced(design.substr(0, design.find("module sub")),
+                                        "sub u_sub (.a(q[0]), .b(q[1]), .y(y));", "sub u_sub (q[0], q[1], y);");
   const std::string twoDrivers = replaced(design, ".ZN(q[4])", ".ZN(q[5])");
   struct tc {
     const char* name;
@@ -230,9 +245,11 @@ TEST_F(VerifyTest, GoldenFirstWhicheverFileIsLarger) {
        "note: g.v: 2 uninstantiated modules (top, spare); using top as top, pass -top to override\n"
        "note: r.v: 2 uninstantiated modules (top, spare); using top as top, pass -top to override\n"},
       {"both sides refused", noModule, twoDrivers + padding, 1,
-       "error: golden: instance u_sub: sub is neither a library cell nor a module\n"},
+       "error: golden: instance u_sub: sub is neither a library cell nor a module, and its pins are connected by "
+       "position; load a library or a module that describes it\n"},
       {"both sides refused, the golden file larger", noModule + padding + padding, twoDrivers, 1,
-       "error: golden: instance u_sub: sub is neither a library cell nor a module\n"},
+       "error: golden: instance u_sub: sub is neither a library cell nor a module, and its pins are connected by "
+       "position; load a library or a module that describes it\n"},
   };
   for (const tc& c : cases) {
     SCOPED_TRACE(c.name);

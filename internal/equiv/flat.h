@@ -70,6 +70,10 @@ struct Flat {
   std::vector<Port> Inputs;        // top input bits, in port order
   std::vector<Port> Outputs;       // top output bits, in port order
   std::deque<std::string> Owned;   // names that are not in Source, such as bit names made from bus names
+  // Boxes are the cells in no library, one per instance, with the pins it
+  // connects; a pin is an output when nothing else drives its net. A deque,
+  // so that the leaves' pointers hold while it grows and when it moves.
+  std::deque<liberty::Cell> Boxes;
   std::shared_ptr<const std::string> Source;  // the netlist text the names point into
 
   // Path is a leaf's hierarchical instance path ("u_sub/u_reg").
@@ -80,9 +84,10 @@ struct Flat {
 };
 
 // Flatten builds the view of d below the module top. Library cells win over
-// modules of the same name. Errors name the instance and what is wrong: an
-// unknown cell, a pin the cell lacks, a net with two drivers, a bus where a
-// pin takes one bit, a connection text it cannot read.
+// modules of the same name; a cell that is neither is a black box (Boxes).
+// Errors name the instance and what is wrong: a pin the cell lacks, a net
+// with two drivers, a bus where a pin takes one bit, a connection text it
+// cannot read, a bus too wide to model.
 tarsil::text::Result<Flat> Flatten(const verilog::Design& d, const liberty::DB& db, std::string_view top);
 
 }  // namespace equiv

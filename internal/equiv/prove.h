@@ -25,6 +25,7 @@ namespace equiv {
 struct Failure {
   std::string Point;
   std::string What;
+  bool Unprovable = false;  // the proof could not decide; What starts "not provable: "
 };
 
 // GatedRegister is a register that the revised netlist clocks through fewer
@@ -35,7 +36,8 @@ struct GatedRegister {
 };
 
 // Outcome is what the proof found. Failures are in point order: registers
-// by name, then outputs in port order, then black-box inputs by name.
+// by name, then outputs in port order, then black-box inputs by name, then
+// the combinational loops of clocks by net.
 struct Outcome {
   size_t Registers = 0;  // matched registers and latches
   size_t DataGated = 0;
@@ -43,6 +45,7 @@ struct Outcome {
   size_t Points = 0;
   size_t ByStructure = 0;
   size_t BySolver = 0;
+  size_t OpenPins[2] = {0, 0};  // unconnected input pins, golden and revised
   std::vector<Failure> Failures;
   std::vector<GatedRegister> Gated;  // by register name, when asked for
 };

@@ -1,0 +1,287 @@
+// Whole-command tests of what verify must never call equivalent: clocks
+// that pass through logic, clock gates read as data, black boxes of another
+// cell, outputs left undriven, input pins left open; and the rewrites that
+// must stay equivalent however they are written.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/test_harness.h"
+
+namespace kelvane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class VerifySoundTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = TempDir();
+    for (const char* f : {"examples/example.lib", "tests/testdata/verify/sound.lib", "tests/testdata/verify/sound.v"}) {
+      fs::copy_file(std::string(KELVANE_SOURCE_DIR) + "/" + f, dir + "/" + fs::path(f).filename().string());
+    }
+  }
+  Outcome verify(const std::string& golden, const std::string& revised, std::vector<std::string> more = {}) {
+    std::vector<std::string> args = {"verify", "-lib", "example.lib", "-lib", "sound.lib", "-golden", golden,
+                                     "-revised", revised};
+    args.insert(args.end(), more.begin(), more.end());
+    return RunKelvane(args, dir);
+  }
+  std::string text(const std::string& name) const { return ReadText(dir + "/" + name); }
+  void write(const std::string& name, const std::string& t) const { WriteText(dir + "/" + name, t); }
+  std::string dir;
+};
+
+// replaced returns s with its one occurrence of from replaced by to.
+std::string replaced(std::string s, const std::string& from, const std::string& to) {
+  size_t at = s.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) s.replace(at, from.size(), to);
+  return s;
+}
+
+// withoutValues drops the values from a counterexample, which depend on the
+// solver, keeping the names, which the point determines.
+std::string withoutValues(const std::string& s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '=' && i + 1 < s.size() && (s[i + 1] == '0' || s[i + 1] == '1')) {
+      ++i;
+      continue;
+    }
+    out.push_back(s[i]);
+  }
+  return out;
+}
+
+constexpr const char* kEquivalent = "equivalent: 6 registers (0 data-gated now), 11 outputs\n";
+
+TEST_F(VerifySoundTest, MutantsFailAtTheirPoint) {
+  const std::string golden = text("sound.v");
+  struct mutant {
+    const char* name;
+    std::string from, to;
+    std::string want;  // the failure lines, counterexample values dropped
+  };
+  const mutant cases[] = {
+      {"clock mux inputs swapped", ".A(clk), .B(clk2), .S(sel)", ".A(clk2), .B(clk), .S(sel)",
+       "  register r0: clock differs: the function of mclk; counterexample: clk clk2 sel\n"},
+      {"enable of an AND on a clock changed", ".A1(clk), .A2(en), .ZN(aclk)", ".A1(clk), .A2(a), .ZN(aclk)",
+       "  register r1: clock differs: the function of aclk; counterexample: a clk en\n"},
+      {"AND on a clock made an OR", "EX_AND2_X1 u_cand", "EX_OR2_X1 u_cand",
+       "  register r1: clock differs: the function of aclk; counterexample: clk en\n"},
+      {"tie cell on a clock made high", "EX_TIELO_X1 u_tlo (.ZN(lo));", "EX_TIEHI_X1 u_tlo (.Z(lo));",
+       "  register r2: clock differs: the function of tclk; counterexample: clk\n"
+       "  output y: function differs; counterexample: b\n"},
+      {"enable of a gate read as data rewired", ".CK(clk), .E(en), .GCK(g)", ".CK(clk), .E(a), .GCK(g)",
+       "  black box input u_cg/E: function differs; counterexample: a en\n"},
+      {"three-state buffer made an inverter", "EX_EBUFN_X1 u_tri", "EX_EINVN_X1 u_tri",
+       "  black box u_tri: cell EX_EBUFN_X1 in the golden netlist, EX_EINVN_X1 in the revised one\n"},
+      {"enable of a three-state buffer left open", ".TE_B(te)", ".TE_B()",
+       "  black box input u_tri/TE_B: function differs; counterexample: te u_tri/TE_B (open)\n"},
+      {"output joined to an input left undriven", "  assign ya = a;\n", "",
+       "  output ya: undriven in the revised netlist\n"},
+      {"pin tied low left open", ".A1(b), .A2(lo), .ZN(y)", ".A1(b), .A2(), .ZN(y)",
+       "  output y: function differs; counterexample: b u_y/A2 (open)\n"},
+  };
+  for (const mutant& c : cases) {
+    SCOPED_TRACE(c.name);
+    write("m.v", replaced(golden, c.from, c.to));
+    Outcome o = verify("sound.v", "m.v");
+    EXPECT_EQ(o.Status, 3) << o.Err;
+    size_t nl = o.Out.find('\n');
+    EXPECT_EQ(withoutValues(o.Out.substr(nl + 1)), c.want) << o.Out;
+  }
+}
+
+TEST_F(VerifySoundTest, RewritesStayEquivalent) {
+  const std::string golden = text("sound.v");
+  struct rewrite {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> edits;
+  };
+  const rewrite cases[] = {
+      {"the netlist itself", {}},
+      {"instances reordered",
+       {{"  EX_DFF_X1 r3 (.D(d[3]), .CK(clk), .Q(q[3]));\n", ""},
+        {"endmodule", "  EX_DFF_X1 r3 (.D(d[3]), .CK(clk), .Q(q[3]));\nendmodule"}}},
+      {"a buffer on a data path", {{".D(d[3]), .CK(clk)", ".D(nd3), .CK(clk)"}, {"endmodule", "  EX_BUF_X1 u_nb (.A(d[3]), .Z(nd3));\nendmodule"}}},
+      {"a register renamed, its output net kept", {{"EX_DFF_X1 r3 (", "EX_DFF_X1 r3_new ("}}},
+      {"a mux rebuilt as an inverting mux and an inverter",
+       {{"EX_MUX2_X1 u_dm (.A(a), .B(b), .S(sel), .Z(dm));",
+         "EX_MUX2I_X1 u_dm (.A(a), .B(b), .S(sel), .ZN(dmn));\n  EX_INV_X1 u_dmi (.A(dmn), .ZN(dm));"}}},
+      {"a clock net renamed", {{".Z(mclk)", ".Z(mclk2)"}, {".CK(mclk)", ".CK(mclk2)"}}},
+      {"a clock mux rebuilt from NANDs",
+       {{"EX_MUX2_X1 u_cmux (.A(clk), .B(clk2), .S(sel), .Z(mclk));",
+         "EX_INV_X1 u_si (.A(sel), .ZN(seln));\n  EX_NAND2_X1 u_n0 (.A1(clk), .A2(seln), .ZN(n0));\n"
+         "  EX_NAND2_X1 u_n1 (.A1(clk2), .A2(sel), .ZN(n1));\n  EX_NAND2_X1 u_n2 (.A1(n0), .A2(n1), .ZN(mclk));"}}},
+  };
+  for (const rewrite& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string rev = golden;
+    for (const auto& [from, to] : c.edits) rev = replaced(rev, from, to);
+    write("r.v", rev);
+    Outcome o = verify("sound.v", "r.v");
+    EXPECT_EQ(o.Status, 0) << o.Out << o.Err;
+    EXPECT_EQ(o.Out, kEquivalent);
+    EXPECT_EQ(o.Err, "");
+  }
+}
+
+// The AND of an OR against the OR of two ANDs is the same function in
+// another structure: only the solver can tell.
+TEST_F(VerifySoundTest, DistributedLogicNeedsTheSolver) {
+  std::string rev = replaced(text("sound.v"), "EX_OR2_X1 u_bc (.A1(b), .A2(c), .ZN(bc));\n  EX_AND2_X1 u_w (.A1(a), .A2(bc), .ZN(w));",
+                             "EX_AND2_X1 u_ab (.A1(a), .A2(b), .ZN(ab));\n  EX_AND2_X1 u_ac (.A1(a), .A2(c), .ZN(ac));\n"
+                             "  EX_OR2_X1 u_w (.A1(ab), .A2(ac), .ZN(w));");
+  write("r.v", rev);
+  Outcome o = verify("sound.v", "r.v", {"-report"});
+  EXPECT_EQ(o.Status, 0) << o.Out << o.Err;
+  EXPECT_TRUE(o.Out.starts_with("points      : 21 proven (20 by structure, 1 by the solver), 0 failed\n")) << o.Out;
+  EXPECT_TRUE(o.Out.ends_with(kEquivalent)) << o.Out;
+  // The same rewrite with one AND on the wrong input is caught by it.
+  write("m.v", replaced(rev, ".A1(a), .A2(c), .ZN(ac)", ".A1(b), .A2(c), .ZN(ac)"));
+  o = verify("sound.v", "m.v");
+  EXPECT_EQ(o.Status, 3) << o.Err;
+  EXPECT_EQ(withoutValues(o.Out), "not equivalent: 1 of 21 points fail\n  output w: function differs; counterexample: a b c\n");
+}
+
+TEST_F(VerifySoundTest, OpenInputPinsAreCountedAndMatchOnlyOpenPins) {
+  std::string open = replaced(text("sound.v"), ".A1(b), .A2(lo), .ZN(y)", ".A1(b), .A2(), .ZN(y)");
+  write("o.v", open);
+  Outcome o = verify("o.v", "o.v");
+  EXPECT_EQ(o.Status, 0) << o.Out << o.Err;
+  EXPECT_EQ(o.Out, kEquivalent);
+  EXPECT_EQ(o.Err,
+            "note: open input pins, each compared as an input of its own: 1 in the golden netlist, 1 in the revised "
+            "one\n");
+}
+
+}  // namespace
+}  // namespace kelvane::testing
+
+namespace kelvane::testing {
+namespace {
+
+// Clocks that the proof cannot model prove equal when both sides have them
+// the same way, and are "not provable", apart from what differs, when not.
+TEST_F(VerifySoundTest, UnusualClocksThatAreTheSameProveEqual) {
+  const std::string ring = R"(module top (en, d, q, p);
+  input en, d;
+  output q, p;
+  wire r0, r1, r2, i0, i1, i2;
+  EX_NAND2_X1 u_r0 (.A1(en), .A2(r2), .ZN(r0));
+  EX_INV_X1 u_r1 (.A(r0), .ZN(r1));
+  EX_INV_X1 u_r2 (.A(r1), .ZN(r2));
+  EX_DFF_X1 rq (.D(d), .CK(r2), .Q(q));
+  EX_INV_X1 u_i0 (.A(i2), .ZN(i0));
+  EX_INV_X1 u_i1 (.A(i0), .ZN(i1));
+  EX_INV_X1 u_i2 (.A(i1), .ZN(i2));
+  EX_DFF_X1 rp (.D(d), .CK(i0), .Q(p));
+  EX_DFF_X1 ru (.D(d), .CK(floating), .Q());
+endmodule
+)";
+  write("ring.v", ring);
+  Outcome o = verify("ring.v", "ring.v");
+  EXPECT_EQ(o.Status, 0) << o.Out << o.Err;
+  EXPECT_EQ(o.Out, "equivalent: 3 registers (0 data-gated now), 2 outputs\n");
+  struct tc {
+    const char* name;
+    std::string from, to;
+    std::string want;
+  } cases[] = {
+      {"a ring's enable inverted", ".A1(en), .A2(r2)", ".A1(enb), .A2(r2)",
+       "not provable: 1 of 7 points\n"
+       "  loop r0: not provable: the loop through it differs; counterexample: en enb (undriven) r0 (loop)\n"},
+      {"an undriven clock driven on one side", "EX_DFF_X1 ru (.D(d), .CK(floating)", "EX_DFF_X1 ru (.D(d), .CK(en)",
+       "not equivalent: 1 of 7 points fail\n"
+       "  register ru: golden: its clock net floating has no driver, so nothing clocks it\n"},
+  };
+  for (const tc& c : cases) {
+    SCOPED_TRACE(c.name);
+    write("m.v", replaced(ring, c.from, c.to));
+    o = verify("ring.v", "m.v");
+    EXPECT_EQ(o.Status, 3) << o.Err;
+    EXPECT_EQ(withoutValues(o.Out), c.want);
+  }
+}
+
+TEST_F(VerifySoundTest, CellsInNoLibraryAreBlackBoxesAtTheirPath) {
+  const std::string macros = R"(module top (clk, a, q, z);
+  input clk;
+  input [1:0] a;
+  output q, z;
+  wire m, n;
+  rom_a u_rom0 (.addr(a), .dout(m), .clk(clk));
+  rom_b u_rom1 (.addr(a), .dout(n), .clk(clk));
+  EX_DFF_X1 r (.D(m), .CK(clk), .Q(q));
+  EX_AND2_X1 u_z (.A1(m), .A2(n), .ZN(z));
+endmodule
+)";
+  write("mac.v", macros);
+  Outcome o = verify("mac.v", "mac.v");
+  EXPECT_EQ(o.Status, 0) << o.Out << o.Err;
+  EXPECT_EQ(o.Out, "equivalent: 1 registers (0 data-gated now), 2 outputs\n");
+  const std::string note =
+      " 2 instances of cells in no library (rom_a, rom_b) compared as black boxes, a pin that drives a net nothing "
+      "else drives read as an output\n";
+  EXPECT_EQ(o.Err, "note: golden:" + note + "note: revised:" + note);
+  struct tc {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> edits;
+    std::string want;
+  } cases[] = {
+      {"two macros swapped",
+       {{"rom_a u_rom0", "rom_b u_rom0"}, {"rom_b u_rom1", "rom_a u_rom1"}},
+       "not equivalent: 2 of 5 points fail\n"
+       "  black box u_rom0: cell rom_a in the golden netlist, rom_b in the revised one\n"
+       "  black box u_rom1: cell rom_b in the golden netlist, rom_a in the revised one\n"},
+      {"an address bit moved",
+       {{".addr(a), .dout(n)", ".addr({a[0], a[1]}), .dout(n)"}},
+       "not equivalent: 2 of 9 points fail\n"
+       "  black box input u_rom1/addr[1]: function differs; counterexample: a[0] a[1]\n"
+       "  black box input u_rom1/addr[0]: function differs; counterexample: a[0] a[1]\n"},
+      {"a pin only on one side",
+       {{".dout(n), .clk(clk)", ".dout(n), .clk(clk), .test(a[0])"}},
+       "not equivalent: 1 of 7 points fail\n"
+       "  black box u_rom1: pin test only in the revised netlist\n"},
+  };
+  for (const tc& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string m = macros;
+    for (const auto& [from, to] : c.edits) m = replaced(m, from, to);
+    write("m.v", m);
+    o = verify("mac.v", "m.v");
+    EXPECT_EQ(o.Status, 3) << o.Err;
+    EXPECT_EQ(withoutValues(o.Out), c.want);
+  }
+}
+
+TEST_F(VerifySoundTest, RefusedAtOnce) {
+  struct tc {
+    const char* name;
+    std::string golden, revised, err;
+  } cases[] = {
+      {"different top modules", "module top (a, y);\n  input a;\n  output y;\n  assign y = a;\nendmodule\n",
+       "module other (a, y);\n  input a;\n  output y;\n  assign y = a;\nendmodule\n",
+       "error: the two netlists have different top modules, top in g.v and other in r.v; pass -top to compare one "
+       "module\n"},
+      {"a bus too wide to model", "module w (d);\n  input [2147483647:0] d;\nendmodule\n",
+       "module w (d);\n  input d;\nendmodule\n",
+       "error: golden: d is 2147483648 bits wide, more than the 1048576 bits of a bus that verify models\n"},
+  };
+  for (const tc& c : cases) {
+    SCOPED_TRACE(c.name);
+    write("g.v", c.golden);
+    write("r.v", c.revised);
+    Outcome o = verify("g.v", "r.v");
+    EXPECT_EQ(o.Status, 1);
+    EXPECT_EQ(o.Out, "");
+    EXPECT_EQ(o.Err, c.err);
+  }
+}
+
+}  // namespace
+}  // namespace kelvane::testing
