@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "tests/test_harness.h"
 
 namespace kelvane::testing {
@@ -67,24 +69,24 @@ TEST_F(VerifySoundTest, MutantsFailAtTheirPoint) {
   };
   const mutant cases[] = {
       {"clock mux inputs swapped", ".A(clk), .B(clk2), .S(sel)", ".A(clk2), .B(clk), .S(sel)",
-       "  register r0: clock differs: the function of mclk; counterexample: clk clk2 sel\n"},
+       "  register r0: clock differs: the function of mclk; counterexample: clk clk2 sel -> golden, revised\n"},
       {"enable of an AND on a clock changed", ".A1(clk), .A2(en), .ZN(aclk)", ".A1(clk), .A2(a), .ZN(aclk)",
-       "  register r1: clock differs: the function of aclk; counterexample: a clk en\n"},
+       "  register r1: clock differs: the function of aclk; counterexample: a clk en -> golden, revised\n"},
       {"AND on a clock made an OR", "EX_AND2_X1 u_cand", "EX_OR2_X1 u_cand",
-       "  register r1: clock differs: the function of aclk; counterexample: clk en\n"},
+       "  register r1: clock differs: the function of aclk; counterexample: clk en -> golden, revised\n"},
       {"tie cell on a clock made high", "EX_TIELO_X1 u_tlo (.ZN(lo));", "EX_TIEHI_X1 u_tlo (.Z(lo));",
-       "  register r2: clock differs: the function of tclk; counterexample: clk\n"
-       "  output y: function differs; counterexample: b\n"},
+       "  register r2: clock differs: the function of tclk; counterexample: clk -> golden, revised\n"
+       "  output y: function differs; counterexample: b -> golden, revised\n"},
       {"enable of a gate read as data rewired", ".CK(clk), .E(en), .GCK(g)", ".CK(clk), .E(a), .GCK(g)",
-       "  black box input u_cg/E: function differs; counterexample: a en\n"},
+       "  black box input u_cg/E: function differs; counterexample: a en -> golden, revised\n"},
       {"three-state buffer made an inverter", "EX_EBUFN_X1 u_tri", "EX_EINVN_X1 u_tri",
        "  black box u_tri: cell EX_EBUFN_X1 in the golden netlist, EX_EINVN_X1 in the revised one\n"},
       {"enable of a three-state buffer left open", ".TE_B(te)", ".TE_B()",
-       "  black box input u_tri/TE_B: function differs; counterexample: te u_tri/TE_B (open)\n"},
+       "  black box input u_tri/TE_B: function differs; counterexample: te u_tri/TE_B (open) -> golden, revised\n"},
       {"output joined to an input left undriven", "  assign ya = a;\n", "",
        "  output ya: undriven in the revised netlist\n"},
       {"pin tied low left open", ".A1(b), .A2(lo), .ZN(y)", ".A1(b), .A2(), .ZN(y)",
-       "  output y: function differs; counterexample: b u_y/A2 (open)\n"},
+       "  output y: function differs; counterexample: b u_y/A2 (open) -> golden, revised\n"},
   };
   for (const mutant& c : cases) {
     SCOPED_TRACE(c.name);
@@ -145,7 +147,7 @@ TEST_F(VerifySoundTest, DistributedLogicNeedsTheSolver) {
   write("m.v", replaced(rev, ".A1(a), .A2(c), .ZN(ac)", ".A1(b), .A2(c), .ZN(ac)"));
   o = verify("sound.v", "m.v");
   EXPECT_EQ(o.Status, 3) << o.Err;
-  EXPECT_EQ(withoutValues(o.Out), "not equivalent: 1 of 21 points fail\n  output w: function differs; counterexample: a b c\n");
+  EXPECT_EQ(withoutValues(o.Out), "not equivalent: 1 of 21 points fail\n  output w: function differs; counterexample: a b c -> golden, revised\n");
 }
 
 TEST_F(VerifySoundTest, OpenInputPinsAreCountedAndMatchOnlyOpenPins) {
@@ -194,7 +196,7 @@ endmodule
   } cases[] = {
       {"a ring's enable inverted", ".A1(en), .A2(r2)", ".A1(enb), .A2(r2)",
        "not provable: 1 of 7 points\n"
-       "  loop r0: not provable: the loop through it differs; counterexample: en enb (undriven) r0 (loop)\n"},
+       "  loop r0: not provable: the loop through it differs; counterexample: en enb (undriven) r0 (loop) -> golden, revised\n"},
       {"an undriven clock driven on one side", "EX_DFF_X1 ru (.D(d), .CK(floating)", "EX_DFF_X1 ru (.D(d), .CK(en)",
        "not equivalent: 1 of 7 points fail\n"
        "  register ru: golden: its clock net floating has no driver, so nothing clocks it\n"},
@@ -241,8 +243,8 @@ endmodule
       {"an address bit moved",
        {{".addr(a), .dout(n)", ".addr({a[0], a[1]}), .dout(n)"}},
        "not equivalent: 2 of 9 points fail\n"
-       "  black box input u_rom1/addr[1]: function differs; counterexample: a[0] a[1]\n"
-       "  black box input u_rom1/addr[0]: function differs; counterexample: a[0] a[1]\n"},
+       "  black box input u_rom1/addr[1]: function differs; counterexample: a[0] a[1] -> golden, revised\n"
+       "  black box input u_rom1/addr[0]: function differs; counterexample: a[0] a[1] -> golden, revised\n"},
       {"a pin only on one side",
        {{".dout(n), .clk(clk)", ".dout(n), .clk(clk), .test(a[0])"}},
        "not equivalent: 1 of 7 points fail\n"
@@ -281,6 +283,176 @@ TEST_F(VerifySoundTest, RefusedAtOnce) {
     EXPECT_EQ(o.Out, "");
     EXPECT_EQ(o.Err, c.err);
   }
+}
+
+}  // namespace
+}  // namespace kelvane::testing
+
+namespace kelvane::testing {
+namespace {
+
+// A net driven by several three-state outputs holds what its drivers give:
+// each driver's data and enable are compared, and the set of drivers.
+TEST_F(VerifySoundTest, ThreeStateBuses) {
+  const std::string bus = R"(module top (a, b, c, ea, eb, z);
+  input a, b, c, ea, eb;
+  output z;
+  wire n;
+  EX_EBUFN_X1 u_t0 (.A(a), .TE_B(ea), .Z(n));
+  EX_EBUFN_X1 u_t1 (.A(b), .TE_B(eb), .Z(n));
+  EX_BUF_X1 u_z (.A(n), .Z(z));
+endmodule
+)";
+  write("bus.v", bus);
+  Outcome o = verify("bus.v", "bus.v");
+  EXPECT_EQ(o.Status, 0) << o.Out << o.Err;
+  EXPECT_EQ(o.Out, "equivalent: 0 registers (0 data-gated now), 1 outputs\n");
+  struct tc {
+    const char* name;
+    std::string from, to;
+    std::string want;
+  } cases[] = {
+      {"a driver's data changed", ".A(b), .TE_B(eb)", ".A(c), .TE_B(eb)",
+       "not equivalent: 1 of 5 points fail\n  black box input u_t1/A: function differs; counterexample: b c -> golden, revised\n"},
+      {"a driver's enable changed", ".A(b), .TE_B(eb)", ".A(b), .TE_B(ea)",
+       "not equivalent: 1 of 5 points fail\n  black box input u_t1/TE_B: function differs; counterexample: ea eb -> golden, revised\n"},
+      {"a driver taken off the bus", ".TE_B(eb), .Z(n)", ".TE_B(eb), .Z(m)",
+       "not equivalent: 1 of 5 points fail\n  output z: function differs; counterexample: n (three-state) u_t0/Z -> golden, revised\n"},
+  };
+  for (const tc& c : cases) {
+    SCOPED_TRACE(c.name);
+    write("m.v", replaced(bus, c.from, c.to));
+    o = verify("bus.v", "m.v");
+    EXPECT_EQ(o.Status, 3) << o.Err;
+    EXPECT_EQ(withoutValues(o.Out), c.want);
+  }
+  write("two.v", replaced(bus, "EX_BUF_X1 u_z (.A(n), .Z(z));", "EX_BUF_X1 u_z (.A(a), .Z(n));"));
+  o = verify("bus.v", "two.v");
+  EXPECT_EQ(o.Status, 1);
+  EXPECT_EQ(o.Err, "error: revised: net n has three-state drivers and also u_z.Z\n");
+}
+
+// Real libraries: sky130's three-state cells and inverting mux, gf180's
+// latch whose state variables are not IQ and IQN.
+TEST_F(VerifySoundTest, RealLibraries) {
+  std::string shared = SharedDir();
+  if (shared.empty()) GTEST_SKIP() << "no shared data";
+  std::string sky = shared + "/data/libs/sky130hd/sky130hd_tt.lib";
+  std::string gf = shared + "/data/libs/gf180mcu/gf180mcu_fd_sc_mcu7t5v0__tt_025C_5v00.lib";
+  if (!fs::exists(sky) || !fs::exists(gf)) GTEST_SKIP() << "sky130 or gf180 absent";
+  const std::string skyNet = R"(module top (clk, a, b, s, te, q, z);
+  input clk, a, b, s, te;
+  output q, z;
+  wire m;
+  sky130_fd_sc_hd__mux2_1 u_m (.A0(a), .A1(b), .S(s), .X(m));
+  sky130_fd_sc_hd__dfxtp_1 r (.CLK(clk), .D(m), .Q(q));
+  sky130_fd_sc_hd__ebufn_1 u_t (.A(a), .TE_B(te), .Z(z));
+endmodule
+)";
+  write("sky.v", skyNet);
+  struct tc {
+    const char* name;
+    std::string from, to;
+    int status;
+    std::string want;
+  } cases[] = {
+      {"the netlist itself", "", "", 0, "equivalent: 1 registers (0 data-gated now), 2 outputs\n"},
+      {"a mux rebuilt as an inverting mux and an inverter", "sky130_fd_sc_hd__mux2_1 u_m (.A0(a), .A1(b), .S(s), .X(m));",
+       "sky130_fd_sc_hd__mux2i_1 u_m (.A0(a), .A1(b), .S(s), .Y(mn));\n  sky130_fd_sc_hd__inv_1 u_i (.A(mn), .Y(m));", 0,
+       "equivalent: 1 registers (0 data-gated now), 2 outputs\n"},
+      {"a three-state buffer made an inverter", "sky130_fd_sc_hd__ebufn_1 u_t", "sky130_fd_sc_hd__einvn_1 u_t", 3,
+       "not equivalent: 1 of 4 points fail\n"
+       "  black box u_t: cell sky130_fd_sc_hd__ebufn_1 in the golden netlist, sky130_fd_sc_hd__einvn_1 in the "
+       "revised one\n"},
+  };
+  for (const tc& c : cases) {
+    SCOPED_TRACE(c.name);
+    write("m.v", c.from.empty() ? skyNet : replaced(skyNet, c.from, c.to));
+    Outcome o = RunKelvane({"verify", "-lib", sky, "-golden", "sky.v", "-revised", "m.v"}, dir);
+    EXPECT_EQ(o.Status, c.status) << o.Err;
+    EXPECT_EQ(withoutValues(o.Out), c.want);
+  }
+  const std::string gfNet = R"(module top (e, d, q);
+  input e, d;
+  output q;
+  gf180mcu_fd_sc_mcu7t5v0__latq_1 l0 (.D(d), .E(e), .Q(q));
+endmodule
+)";
+  write("gf.v", gfNet);
+  Outcome o = RunKelvane({"verify", "-lib", gf, "-golden", "gf.v", "-revised", "gf.v"}, dir);
+  EXPECT_EQ(o.Status, 0) << o.Err;
+  EXPECT_EQ(o.Out, "equivalent: 1 registers (0 data-gated now), 1 outputs\n");
+  write("m.v", replaced(gfNet, ".D(d), .E(e)", ".D(e), .E(d)"));
+  o = RunKelvane({"verify", "-lib", gf, "-golden", "gf.v", "-revised", "m.v"}, dir);
+  EXPECT_EQ(o.Status, 3) << o.Err;
+  EXPECT_EQ(withoutValues(o.Out), "not equivalent: 1 of 2 points fail\n  register l0: latch enable differs; counterexample: d e -> golden, revised\n");
+}
+
+}  // namespace
+}  // namespace kelvane::testing
+
+namespace kelvane::testing {
+namespace {
+
+// verify -json: the verdict, the counts and each failing point with its
+// kind, message and counterexample; the text output says where it went.
+TEST_F(VerifySoundTest, JsonReport) {
+  using nlohmann::json;
+  std::string ring = R"(module top (en, d, q, w);
+  input en, d;
+  output q, w;
+  wire r0, r1;
+  EX_NAND2_X1 u_r0 (.A1(en), .A2(r1), .ZN(r0));
+  EX_INV_X1 u_r1 (.A(r0), .ZN(r1));
+  EX_DFF_X1 rq (.D(d), .CK(r1), .Q(q));
+  EX_AND2_X1 u_w (.A1(en), .A2(d), .ZN(w));
+endmodule
+)";
+  write("g.v", ring);
+  Outcome o = verify("g.v", "g.v", {"-json", "v.json"});
+  EXPECT_EQ(o.Status, 0) << o.Err;
+  EXPECT_EQ(o.Out, "equivalent: 1 registers (0 data-gated now), 2 outputs\nwrote JSON report: v.json\n");
+  json j = json::parse(text("v.json"), nullptr, false);
+  ASSERT_FALSE(j.is_discarded());
+  EXPECT_EQ(j["command"], "verify");
+  EXPECT_EQ(j["verdict"], "equivalent");
+  EXPECT_EQ(j["inputs"]["top"], "top");
+  EXPECT_EQ(j["points"], json::parse(R"({"total":4,"by_structure":4,"by_solver":0,"failed":0,"not_provable":0})"));
+  EXPECT_EQ(j["failures"], json::array());
+
+  std::string m = replaced(replaced(ring, "EX_AND2_X1 u_w", "EX_OR2_X1 u_w"), ".A1(en), .A2(r1)", ".A1(d), .A2(r1)");
+  write("m.v", m);
+  o = verify("g.v", "m.v", {"-json", "v.json"});
+  EXPECT_EQ(o.Status, 3) << o.Err;
+  EXPECT_TRUE(o.Out.ends_with("wrote JSON report: v.json\n")) << o.Out;
+  j = json::parse(text("v.json"), nullptr, false);
+  ASSERT_FALSE(j.is_discarded());
+  EXPECT_EQ(j["verdict"], "not equivalent");
+  EXPECT_EQ(j["points"], json::parse(R"({"total":4,"by_structure":2,"by_solver":0,"failed":1,"not_provable":1})"));
+  ASSERT_EQ(j["failures"].size(), 2u) << j.dump(2);
+  const json& w = j["failures"][0];
+  EXPECT_EQ(w["point"], "w");
+  EXPECT_EQ(w["kind"], "output");
+  EXPECT_EQ(w["status"], "failed");
+  EXPECT_EQ(w["message"], "function differs");
+  const json& cex = w["counterexample"];
+  ASSERT_TRUE(cex.is_object()) << w.dump();
+  // Only the inputs of the point's cone, and under them the two sides differ.
+  std::vector<std::string> names;
+  for (const auto& [name, v] : cex["values"].items()) names.push_back(name);
+  EXPECT_EQ(names, (std::vector<std::string>{"d", "en"}));
+  int en = cex["values"]["en"], d = cex["values"]["d"];
+  EXPECT_EQ(cex["golden"], en & d);
+  EXPECT_EQ(cex["revised"], en | d);
+  const json& loop = j["failures"][1];
+  EXPECT_EQ(loop["kind"], "loop");
+  EXPECT_EQ(loop["point"], "r0");
+  EXPECT_EQ(loop["status"], "not provable");
+  EXPECT_EQ(loop["message"], "not provable: the loop through it differs");
+
+  o = verify("g.v", "m.v", {"-json", "g.v"});
+  EXPECT_EQ(o.Status, 1);
+  EXPECT_EQ(o.Err, "error: -json g.v would replace an input of the run\n");
 }
 
 }  // namespace

@@ -116,22 +116,22 @@ TEST_F(VerifyTest, MutantsAreCaughtAtTheirPoint) {
   };
   const mutant cases[] = {
       {"mux data inputs swapped", "ECO_MUX_r2 (.A(q[2]), .B(d[2])", "ECO_MUX_r2 (.A(d[2]), .B(q[2])",
-       "  register r2: next state differs; counterexample: d[2] en1 r2 scan_en\n"},
+       "  register r2: next state differs; counterexample: d[2] en1 r2 scan_en -> golden, revised\n"},
       {"select on the wrong enable", "ECO_MUX_r0 (.A(q[0]), .B(d[0]), .S(en0)", "ECO_MUX_r0 (.A(q[0]), .B(d[0]), .S(en1)",
-       "  register r0: next state differs; counterexample: d[0] en0 en1 r0\n"},
+       "  register r0: next state differs; counterexample: d[0] en0 en1 r0 -> golden, revised\n"},
       {"left on the gated clock of a deleted gate", "EX_DFF_X1 r1 (.D(ECO_D_r1), .CK(clk)",
        "EX_DFF_X1 r1 (.D(ECO_D_r1), .CK(g0)",
        "  register r1: revised: its clock net g0 has no driver, so nothing clocks it\n"},
       {"no OR with the test enable", ".S(ECO_SEL_u_cg1), .Z(ECO_D_r2)", ".S(en1), .Z(ECO_D_r2)",
-       "  register r2: next state differs; counterexample: d[2] en1 r2 scan_en\n"},
+       "  register r2: next state differs; counterexample: d[2] en1 r2 scan_en -> golden, revised\n"},
       {"inverter dropped for a QN register", "ECO_MUX_r4 (.A(ECO_Q_r4)", "ECO_MUX_r4 (.A(qn4)",
-       "  register r4: next state differs; counterexample: d[4] en2 r4\n"},
+       "  register r4: next state differs; counterexample: d[4] en2 r4 -> golden, revised\n"},
       {"moved to another clock root", "EX_DFF_X1 r6 (.D(q[6]), .CK(clk)", "EX_DFF_X1 r6 (.D(q[6]), .CK(clk2)",
        "  register r6: clock root differs: clk in the golden netlist, clk2 in the revised one\n"},
       {"split flop's gate on the wrong input", "ECO_AND2_r3 (.A1(d[3]), .A2(en3)", "ECO_AND2_r3 (.A1(d[3]), .A2(en2)",
-       "  register r3: next state differs; counterexample: d[3] en1 en2 en3 r3 scan_en\n"},
+       "  register r3: next state differs; counterexample: d[3] en1 en2 en3 r3 scan_en -> golden, revised\n"},
       {"output logic changed", "EX_AND2_X1 u_and (.A1(a), .A2(b), .ZN(y))",
-       "EX_OR2_X1 u_and (.A1(a), .A2(b), .ZN(y))", "  output y: function differs; counterexample: r0 r1\n"},
+       "EX_OR2_X1 u_and (.A1(a), .A2(b), .ZN(y))", "  output y: function differs; counterexample: r0 r1 -> golden, revised\n"},
   };
   for (const mutant& c : cases) {
     SCOPED_TRACE(c.name);
@@ -158,7 +158,7 @@ TEST_F(VerifyTest, FallingEdgeRegisterBehindALowPhaseGateIsNotProvable) {
       << o.Out;
   EXPECT_TRUE(withoutValues(o.Out).ends_with(
       "not equivalent: 1 of 18 points fail\n"
-      "  register r1: next state differs; counterexample: d[1] en0 en1 r1\n"
+      "  register r1: next state differs; counterexample: d[1] en0 en1 r1 -> golden, revised\n"
       "not provable: 1 of 18 points\n"
       "  register r0: not provable: clock gate u_cg0 (EX_ICG_X1) latches its enable while CK is low, but the "
       "register captures on the falling edge of CK, and the two netlists do not clock it the same way\n"))
@@ -183,7 +183,7 @@ TEST_F(VerifyTest, ManyFailuresListTenThenACount) {
   }
   ASSERT_EQ(lines.size(), 6u) << o.Out;
   EXPECT_EQ(lines[0], "not equivalent: 5 of 14 points fail");
-  EXPECT_EQ(withoutValues(lines[1]), "  register r0_reg: next state differs; counterexample: din[0] en0 en9 r0_reg");
+  EXPECT_EQ(withoutValues(lines[1]), "  register r0_reg: next state differs; counterexample: din[0] en0 en9 r0_reg -> golden, revised");
   EXPECT_EQ(lines[5], "  input en9: only in the revised netlist");
 }
 
@@ -281,7 +281,7 @@ endmodule
   o = verify("h.v", "hm.v");
   EXPECT_EQ(o.Status, 3);
   EXPECT_EQ(withoutValues(o.Out),
-            "not equivalent: 1 of 4 points fail\n  register rb: next state differs; counterexample: a b e rb\n");
+            "not equivalent: 1 of 4 points fail\n  register rb: next state differs; counterexample: a b e rb -> golden, revised\n");
 }
 
 TEST_F(VerifyTest, UsageErrors) {

@@ -12,11 +12,13 @@
 
 #include "cmd/kelvane/commands.h"
 #include "cmd/kelvane/driver.h"
+#include "cmd/kelvane/jsonreport.h"
 #include "cmd/kelvane/output.h"
 #include "internal/equiv/flat.h"
 #include "internal/equiv/prove.h"
 #include "internal/liberty/db.h"
 #include "internal/verilog/parse.h"
+#include "tarsil/text/file.h"
 #include "tarsil/text/format.h"
 
 namespace kelvane {
@@ -96,6 +98,12 @@ uintmax_t sizeOf(const std::string& path) {
 }  // namespace
 
 tarsil::text::Result<bool> runVerify(const VerifyOptions& opts) {
+  for (const std::string* in : {&opts.Golden, &opts.Revised}) {
+    if (opts.Json == *in) return tarsil::text::Errorf("-json %s would replace an input of the run", opts.Json);
+  }
+  for (const std::string& in : opts.Libs) {
+    if (opts.Json == in) return tarsil::text::Errorf("-json %s would replace an input of the run", opts.Json);
+  }
   liberty::DB db = liberty::NewDB();
   for (const std::string& path : opts.Libs) {
     if (auto st = db.Load(path); !st) return std::unexpected(st.error());
@@ -151,7 +159,6 @@ tarsil::text::Result<bool> runVerify(const VerifyOptions& opts) {
   }
   if (o.Failures.empty()) {
     printOut(Format("equivalent: %d registers (%d data-gated now), %d outputs", o.Registers, o.DataGated, o.Outputs));
-    return true;
   }
   // What differs comes first, then what could not be proven: a user acts
   // on the one and looks into the other.
@@ -160,7 +167,13 @@ tarsil::text::Result<bool> runVerify(const VerifyOptions& opts) {
   listFailures(o.Failures, false);
   if (unprovable > 0) printOut(Format("not provable: %d of %d points", unprovable, o.Points));
   listFailures(o.Failures, true);
-  return false;
+  if (!opts.Json.empty()) {
+    std::string json = verifyJSON(opts, golden.Top, o);
+    auto write = [&](const std::string& p) { return tarsil::text::WriteFile(p, json, 0666); };
+    if (auto st = tarsil::text::WriteReplacing(opts.Json, write); !st) return std::unexpected(st.error());
+    printOut(Format("wrote JSON report: %s", opts.Json));
+  }
+  return o.Failures.empty();
 }
 
 }  // namespace kelvane

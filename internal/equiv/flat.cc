@@ -1,6 +1,7 @@
 // Flattening a netlist below its top module into the view the proof reads, one side at a time.
 #include "internal/equiv/flat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <unordered_map>
 #include <utility>
@@ -134,8 +135,25 @@ class builder {
           return Errorf("net %s is an input and is also driven by %s.%s", f_.NetPath(n), f_.Path(li),
                         l.Cell->Pins[k].Name);
         }
+        // Three-state outputs may share a net; the proof compares each
+        // driver's data and enable, and the set of drivers.
+        const bool tri = !l.Cell->Pins[k].ThreeState.empty();
+        if (drv == kBus) {
+          if (!tri) {
+            return Errorf("net %s has three-state drivers and also %s.%s", f_.NetPath(n), f_.Path(li),
+                          l.Cell->Pins[k].Name);
+          }
+          f_.Buses.push_back(Flat::BusDriver{n, li, static_cast<uint16_t>(k)});
+          continue;
+        }
         if (drv != kNoDriver) {
           const Flat::Leaf& o = f_.Leaves[drv];
+          if (tri && !o.Cell->Pins[f_.DriverPin[n]].ThreeState.empty()) {
+            f_.Buses.push_back(Flat::BusDriver{n, drv, f_.DriverPin[n]});
+            f_.Buses.push_back(Flat::BusDriver{n, li, static_cast<uint16_t>(k)});
+            drv = kBus;
+            continue;
+          }
           return Errorf("net %s has two drivers: %s.%s and %s.%s", f_.NetPath(n), f_.Path(drv),
                         o.Cell->Pins[f_.DriverPin[n]].Name, f_.Path(li), l.Cell->Pins[k].Name);
         }
@@ -143,6 +161,8 @@ class builder {
         f_.DriverPin[n] = static_cast<uint16_t>(k);
       }
     }
+    std::stable_sort(f_.Buses.begin(), f_.Buses.end(),
+                     [](const Flat::BusDriver& a, const Flat::BusDriver& b) { return a.Net < b.Net; });
     // A pin of a cell in no library drives its net when nothing else does.
     for (size_t b = 0; b < boxes_.size(); ++b) {
       uint32_t li = boxes_[b];

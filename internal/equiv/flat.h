@@ -31,6 +31,7 @@ inline constexpr uint32_t kConst0 = 0;  // the net of every constant-0 bit
 inline constexpr uint32_t kConst1 = 1;  // the net of every constant-1 bit
 inline constexpr uint32_t kNoDriver = 0xFFFFFFFFu;
 inline constexpr uint32_t kPrimaryInput = 0xFFFFFFFEu;
+inline constexpr uint32_t kBus = 0xFFFFFFFDu;  // driven by more than one three-state output
 
 // Flat is one netlist flattened from its top module.
 struct Flat {
@@ -55,6 +56,12 @@ struct Flat {
     tarsil::mem::PackedName Name;
   };
   static constexpr int32_t kScalar = INT32_MIN;
+  // BusDriver is one three-state output on a net that has several.
+  struct BusDriver {
+    uint32_t Net = kNoNet;
+    uint32_t Leaf = 0;
+    uint16_t Pin = 0;
+  };
   // Port is one bit of a top-module port.
   struct Port {
     std::string Name;
@@ -65,7 +72,8 @@ struct Flat {
   std::vector<Leaf> Leaves;
   std::vector<uint32_t> Slots;      // net of each leaf pin, kNoNet when unconnected
   std::vector<NetName> Names;       // per net
-  std::vector<uint32_t> Driver;     // per net: the driving leaf, kNoDriver or kPrimaryInput
+  std::vector<uint32_t> Driver;     // per net: the driving leaf, kNoDriver, kPrimaryInput or kBus
+  std::vector<BusDriver> Buses;     // the drivers of kBus nets, by net, then in leaf order
   std::vector<uint16_t> DriverPin;  // per net: the pin of the driving leaf
   std::vector<Port> Inputs;        // top input bits, in port order
   std::vector<Port> Outputs;       // top output bits, in port order

@@ -23,6 +23,8 @@ using tarsil::text::Errorf;
 using tarsil::text::Format;
 using tarsil::text::Result;
 
+// kUnset marks a net whose literal is not built yet. No literal reaches it:
+// the graph would need 2^31 nodes first.
 constexpr Lit kUnset = 0xFFFFFFFFu;
 constexpr size_t kMaxListed = 20;
 constexpr std::string_view kNotProvable = "not provable: ";
@@ -154,6 +156,22 @@ class prover {
     }
     std::string name = s.f.NetPath(net);
     return namedInput("u:" + name, name + " (undriven)");
+  }
+
+  // busLit is the value of a net driven by several three-state outputs: a
+  // variable named by the set of its drivers, whose data and enables are
+  // compared as black-box inputs. The same drivers give the same value.
+  Lit busLit(side& s, uint32_t net) {
+    auto at = std::lower_bound(s.f.Buses.begin(), s.f.Buses.end(), net,
+                               [](const Flat::BusDriver& b, uint32_t n) { return b.Net < n; });
+    std::vector<std::string> drivers;
+    for (; at != s.f.Buses.end() && at->Net == net; ++at) {
+      drivers.push_back(s.f.Path(at->Leaf) + "/" + s.f.Leaves[at->Leaf].Cell->Pins[at->Pin].Name);
+    }
+    std::sort(drivers.begin(), drivers.end());
+    std::string key = "t:";
+    for (const std::string& d : drivers) key += d + " ";
+    return namedInput(std::move(key), s.f.NetPath(net) + " (three-state)");
   }
 
   // openLit is the value of an unconnected input pin: a variable of its
@@ -289,6 +307,12 @@ class prover {
         s.lit[n] = freeNet(s, n);
         continue;
       }
+      if (d == kBus) {
+        s.lit[n] = busLit(s, n);
+        continue;
+      }
+      // Every sentinel of Driver (kNoDriver, kPrimaryInput, kBus) is handled
+      // above: they lie above any leaf index, so d is a leaf from here on.
       uint32_t leaf = d;
       const Flat::Leaf& l = s.f.Leaves[leaf];
       const Model& m = modelOf(s, leaf);
@@ -386,7 +410,8 @@ class prover {
         t.problem = Format("its clock net %s has no driver, so nothing clocks it", s.f.NetPath(net));
         break;
       }
-      if (d == kPrimaryInput) break;
+      if (d == kPrimaryInput || d == kBus) break;
+      // The sentinels of Driver are all handled above; d is a leaf.
       uint32_t l = d;
       const Flat::Leaf& dl = s.f.Leaves[l];
       const Model& dm = modelOf(s, l);
@@ -557,6 +582,13 @@ class prover {
     return sides_[it->side].f.Path(it->idx);
   }
 
+  // litValue is a literal's value in the solver's last model; both sides
+  // of a check are encoded before it runs.
+  int litValue(Lit l) {
+    bool v = NodeOf(l) == 0 ? false : solver_.val(static_cast<int>(NodeOf(l)) + 1) > 0;
+    return (v != IsNeg(l)) ? 1 : 0;
+  }
+
   std::string counterexample(Lit a, Lit b) {
     if (seen_.size() < g_.Nodes()) seen_.resize(g_.Nodes(), 0);
     ++stamp_;
@@ -582,7 +614,19 @@ class prover {
     for (size_t k = 0; k < vals.size() && k < kMaxListed; ++k) out += Format(" %s=%d", vals[k].first, vals[k].second);
     if (vals.size() > kMaxListed) out += Format(" (and %d more)", vals.size() - kMaxListed);
     if (vals.empty()) out += " (none: the two sides differ for every input)";
+    lastCex_.Golden = litValue(a);
+    lastCex_.Revised = litValue(b);
+    out += Format(" -> golden=%d, revised=%d", lastCex_.Golden, lastCex_.Revised);
+    lastCex_.Values = std::move(vals);
+    lastCexText_ = out;
     return out;
+  }
+
+  // withCex gives f the counterexample of the last check that failed, when
+  // its text ends with it.
+  Failure withCex(Failure f) {
+    if (!lastCexText_.empty() && f.What.ends_with(lastCexText_)) f.Cex = lastCex_;
+    return f;
   }
 
   // pointState records how one point ended.
@@ -614,7 +658,7 @@ class prover {
       pointState pt;
       auto fail = [&](std::string what, bool unprovable = false) {
         pt.failed = true;
-        fails.push_back({name, Failure{"register " + name, std::move(what), unprovable}});
+        fails.push_back({name, withCex(Failure{"register " + name, std::move(what), unprovable})});
       };
       if (gm.K != rm.K) {
         fail(gm.K == Kind::kLatch ? "a latch in the golden netlist, a register in the revised one"
@@ -780,7 +824,7 @@ class prover {
       std::string cex;
       if (!check(*a, *b, cex, pt.solved)) {
         pt.failed = true;
-        out_.Failures.push_back(Failure{point, "function differs; " + cex});
+        out_.Failures.push_back(withCex(Failure{point, "function differs; " + cex}));
       }
       finish(pt);
     }
@@ -896,7 +940,8 @@ class prover {
         std::string cex;
         if (!check(*a, *b, cex, pt.solved)) {
           pt.failed = true;
-          fails.push_back({path, Failure{Format("black box input %s/%s", path, p.Name), "function differs; " + cex}});
+          fails.push_back(
+              {path, withCex(Failure{Format("black box input %s/%s", path, p.Name), "function differs; " + cex})});
         }
         finish(pt);
       }
@@ -956,7 +1001,8 @@ class prover {
       if (!check(*a, *b, cex, pt.solved)) {
         pt.failed = true;
         out_.Failures.push_back(
-            Failure{"loop " + cut[0][i].first, Format("%sthe loop through it differs; %s", kNotProvable, cex), true});
+            withCex(Failure{"loop " + cut[0][i].first, Format("%sthe loop through it differs; %s", kNotProvable, cex),
+                            true}));
       }
       finish(pt);
       ++i;
@@ -967,6 +1013,7 @@ class prover {
 
   // driverLit is the function of a cut net's driver over its inputs.
   Result<Lit> driverLit(side& s, uint32_t net) {
+    // Only a net whose driver is a logic cell is ever cut, so this is a leaf.
     uint32_t leaf = s.f.Driver[net];
     const Model& m = modelOf(s, leaf);
     const Fn& f = m.Out[s.f.DriverPin[net]];
@@ -990,7 +1037,9 @@ class prover {
   Aig g_;
   CaDiCaL::Solver solver_;
   side sides_[2];
-  std::vector<origin> origins_;  // by node, ascending
+  // origins_ is ascending by node, which inputName's binary search needs:
+  // each input is made by Input(), which appends, and recorded at once.
+  std::vector<origin> origins_;
   std::vector<std::string> names_;
   std::unordered_map<std::string, Lit> named_;
   std::vector<matched> pairs_;
@@ -998,6 +1047,8 @@ class prover {
   std::vector<uint8_t> enc_;
   std::vector<uint32_t> seen_;
   uint32_t stamp_ = 0;
+  Counterexample lastCex_;
+  std::string lastCexText_;
   std::vector<uint32_t> work_;
   Outcome out_;
   // The walk of netLit; kept so that its storage is reused.

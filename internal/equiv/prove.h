@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "internal/equiv/flat.h"
@@ -22,10 +23,20 @@ namespace equiv {
 // Failure is one point that does not hold: Point names it ("register r3",
 // "output dout[2]"), What says what differs, with a counterexample when the
 // solver found one.
+// Counterexample is an assignment under which a point differs: the inputs,
+// register states and free nets of the point's cone, by name, and the
+// value of the point on each side under it.
+struct Counterexample {
+  std::vector<std::pair<std::string, int>> Values{};
+  int Golden = -1;  // -1: no counterexample
+  int Revised = -1;
+};
+
 struct Failure {
   std::string Point;
   std::string What;
   bool Unprovable = false;  // the proof could not decide; What starts "not provable: "
+  Counterexample Cex{};     // when the solver found one; What ends with it as text
 };
 
 // GatedRegister is a register that the revised netlist clocks through fewer

@@ -69,6 +69,9 @@ liberty::Cell convertCell(const tl::Cell& view) {
   }
   if (auto latch = view.Latch()) {
     c.Latch = liberty::Latch{.DataIn = std::string(latch->DataIn), .Enable = std::string(latch->Enable)};
+    const auto& args = latch->G->Args;
+    if (args.size() >= 1 && !args[0].empty()) c.Latch->Var1 = args[0];
+    if (args.size() >= 2 && !args[1].empty()) c.Latch->Var2 = args[1];
   }
   if (auto st = view.StateTable()) {
     liberty::StateTable s;
