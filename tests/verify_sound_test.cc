@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/test_harness.h"
+#include "tests/verify_util.h"
 
 namespace kelvane::testing {
 namespace {
@@ -33,69 +34,65 @@ class VerifySoundTest : public ::testing::Test {
   }
   std::string text(const std::string& name) const { return ReadText(dir + "/" + name); }
   void write(const std::string& name, const std::string& t) const { WriteText(dir + "/" + name, t); }
+
+  // mutant is a netlist made from another by edits (each text replaced
+  // once), and what verify must say of it, counterexample values dropped.
+  struct mutant {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> edits;
+    std::string want;
+  };
+  // selfEquivalent writes text as name and verifies it against itself:
+  // equivalent, with want on standard output.
+  Outcome selfEquivalent(const std::string& name, const std::string& text, const std::string& want) {
+    write(name, text);
+    Outcome o = verify(name, name);
+    EXPECT_EQ(o.Status, 0) << o.Out << o.Err;
+    EXPECT_EQ(o.Out, want);
+    return o;
+  }
+  // expectCaught verifies each mutant of base against the golden file.
+  void expectCaught(const std::string& golden, const std::string& base, const std::vector<mutant>& cases) {
+    for (const mutant& c : cases) {
+      SCOPED_TRACE(c.name);
+      std::string m = base;
+      for (const auto& [from, to] : c.edits) m = replaced(m, from, to);
+      write("m.v", m);
+      Outcome o = verify(golden, "m.v");
+      EXPECT_EQ(o.Status, 3) << o.Err;
+      EXPECT_EQ(withoutValues(o.Out), c.want);
+    }
+  }
   std::string dir;
 };
-
-// replaced returns s with its one occurrence of from replaced by to.
-std::string replaced(std::string s, const std::string& from, const std::string& to) {
-  size_t at = s.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) s.replace(at, from.size(), to);
-  return s;
-}
-
-// withoutValues drops the values from a counterexample, which depend on the
-// solver, keeping the names, which the point determines.
-std::string withoutValues(const std::string& s) {
-  std::string out;
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '=' && i + 1 < s.size() && (s[i + 1] == '0' || s[i + 1] == '1')) {
-      ++i;
-      continue;
-    }
-    out.push_back(s[i]);
-  }
-  return out;
-}
 
 constexpr const char* kEquivalent = "equivalent: 6 registers (0 data-gated now), 11 outputs\n";
 
 TEST_F(VerifySoundTest, MutantsFailAtTheirPoint) {
-  const std::string golden = text("sound.v");
-  struct mutant {
-    const char* name;
-    std::string from, to;
-    std::string want;  // the failure lines, counterexample values dropped
-  };
-  const mutant cases[] = {
-      {"clock mux inputs swapped", ".A(clk), .B(clk2), .S(sel)", ".A(clk2), .B(clk), .S(sel)",
-       "  register r0: clock differs: the function of mclk; counterexample: clk clk2 sel -> golden, revised\n"},
-      {"enable of an AND on a clock changed", ".A1(clk), .A2(en), .ZN(aclk)", ".A1(clk), .A2(a), .ZN(aclk)",
-       "  register r1: clock differs: the function of aclk; counterexample: a clk en -> golden, revised\n"},
-      {"AND on a clock made an OR", "EX_AND2_X1 u_cand", "EX_OR2_X1 u_cand",
-       "  register r1: clock differs: the function of aclk; counterexample: clk en -> golden, revised\n"},
-      {"tie cell on a clock made high", "EX_TIELO_X1 u_tlo (.ZN(lo));", "EX_TIEHI_X1 u_tlo (.Z(lo));",
+  const std::string one = "not equivalent: 1 of 21 points fail\n";
+  expectCaught("sound.v", text("sound.v"), {
+      {"clock mux inputs swapped", {{".A(clk), .B(clk2), .S(sel)", ".A(clk2), .B(clk), .S(sel)"}},
+       one + "  register r0: clock differs: the function of mclk; counterexample: clk clk2 sel -> golden, revised\n"},
+      {"enable of an AND on a clock changed", {{".A1(clk), .A2(en), .ZN(aclk)", ".A1(clk), .A2(a), .ZN(aclk)"}},
+       one + "  register r1: clock differs: the function of aclk; counterexample: a clk en -> golden, revised\n"},
+      {"AND on a clock made an OR", {{"EX_AND2_X1 u_cand", "EX_OR2_X1 u_cand"}},
+       one + "  register r1: clock differs: the function of aclk; counterexample: clk en -> golden, revised\n"},
+      {"tie cell on a clock made high", {{"EX_TIELO_X1 u_tlo (.ZN(lo));", "EX_TIEHI_X1 u_tlo (.Z(lo));"}},
+       "not equivalent: 2 of 21 points fail\n"
        "  register r2: clock differs: the function of tclk; counterexample: clk -> golden, revised\n"
        "  output y: function differs; counterexample: b -> golden, revised\n"},
-      {"enable of a gate read as data rewired", ".CK(clk), .E(en), .GCK(g)", ".CK(clk), .E(a), .GCK(g)",
-       "  black box input u_cg/E: function differs; counterexample: a en -> golden, revised\n"},
-      {"three-state buffer made an inverter", "EX_EBUFN_X1 u_tri", "EX_EINVN_X1 u_tri",
+      {"enable of a gate read as data rewired", {{".CK(clk), .E(en), .GCK(g)", ".CK(clk), .E(a), .GCK(g)"}},
+       one + "  black box input u_cg/E: function differs; counterexample: a en -> golden, revised\n"},
+      {"three-state buffer made an inverter", {{"EX_EBUFN_X1 u_tri", "EX_EINVN_X1 u_tri"}},
+       "not equivalent: 1 of 20 points fail\n"
        "  black box u_tri: cell EX_EBUFN_X1 in the golden netlist, EX_EINVN_X1 in the revised one\n"},
-      {"enable of a three-state buffer left open", ".TE_B(te)", ".TE_B()",
-       "  black box input u_tri/TE_B: function differs; counterexample: te u_tri/TE_B (open) -> golden, revised\n"},
-      {"output joined to an input left undriven", "  assign ya = a;\n", "",
-       "  output ya: undriven in the revised netlist\n"},
-      {"pin tied low left open", ".A1(b), .A2(lo), .ZN(y)", ".A1(b), .A2(), .ZN(y)",
-       "  output y: function differs; counterexample: b u_y/A2 (open) -> golden, revised\n"},
-  };
-  for (const mutant& c : cases) {
-    SCOPED_TRACE(c.name);
-    write("m.v", replaced(golden, c.from, c.to));
-    Outcome o = verify("sound.v", "m.v");
-    EXPECT_EQ(o.Status, 3) << o.Err;
-    size_t nl = o.Out.find('\n');
-    EXPECT_EQ(withoutValues(o.Out.substr(nl + 1)), c.want) << o.Out;
-  }
+      {"enable of a three-state buffer left open", {{".TE_B(te)", ".TE_B()"}},
+       one + "  black box input u_tri/TE_B: function differs; counterexample: te u_tri/TE_B (open) -> golden, revised\n"},
+      {"output joined to an input left undriven", {{"  assign ya = a;\n", ""}},
+       one + "  output ya: undriven in the revised netlist\n"},
+      {"pin tied low left open", {{".A1(b), .A2(lo), .ZN(y)", ".A1(b), .A2(), .ZN(y)"}},
+       one + "  output y: function differs; counterexample: b u_y/A2 (open) -> golden, revised\n"},
+  });
 }
 
 TEST_F(VerifySoundTest, RewritesStayEquivalent) {
@@ -185,29 +182,15 @@ TEST_F(VerifySoundTest, UnusualClocksThatAreTheSameProveEqual) {
   EX_DFF_X1 ru (.D(d), .CK(floating), .Q());
 endmodule
 )";
-  write("ring.v", ring);
-  Outcome o = verify("ring.v", "ring.v");
-  EXPECT_EQ(o.Status, 0) << o.Out << o.Err;
-  EXPECT_EQ(o.Out, "equivalent: 3 registers (0 data-gated now), 2 outputs\n");
-  struct tc {
-    const char* name;
-    std::string from, to;
-    std::string want;
-  } cases[] = {
-      {"a ring's enable inverted", ".A1(en), .A2(r2)", ".A1(enb), .A2(r2)",
+  selfEquivalent("ring.v", ring, "equivalent: 3 registers (0 data-gated now), 2 outputs\n");
+  expectCaught("ring.v", ring, {
+      {"a ring's enable inverted", {{".A1(en), .A2(r2)", ".A1(enb), .A2(r2)"}},
        "not provable: 1 of 7 points\n"
        "  loop r0: not provable: the loop through it differs; counterexample: en enb (undriven) r0 (loop) -> golden, revised\n"},
-      {"an undriven clock driven on one side", "EX_DFF_X1 ru (.D(d), .CK(floating)", "EX_DFF_X1 ru (.D(d), .CK(en)",
+      {"an undriven clock driven on one side", {{"EX_DFF_X1 ru (.D(d), .CK(floating)", "EX_DFF_X1 ru (.D(d), .CK(en)"}},
        "not equivalent: 1 of 7 points fail\n"
        "  register ru: golden: its clock net floating has no driver, so nothing clocks it\n"},
-  };
-  for (const tc& c : cases) {
-    SCOPED_TRACE(c.name);
-    write("m.v", replaced(ring, c.from, c.to));
-    o = verify("ring.v", "m.v");
-    EXPECT_EQ(o.Status, 3) << o.Err;
-    EXPECT_EQ(withoutValues(o.Out), c.want);
-  }
+  });
 }
 
 TEST_F(VerifySoundTest, CellsInNoLibraryAreBlackBoxesAtTheirPath) {
@@ -222,19 +205,12 @@ TEST_F(VerifySoundTest, CellsInNoLibraryAreBlackBoxesAtTheirPath) {
   EX_AND2_X1 u_z (.A1(m), .A2(n), .ZN(z));
 endmodule
 )";
-  write("mac.v", macros);
-  Outcome o = verify("mac.v", "mac.v");
-  EXPECT_EQ(o.Status, 0) << o.Out << o.Err;
-  EXPECT_EQ(o.Out, "equivalent: 1 registers (0 data-gated now), 2 outputs\n");
+  Outcome o = selfEquivalent("mac.v", macros, "equivalent: 1 registers (0 data-gated now), 2 outputs\n");
   const std::string note =
       " 2 instances of cells in no library (rom_a, rom_b) compared as black boxes, a pin that drives a net nothing "
       "else drives read as an output\n";
   EXPECT_EQ(o.Err, "note: golden:" + note + "note: revised:" + note);
-  struct tc {
-    const char* name;
-    std::vector<std::pair<std::string, std::string>> edits;
-    std::string want;
-  } cases[] = {
+  expectCaught("mac.v", macros, {
       {"two macros swapped",
        {{"rom_a u_rom0", "rom_b u_rom0"}, {"rom_b u_rom1", "rom_a u_rom1"}},
        "not equivalent: 2 of 5 points fail\n"
@@ -249,16 +225,7 @@ endmodule
        {{".dout(n), .clk(clk)", ".dout(n), .clk(clk), .test(a[0])"}},
        "not equivalent: 1 of 7 points fail\n"
        "  black box u_rom1: pin test only in the revised netlist\n"},
-  };
-  for (const tc& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::string m = macros;
-    for (const auto& [from, to] : c.edits) m = replaced(m, from, to);
-    write("m.v", m);
-    o = verify("mac.v", "m.v");
-    EXPECT_EQ(o.Status, 3) << o.Err;
-    EXPECT_EQ(withoutValues(o.Out), c.want);
-  }
+  });
 }
 
 TEST_F(VerifySoundTest, RefusedAtOnce) {
@@ -303,31 +270,17 @@ TEST_F(VerifySoundTest, ThreeStateBuses) {
   EX_BUF_X1 u_z (.A(n), .Z(z));
 endmodule
 )";
-  write("bus.v", bus);
-  Outcome o = verify("bus.v", "bus.v");
-  EXPECT_EQ(o.Status, 0) << o.Out << o.Err;
-  EXPECT_EQ(o.Out, "equivalent: 0 registers (0 data-gated now), 1 outputs\n");
-  struct tc {
-    const char* name;
-    std::string from, to;
-    std::string want;
-  } cases[] = {
-      {"a driver's data changed", ".A(b), .TE_B(eb)", ".A(c), .TE_B(eb)",
+  selfEquivalent("bus.v", bus, "equivalent: 0 registers (0 data-gated now), 1 outputs\n");
+  expectCaught("bus.v", bus, {
+      {"a driver's data changed", {{".A(b), .TE_B(eb)", ".A(c), .TE_B(eb)"}},
        "not equivalent: 1 of 5 points fail\n  black box input u_t1/A: function differs; counterexample: b c -> golden, revised\n"},
-      {"a driver's enable changed", ".A(b), .TE_B(eb)", ".A(b), .TE_B(ea)",
+      {"a driver's enable changed", {{".A(b), .TE_B(eb)", ".A(b), .TE_B(ea)"}},
        "not equivalent: 1 of 5 points fail\n  black box input u_t1/TE_B: function differs; counterexample: ea eb -> golden, revised\n"},
-      {"a driver taken off the bus", ".TE_B(eb), .Z(n)", ".TE_B(eb), .Z(m)",
+      {"a driver taken off the bus", {{".TE_B(eb), .Z(n)", ".TE_B(eb), .Z(m)"}},
        "not equivalent: 1 of 5 points fail\n  output z: function differs; counterexample: n (three-state) u_t0/Z -> golden, revised\n"},
-  };
-  for (const tc& c : cases) {
-    SCOPED_TRACE(c.name);
-    write("m.v", replaced(bus, c.from, c.to));
-    o = verify("bus.v", "m.v");
-    EXPECT_EQ(o.Status, 3) << o.Err;
-    EXPECT_EQ(withoutValues(o.Out), c.want);
-  }
+  });
   write("two.v", replaced(bus, "EX_BUF_X1 u_z (.A(n), .Z(z));", "EX_BUF_X1 u_z (.A(a), .Z(n));"));
-  o = verify("bus.v", "two.v");
+  Outcome o = verify("bus.v", "two.v");
   EXPECT_EQ(o.Status, 1);
   EXPECT_EQ(o.Err, "error: revised: net n has three-state drivers and also u_z.Z\n");
 }

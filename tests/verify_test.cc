@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/test_harness.h"
+#include "tests/verify_util.h"
 
 namespace kelvane::testing {
 namespace {
@@ -54,28 +55,6 @@ class VerifyTest : public ::testing::Test {
   void write(const std::string& name, const std::string& t) const { WriteText(dir + "/" + name, t); }
   std::string dir;
 };
-
-// replaced returns s with its one occurrence of from replaced by to.
-std::string replaced(std::string s, const std::string& from, const std::string& to) {
-  size_t at = s.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) s.replace(at, from.size(), to);
-  return s;
-}
-
-// withoutValues drops the values from a counterexample, which depend on the
-// solver, keeping the names, which the point determines.
-std::string withoutValues(const std::string& s) {
-  std::string out;
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '=' && i + 1 < s.size() && (s[i + 1] == '0' || s[i + 1] == '1')) {
-      ++i;
-      continue;
-    }
-    out.push_back(s[i]);
-  }
-  return out;
-}
 
 TEST_F(VerifyTest, ExampleAfterApplyIsEquivalent) {
   convert("example.v", "out.v");
