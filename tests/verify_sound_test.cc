@@ -410,3 +410,48 @@ endmodule
 
 }  // namespace
 }  // namespace kelvane::testing
+
+namespace kelvane::testing {
+namespace {
+
+// A macro's Liberty file describes its ports as buses and bundles without
+// functions: its pins are their bits and members, and it is a black box.
+TEST_F(VerifySoundTest, LibertyBusesAndBundles) {
+  write("rom.lib", R"(library (rom) {
+  type (bus2) { base_type : array; data_type : bit; bit_width : 2; bit_from : 1; bit_to : 0; downto : true; }
+  cell (ROM2) {
+    bus (addr) { bus_type : bus2; direction : input; }
+    bundle (ctl) { members (cs, oe); direction : input; }
+    pin (dout) { direction : output; }
+  }
+}
+)");
+  const std::string rom = R"(module top (a, c, z);
+  input [1:0] a;
+  input c;
+  output z;
+  ROM2 u_rom (.addr(a), .cs(c), .oe(a[0]), .dout(z));
+endmodule
+)";
+  write("rom.v", rom);
+  auto run = [&](const std::string& revised) {
+    return RunKelvane({"verify", "-lib", "rom.lib", "-golden", "rom.v", "-revised", revised}, dir);
+  };
+  Outcome o = run("rom.v");
+  EXPECT_EQ(o.Status, 0) << o.Err;
+  EXPECT_EQ(o.Out, "equivalent: 0 registers (0 data-gated now), 1 outputs\n");
+  write("m.v", replaced(rom, ".addr(a)", ".addr({a[0], a[1]})"));
+  o = run("m.v");
+  EXPECT_EQ(o.Status, 3) << o.Err;
+  EXPECT_EQ(withoutValues(o.Out),
+            "not equivalent: 2 of 5 points fail\n"
+            "  black box input u_rom/addr[1]: function differs; counterexample: a[0] a[1] -> golden, revised\n"
+            "  black box input u_rom/addr[0]: function differs; counterexample: a[0] a[1] -> golden, revised\n");
+  write("m.v", replaced(rom, ".addr(a)", ".addr(c)"));
+  o = run("m.v");
+  EXPECT_EQ(o.Status, 1);
+  EXPECT_EQ(o.Err, "error: revised: instance u_rom pin addr: \"c\" is 1 bits wide, the bus 2\n");
+}
+
+}  // namespace
+}  // namespace kelvane::testing

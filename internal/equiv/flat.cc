@@ -88,6 +88,20 @@ bool readInt(std::string_view s, int& v) {
   return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
+// busPinsOf lists the positions of the bits of the Liberty bus name in c
+// (pins "name[7]" .. "name[0]"), in the order the library declares them,
+// which is the order of a connection's bits.
+std::vector<uint32_t> busPinsOf(const liberty::Cell& c, std::string_view name) {
+  std::vector<uint32_t> out;
+  for (size_t k = 0; k < c.Pins.size(); ++k) {
+    std::string_view p = c.Pins[k].Name;
+    if (p.size() > name.size() + 2 && p.starts_with(name) && p[name.size()] == '[' && p.back() == ']') {
+      out.push_back(static_cast<uint32_t>(k));
+    }
+  }
+  return out;
+}
+
 class builder {
  public:
   builder(const verilog::Design& d, const liberty::DB& db, Flat& f) : d_(d), db_(db), f_(f), src_(d.Text()) {
@@ -552,7 +566,20 @@ class builder {
             }
           }
           if (k < 0 && supplyPin(pc.Pin.view())) continue;
-          if (k < 0) return Errorf("instance %s: cell %s has no pin %s", f_.Path(li), cellName, pc.Pin.view());
+          if (k < 0) {
+            std::vector<uint32_t> bus = busPinsOf(*c, pc.Pin.view());
+            if (bus.empty()) return Errorf("instance %s: cell %s has no pin %s", f_.Path(li), cellName, pc.Pin.view());
+            if (pc.Net.empty()) continue;
+            if (auto st = expand(m, pc.Net.view(), bits); !st) {
+              return Errorf("instance %s pin %s: %s", f_.Path(li), pc.Pin.view(), st.error().Msg);
+            }
+            if (bits.size() != bus.size()) {
+              return Errorf("instance %s pin %s: %q is %d bits wide, the bus %d", f_.Path(li), pc.Pin.view(),
+                            pc.Net.view(), bits.size(), bus.size());
+            }
+            for (size_t j = 0; j < bus.size(); ++j) f_.Slots[first + bus[j]] = netOf(bits[j]);
+            continue;
+          }
           if (pc.Net.empty()) continue;
           if (auto st = expand(m, pc.Net.view(), bits); !st) {
             return Errorf("instance %s pin %s: %s", f_.Path(li), pc.Pin.view(), st.error().Msg);
