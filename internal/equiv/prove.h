@@ -2,10 +2,13 @@
 #define INTERNAL_EQUIV_PROVE_H_
 
 // The equivalence proof of two netlists of one design: registers matched by
-// instance path (or by the net their output drives), clocks traced to their
-// roots through buffers, inverters and clock gates, and every next state,
-// asynchronous set and clear, primary output and black-box input compared
-// as functions of the inputs, the register states and the black-box outputs.
+// instance path (or by the net their output drives), clocks traced through
+// buffers, inverters and clock gates to a root whose function is compared,
+// and every next state, asynchronous set and clear, primary output and
+// black-box input compared as functions of the inputs (by port), the
+// register states, the black-box outputs, undriven nets and open input pins,
+// each a variable of its own. Black boxes must be the same cell with the same
+// pins at the same path.
 
 #include <cstddef>
 #include <string>
