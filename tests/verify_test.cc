@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/test_harness.h"
+#include "tests/verify_util.h"
 
 namespace kelvane::testing {
 namespace {
@@ -55,28 +56,6 @@ class VerifyTest : public ::testing::Test {
   std::string dir;
 };
 
-// replaced returns s with its one occurrence of from replaced by to.
-std::string replaced(std::string s, const std::string& from, const std::string& to) {
-  size_t at = s.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) s.replace(at, from.size(), to);
-  return s;
-}
-
-// withoutValues drops the values from a counterexample, which depend on the
-// solver, keeping the names, which the point determines.
-std::string withoutValues(const std::string& s) {
-  std::string out;
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '=' && i + 1 < s.size() && (s[i + 1] == '0' || s[i + 1] == '1')) {
-      ++i;
-      continue;
-    }
-    out.push_back(s[i]);
-  }
-  return out;
-}
-
 TEST_F(VerifyTest, ExampleAfterApplyIsEquivalent) {
   convert("example.v", "out.v");
   Outcome o = verify("example.v", "out.v", {"-verbose"});
@@ -116,22 +95,22 @@ TEST_F(VerifyTest, MutantsAreCaughtAtTheirPoint) {
   };
   const mutant cases[] = {
       {"mux data inputs swapped", "ECO_MUX_r2 (.A(q[2]), .B(d[2])", "ECO_MUX_r2 (.A(d[2]), .B(q[2])",
-       "  register r2: next state differs; counterexample: d[2] en1 r2 scan_en\n"},
+       "  register r2: next state differs; counterexample: d[2] en1 r2 scan_en -> golden, revised\n"},
       {"select on the wrong enable", "ECO_MUX_r0 (.A(q[0]), .B(d[0]), .S(en0)", "ECO_MUX_r0 (.A(q[0]), .B(d[0]), .S(en1)",
-       "  register r0: next state differs; counterexample: d[0] en0 en1 r0\n"},
+       "  register r0: next state differs; counterexample: d[0] en0 en1 r0 -> golden, revised\n"},
       {"left on the gated clock of a deleted gate", "EX_DFF_X1 r1 (.D(ECO_D_r1), .CK(clk)",
        "EX_DFF_X1 r1 (.D(ECO_D_r1), .CK(g0)",
        "  register r1: revised: its clock net g0 has no driver, so nothing clocks it\n"},
       {"no OR with the test enable", ".S(ECO_SEL_u_cg1), .Z(ECO_D_r2)", ".S(en1), .Z(ECO_D_r2)",
-       "  register r2: next state differs; counterexample: d[2] en1 r2 scan_en\n"},
+       "  register r2: next state differs; counterexample: d[2] en1 r2 scan_en -> golden, revised\n"},
       {"inverter dropped for a QN register", "ECO_MUX_r4 (.A(ECO_Q_r4)", "ECO_MUX_r4 (.A(qn4)",
-       "  register r4: next state differs; counterexample: d[4] en2 r4\n"},
+       "  register r4: next state differs; counterexample: d[4] en2 r4 -> golden, revised\n"},
       {"moved to another clock root", "EX_DFF_X1 r6 (.D(q[6]), .CK(clk)", "EX_DFF_X1 r6 (.D(q[6]), .CK(clk2)",
        "  register r6: clock root differs: clk in the golden netlist, clk2 in the revised one\n"},
       {"split flop's gate on the wrong input", "ECO_AND2_r3 (.A1(d[3]), .A2(en3)", "ECO_AND2_r3 (.A1(d[3]), .A2(en2)",
-       "  register r3: next state differs; counterexample: d[3] en1 en2 en3 r3 scan_en\n"},
+       "  register r3: next state differs; counterexample: d[3] en1 en2 en3 r3 scan_en -> golden, revised\n"},
       {"output logic changed", "EX_AND2_X1 u_and (.A1(a), .A2(b), .ZN(y))",
-       "EX_OR2_X1 u_and (.A1(a), .A2(b), .ZN(y))", "  output y: function differs; counterexample: r0 r1\n"},
+       "EX_OR2_X1 u_and (.A1(a), .A2(b), .ZN(y))", "  output y: function differs; counterexample: r0 r1 -> golden, revised\n"},
   };
   for (const mutant& c : cases) {
     SCOPED_TRACE(c.name);
@@ -143,14 +122,26 @@ TEST_F(VerifyTest, MutantsAreCaughtAtTheirPoint) {
   }
 }
 
+// A falling-edge register behind a gate that latches while the clock is
+// low cannot be proven against another clock, but the same gate with the
+// same enable on both sides is the same clock.
 TEST_F(VerifyTest, FallingEdgeRegisterBehindALowPhaseGateIsNotProvable) {
   write("neg.v", replaced(text("design.v"), "EX_DFF_X1 r0 (", "EX_DFFN_X1 r0 ("));
   Outcome o = verify("neg.v", "neg.v");
+  EXPECT_EQ(o.Status, 0) << o.Err;
+  EXPECT_EQ(o.Out, "equivalent: 8 registers (0 data-gated now), 9 outputs\n");
+  write("neg2.v", replaced(text("neg.v"), ".E(en0), .GCK(g0)", ".E(en1), .GCK(g0)"));
+  o = verify("neg.v", "neg2.v", {"-report"});
   EXPECT_EQ(o.Status, 3) << o.Err;
-  EXPECT_EQ(o.Out,
-            "not equivalent: 1 of 18 points fail\n"
-            "  register r0: golden: not provable: clock gate u_cg0 (EX_ICG_X1) latches its enable while CK is "
-            "low, but the register captures on the falling edge of CK\n");
+  EXPECT_TRUE(o.Out.starts_with("points      : 16 proven (16 by structure, 0 by the solver), 1 failed, 1 not provable\n"))
+      << o.Out;
+  EXPECT_TRUE(withoutValues(o.Out).ends_with(
+      "not equivalent: 1 of 18 points fail\n"
+      "  register r1: next state differs; counterexample: d[1] en0 en1 r1 -> golden, revised\n"
+      "not provable: 1 of 18 points\n"
+      "  register r0: not provable: clock gate u_cg0 (EX_ICG_X1) latches its enable while CK is low, but the "
+      "register captures on the falling edge of CK, and the two netlists do not clock it the same way\n"))
+      << o.Out;
 }
 
 TEST_F(VerifyTest, ManyFailuresListTenThenACount) {
@@ -171,7 +162,7 @@ TEST_F(VerifyTest, ManyFailuresListTenThenACount) {
   }
   ASSERT_EQ(lines.size(), 6u) << o.Out;
   EXPECT_EQ(lines[0], "not equivalent: 5 of 14 points fail");
-  EXPECT_EQ(withoutValues(lines[1]), "  register r0_reg: next state differs; counterexample: din[0] en0 en9 r0_reg");
+  EXPECT_EQ(withoutValues(lines[1]), "  register r0_reg: next state differs; counterexample: din[0] en0 en9 r0_reg -> golden, revised");
   EXPECT_EQ(lines[5], "  input en9: only in the revised netlist");
 }
 
@@ -186,14 +177,16 @@ TEST_F(VerifyTest, RefusedInputs) {
   std::string loop = replaced(design, "EX_AND2_X1 u_and (.A1(a), .A2(b), .ZN(y));",
                               "wire l1, l2;\n  EX_AND2_X1 u_and (.A1(a), .A2(l2), .ZN(l1));\n"
                               "  EX_INV_X1 u_l (.A(l1), .ZN(l2));\n  EX_BUF_X1 u_y (.A(l1), .Z(y));");
-  std::string noModule = design.substr(0, design.find("module sub"));
+  std::string byPosition = replaced(design.substr(0, design.find("module sub")), "sub u_sub (.a(q[0]), .b(q[1]), .y(y));",
+                                    "sub u_sub (q[0], q[1], y);");
   std::string moreOut = replaced(replaced(design, "output y;", "output y, z;"), "d, q, y);", "d, q, y, z);");
   moreOut = replaced(moreOut, "EX_AND2_X1 u_and", "EX_BUF_X1 u_z (.A(y), .Z(z));\n  EX_AND2_X1 u_and");
   const bad cases[] = {
       {"a register without a next state", replaced(design, "EX_DFF_X1 r6 (", "EX_DFFX_X1 r6 ("),
        design, 1, "", "error: golden: instance r6: cell EX_DFFX_X1 has no next_state\n"},
-      {"a module missing on one side", design, noModule, 1, "",
-       "error: revised: instance u_sub: sub is neither a library cell nor a module\n"},
+      {"a cell in no library connected by position", design, byPosition, 1, "",
+       "error: revised: instance u_sub: sub is neither a library cell nor a module, and its pins are connected by "
+       "position; load a library or a module that describes it\n"},
       {"a combinational loop", design, loop, 1, "",
        "error: revised: combinational loop through the nets u_sub/l1, u_sub/l2\n"},
       {"an output only on one side", design, moreOut, 3,
@@ -218,7 +211,8 @@ TEST_F(VerifyTest, GoldenFirstWhicheverFileIsLarger) {
   const std::string design = text("design.v");
   const std::string spare = "module spare (a);\n  input a;\nendmodule\n";
   const std::string padding = "// " + std::string(4096, '-') + "\n";
-  const std::string noModule = design.substr(0, design.find("module sub"));
+  const std::string noModule = replaced(design.substr(0, design.find("module sub")),
+                                        "sub u_sub (.a(q[0]), .b(q[1]), .y(y));", "sub u_sub (q[0], q[1], y);");
   const std::string twoDrivers = replaced(design, ".ZN(q[4])", ".ZN(q[5])");
   struct tc {
     const char* name;
@@ -230,9 +224,11 @@ TEST_F(VerifyTest, GoldenFirstWhicheverFileIsLarger) {
        "note: g.v: 2 uninstantiated modules (top, spare); using top as top, pass -top to override\n"
        "note: r.v: 2 uninstantiated modules (top, spare); using top as top, pass -top to override\n"},
       {"both sides refused", noModule, twoDrivers + padding, 1,
-       "error: golden: instance u_sub: sub is neither a library cell nor a module\n"},
+       "error: golden: instance u_sub: sub is neither a library cell nor a module, and its pins are connected by "
+       "position; load a library or a module that describes it\n"},
       {"both sides refused, the golden file larger", noModule + padding + padding, twoDrivers, 1,
-       "error: golden: instance u_sub: sub is neither a library cell nor a module\n"},
+       "error: golden: instance u_sub: sub is neither a library cell nor a module, and its pins are connected by "
+       "position; load a library or a module that describes it\n"},
   };
   for (const tc& c : cases) {
     SCOPED_TRACE(c.name);
@@ -264,7 +260,7 @@ endmodule
   o = verify("h.v", "hm.v");
   EXPECT_EQ(o.Status, 3);
   EXPECT_EQ(withoutValues(o.Out),
-            "not equivalent: 1 of 4 points fail\n  register rb: next state differs; counterexample: a b e rb\n");
+            "not equivalent: 1 of 4 points fail\n  register rb: next state differs; counterexample: a b e rb -> golden, revised\n");
 }
 
 TEST_F(VerifyTest, UsageErrors) {

@@ -53,7 +53,7 @@ const std::vector<optionReaders>& readersTable() {
       {"gof", {"gen"}},
       {"lec", {"gen"}},
       {"icg-file", {"gen"}},
-      {"json", {"gen", "apply"}},
+      {"json", {"gen", "apply", "verify"}},
       {"revised", {"gen", "verify"}},
       {"golden", {"verify"}},
       {"clock-cell", {"gen"}},

@@ -53,6 +53,7 @@ struct VerifyOptions {
   std::string Top;
   bool Report = false;
   bool Verbose = false;
+  std::string Json{};  // write the outcome as JSON here
 };
 
 // runVerify loads the libraries and both netlists and proves the revised

@@ -162,7 +162,8 @@ int verifyCommand(const Options& opts) {
                                       .Revised = opts.Revised,
                                       .Top = opts.Top,
                                       .Report = opts.Report,
-                                      .Verbose = opts.Verbose});
+                                      .Verbose = opts.Verbose,
+                                      .Json = opts.Json});
   std::fflush(stdout);
   if (!same) return fail(same.error());
   return *same ? 0 : 3;

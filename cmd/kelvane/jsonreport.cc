@@ -234,4 +234,63 @@ std::string applyJSON(const ApplyOptions& opts, const ApplyRun& run) {
   return dump(j);
 }
 
+namespace {
+
+// failureKind is what kind of point a failure is, from the words in front
+// of its name.
+std::string_view failureKind(std::string_view point) {
+  for (std::string_view k : {"black box input", "black box", "register", "output", "input", "loop"}) {
+    if (point.starts_with(k) && point.size() > k.size() && point[k.size()] == ' ') return k;
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string verifyJSON(const VerifyOptions& opts, const std::string& top, const equiv::Outcome& o) {
+  size_t unprovable = 0;
+  json failures = json::array();
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const equiv::Failure& f : o.Failures) {
+      if (f.Unprovable != (pass == 1)) continue;
+      unprovable += f.Unprovable ? 1 : 0;
+      std::string_view kind = failureKind(f.Point);
+      std::string_view message = f.What;
+      json cex = nullptr;
+      if (f.Cex.Golden >= 0) {
+        if (size_t at = message.rfind("counterexample:"); at != std::string_view::npos) {
+          message = message.substr(0, at);
+          while (!message.empty() && (message.back() == ' ' || message.back() == ';')) message.remove_suffix(1);
+        }
+        json values = json::object();
+        for (const auto& [name, v] : f.Cex.Values) values[name] = v;
+        cex = json{{"values", values}, {"golden", f.Cex.Golden}, {"revised", f.Cex.Revised}};
+      }
+      failures.push_back(json{{"point", f.Point.substr(kind.empty() ? 0 : kind.size() + 1)},
+                              {"kind", std::string(kind)},
+                              {"status", f.Unprovable ? "not provable" : "failed"},
+                              {"message", std::string(message)},
+                              {"counterexample", cex}});
+    }
+  }
+  const size_t failed = o.Failures.size() - unprovable;
+  json j;
+  j["kelvane"] = std::string(Version());
+  j["command"] = "verify";
+  j["inputs"] = json{{"libs", opts.Libs}, {"golden", opts.Golden}, {"revised", opts.Revised}, {"top", top}};
+  j["options"] = json{{"report", opts.Report}, {"verbose", opts.Verbose}};
+  j["verdict"] = failed > 0 ? "not equivalent" : unprovable > 0 ? "not provable" : "equivalent";
+  j["registers"] = o.Registers;
+  j["data_gated"] = o.DataGated;
+  j["outputs"] = o.Outputs;
+  j["points"] = json{{"total", o.Points},
+                     {"by_structure", o.ByStructure},
+                     {"by_solver", o.BySolver},
+                     {"failed", failed},
+                     {"not_provable", unprovable}};
+  j["open_input_pins"] = json{{"golden", o.OpenPins[0]}, {"revised", o.OpenPins[1]}};
+  j["failures"] = failures;
+  return dump(j);
+}
+
 }  // namespace kelvane

@@ -11,6 +11,7 @@
 #include "cmd/kelvane/commands.h"
 #include "cmd/kelvane/gen.h"
 #include "internal/eco/apply.h"
+#include "internal/equiv/prove.h"
 #include "internal/liberty/db.h"
 #include "internal/transform/plan.h"
 #include "internal/verilog/design.h"
@@ -41,6 +42,11 @@ struct ApplyRun {
 // operation counts per kind, the warnings, the pruned modules and how the
 // netlist was written.
 std::string applyJSON(const ApplyOptions& opts, const ApplyRun& run);
+
+// verifyJSON is the outcome of a verify run as a JSON document: the
+// verdict, the point counts and each failing point with its kind, message
+// and counterexample, in the order verify lists them.
+std::string verifyJSON(const VerifyOptions& opts, const std::string& top, const equiv::Outcome& o);
 
 }  // namespace kelvane
 

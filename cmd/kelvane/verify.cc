@@ -1,19 +1,24 @@
 // The verify command: loads the libraries and both netlists, proves the
 // revised one equivalent to the golden one and reports the outcome.
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "cmd/kelvane/commands.h"
 #include "cmd/kelvane/driver.h"
+#include "cmd/kelvane/jsonreport.h"
 #include "cmd/kelvane/output.h"
 #include "internal/equiv/flat.h"
 #include "internal/equiv/prove.h"
 #include "internal/liberty/db.h"
 #include "internal/verilog/parse.h"
+#include "tarsil/text/file.h"
 #include "tarsil/text/format.h"
 
 namespace kelvane {
@@ -29,7 +34,23 @@ constexpr size_t kMaxFailures = 10;
 struct netlist {
   tarsil::text::Result<equiv::Flat> Flat = std::unexpected(tarsil::text::Error{});
   std::string Note;
+  std::string Top;
 };
+
+// boxNote says which cells of a side are in no library and how the proof
+// reads them.
+std::string boxNote(const equiv::Flat& f, const char* label) {
+  std::vector<std::string_view> names;
+  for (const liberty::Cell& c : f.Boxes) {
+    if (std::find(names.begin(), names.end(), c.Name) == names.end()) names.push_back(c.Name);
+  }
+  std::string list;
+  for (size_t k = 0; k < names.size() && k < 8; ++k) list += (k > 0 ? ", " : "") + std::string(names[k]);
+  if (names.size() > 8) list += Format(" and %d more", names.size() - 8);
+  return Format("note: %s: %d %s of cells in no library (%s) compared as black boxes, a pin that drives a net "
+                "nothing else drives read as an output",
+                label, f.Boxes.size(), f.Boxes.size() == 1 ? "instance" : "instances", list);
+}
 
 // flatten reads the netlist at path and flattens it below its top module;
 // the parsed model is freed on return. A flattening error has the side's
@@ -45,11 +66,27 @@ netlist flatten(const std::string& path, const std::string& top, const char* lab
   }
   auto [name, note] = resolveTop(*d, top);
   if (!note.empty()) n.Note = Format("note: %s: %s", path, note);
+  n.Top = name;
   auto t0 = std::chrono::steady_clock::now();
   n.Flat = equiv::Flatten(*d, db, name);
   secs += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  if (!n.Flat) n.Flat = std::unexpected(tarsil::text::Wrap(label, n.Flat.error()));
+  if (!n.Flat) {
+    n.Flat = std::unexpected(tarsil::text::Wrap(label, n.Flat.error()));
+    return n;
+  }
+  if (!n.Flat->Boxes.empty()) n.Note += (n.Note.empty() ? "" : "\n") + boxNote(*n.Flat, label);
   return n;
+}
+
+// listFailures prints the failures that are, or are not, unprovable: the
+// first ten, then a count of the rest.
+void listFailures(const std::vector<equiv::Failure>& all, bool unprovable) {
+  size_t n = 0;
+  for (const equiv::Failure& f : all) {
+    if (f.Unprovable != unprovable) continue;
+    if (n++ < kMaxFailures) printOut(Format("  %s: %s", f.Point, f.What));
+  }
+  if (n > kMaxFailures) printOut(Format("  ... and %d more", n - kMaxFailures));
 }
 
 uintmax_t sizeOf(const std::string& path) {
@@ -61,6 +98,12 @@ uintmax_t sizeOf(const std::string& path) {
 }  // namespace
 
 tarsil::text::Result<bool> runVerify(const VerifyOptions& opts) {
+  for (const std::string* in : {&opts.Golden, &opts.Revised}) {
+    if (opts.Json == *in) return tarsil::text::Errorf("-json %s would replace an input of the run", opts.Json);
+  }
+  for (const std::string& in : opts.Libs) {
+    if (opts.Json == in) return tarsil::text::Errorf("-json %s would replace an input of the run", opts.Json);
+  }
   liberty::DB db = liberty::NewDB();
   for (const std::string& path : opts.Libs) {
     if (auto st = db.Load(path); !st) return std::unexpected(st.error());
@@ -81,33 +124,56 @@ tarsil::text::Result<bool> runVerify(const VerifyOptions& opts) {
   if (!revised.Note.empty()) printErr(revised.Note);
   if (!golden.Flat) return std::unexpected(golden.Flat.error());
   if (!revised.Flat) return std::unexpected(revised.Flat.error());
+  // Modules of different names are different designs: comparing them would
+  // only list every point as failing.
+  if (golden.Top != revised.Top) {
+    return tarsil::text::Errorf("the two netlists have different top modules, %s in %s and %s in %s; pass -top to "
+                                "compare one module",
+                                golden.Top, opts.Golden, revised.Top, opts.Revised);
+  }
 
   auto t0 = std::chrono::steady_clock::now();
   auto out = equiv::Prove(std::move(*golden.Flat), std::move(*revised.Flat), db, opts.Verbose);
   secs += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   if (!out) return std::unexpected(out.error());
   const equiv::Outcome& o = *out;
+  if (o.OpenPins[0] + o.OpenPins[1] > 0) {
+    printErr(Format("note: open input pins, each compared as an input of its own: %d in the golden netlist, %d in "
+                    "the revised one",
+                    o.OpenPins[0], o.OpenPins[1]));
+  }
 
   if (opts.Verbose) {
     for (const equiv::GatedRegister& g : o.Gated) printOut(Format("data-gated %s: enable %s", g.Register, g.Enable));
   }
+  size_t unprovable = 0;
+  for (const equiv::Failure& f : o.Failures) unprovable += f.Unprovable ? 1 : 0;
   if (opts.Report) {
-    printOut(Format("points      : %d proven (%d by structure, %d by the solver), %d failed",
-               o.ByStructure + o.BySolver, o.ByStructure, o.BySolver, o.Failures.size()));
+    std::string line = Format("points      : %d proven (%d by structure, %d by the solver), %d failed",
+                              o.ByStructure + o.BySolver, o.ByStructure, o.BySolver, o.Failures.size() - unprovable);
+    if (unprovable > 0) line += Format(", %d not provable", unprovable);
+    printOut(line);
     char buf[64];
     std::snprintf(buf, sizeof buf, "time        : %.3f s", secs);
     printOut(buf);
   }
   if (o.Failures.empty()) {
     printOut(Format("equivalent: %d registers (%d data-gated now), %d outputs", o.Registers, o.DataGated, o.Outputs));
-    return true;
   }
-  printOut(Format("not equivalent: %d of %d points fail", o.Failures.size(), o.Points));
-  for (size_t k = 0; k < o.Failures.size() && k < kMaxFailures; ++k) {
-    printOut(Format("  %s: %s", o.Failures[k].Point, o.Failures[k].What));
+  // What differs comes first, then what could not be proven: a user acts
+  // on the one and looks into the other.
+  const size_t failed = o.Failures.size() - unprovable;
+  if (failed > 0) printOut(Format("not equivalent: %d of %d points fail", failed, o.Points));
+  listFailures(o.Failures, false);
+  if (unprovable > 0) printOut(Format("not provable: %d of %d points", unprovable, o.Points));
+  listFailures(o.Failures, true);
+  if (!opts.Json.empty()) {
+    std::string json = verifyJSON(opts, golden.Top, o);
+    auto write = [&](const std::string& p) { return tarsil::text::WriteFile(p, json, 0666); };
+    if (auto st = tarsil::text::WriteReplacing(opts.Json, write); !st) return std::unexpected(st.error());
+    printOut(Format("wrote JSON report: %s", opts.Json));
   }
-  if (o.Failures.size() > kMaxFailures) printOut(Format("  ... and %d more", o.Failures.size() - kMaxFailures));
-  return false;
+  return o.Failures.empty();
 }
 
 }  // namespace kelvane

@@ -301,11 +301,11 @@ std::unique_ptr<Model> build1(const liberty::Cell& c) {
     };
     auto en = compileText(c, c.Latch->Enable, false);
     if (!en) return fail(Format("cell %s: latch enable %q: %s", c.Name, c.Latch->Enable, en.error().Msg));
-    auto data = compileText(c, c.Latch->DataIn, true);
+    auto data = compileText(c, c.Latch->DataIn, true, c.Latch->Var1, c.Latch->Var2);
     if (!data) return fail(Format("cell %s: latch data_in %q: %s", c.Name, c.Latch->DataIn, data.error().Msg));
     m->Enable = std::move(*en);
     m->Data = std::move(*data);
-    if (auto st = outputsOf(c, *m, "IQ", "IQN"); !st) return fail(st.error().Msg);
+    if (auto st = outputsOf(c, *m, c.Latch->Var1, c.Latch->Var2); !st) return fail(st.error().Msg);
     return m;
   }
   if (c.State) {

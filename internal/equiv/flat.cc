@@ -1,6 +1,7 @@
 // Flattening a netlist below its top module into the view the proof reads, one side at a time.
 #include "internal/equiv/flat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <unordered_map>
 #include <utility>
@@ -29,11 +30,18 @@ struct bit {
   int index = 0;
 };
 
+// kMaxWidth is the widest bus the view models. Netlists hold buses of a few
+// thousand bits at most; a declaration far wider is a mistake that would
+// take all memory one bit at a time.
+constexpr int64_t kMaxWidth = 1 << 20;
+
 struct range {
   int msb = 0;
   int lsb = 0;
   bool ok = true;
-  int width() const { return (msb >= lsb ? msb - lsb : lsb - msb) + 1; }
+  bool wide = false;  // read, but wider than kMaxWidth (ok is then false)
+  int64_t span() const { return (msb >= lsb ? int64_t{msb} - lsb : int64_t{lsb} - msb) + 1; }
+  int width() const { return static_cast<int>(span()); }
   // offset is the position of bit k in the bus, or -1 outside its range.
   int offset(int k) const {
     if (msb >= lsb) return k >= lsb && k <= msb ? k - lsb : -1;
@@ -79,6 +87,20 @@ bool readInt(std::string_view s, int& v) {
   if (s.empty()) return false;
   auto r = std::from_chars(s.data(), s.data() + s.size(), v);
   return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+// busPinsOf lists the positions of the bits of the Liberty bus name in c
+// (pins "name[7]" .. "name[0]"), in the order the library declares them,
+// which is the order of a connection's bits.
+std::vector<uint32_t> busPinsOf(const liberty::Cell& c, std::string_view name) {
+  std::vector<uint32_t> out;
+  for (size_t k = 0; k < c.Pins.size(); ++k) {
+    std::string_view p = c.Pins[k].Name;
+    if (p.size() > name.size() + 2 && p.starts_with(name) && p[name.size()] == '[' && p.back() == ']') {
+      out.push_back(static_cast<uint32_t>(k));
+    }
+  }
+  return out;
 }
 
 class builder {
@@ -128,12 +150,45 @@ class builder {
           return Errorf("net %s is an input and is also driven by %s.%s", f_.NetPath(n), f_.Path(li),
                         l.Cell->Pins[k].Name);
         }
+        // Three-state outputs may share a net; the proof compares each
+        // driver's data and enable, and the set of drivers.
+        const bool tri = !l.Cell->Pins[k].ThreeState.empty();
+        if (drv == kBus) {
+          if (!tri) {
+            return Errorf("net %s has three-state drivers and also %s.%s", f_.NetPath(n), f_.Path(li),
+                          l.Cell->Pins[k].Name);
+          }
+          f_.Buses.push_back(Flat::BusDriver{n, li, static_cast<uint16_t>(k)});
+          continue;
+        }
         if (drv != kNoDriver) {
           const Flat::Leaf& o = f_.Leaves[drv];
+          if (tri && !o.Cell->Pins[f_.DriverPin[n]].ThreeState.empty()) {
+            f_.Buses.push_back(Flat::BusDriver{n, drv, f_.DriverPin[n]});
+            f_.Buses.push_back(Flat::BusDriver{n, li, static_cast<uint16_t>(k)});
+            drv = kBus;
+            continue;
+          }
           return Errorf("net %s has two drivers: %s.%s and %s.%s", f_.NetPath(n), f_.Path(drv),
                         o.Cell->Pins[f_.DriverPin[n]].Name, f_.Path(li), l.Cell->Pins[k].Name);
         }
         drv = li;
+        f_.DriverPin[n] = static_cast<uint16_t>(k);
+      }
+    }
+    std::stable_sort(f_.Buses.begin(), f_.Buses.end(),
+                     [](const Flat::BusDriver& a, const Flat::BusDriver& b) { return a.Net < b.Net; });
+    // A pin of a cell in no library drives its net when nothing else does.
+    for (size_t b = 0; b < boxes_.size(); ++b) {
+      uint32_t li = boxes_[b];
+      const Flat::Leaf& l = f_.Leaves[li];
+      liberty::Cell& c = f_.Boxes[b];
+      for (size_t k = 0; k < c.Pins.size(); ++k) {
+        uint32_t n = f_.Slots[l.First + static_cast<uint32_t>(k)];
+        bool drives = n != kNoNet && n > kConst1 && f_.Driver[n] == kNoDriver;
+        c.Pins[k].Direction = drives ? "output" : "input";
+        if (!drives) continue;
+        f_.Driver[n] = li;
         f_.DriverPin[n] = static_cast<uint16_t>(k);
       }
     }
@@ -216,6 +271,10 @@ class builder {
         size_t colon = in.find(':');
         if (colon != std::string_view::npos) {
           rg.ok = readInt(in.substr(0, colon), rg.msb) && readInt(in.substr(colon + 1), rg.lsb);
+          if (rg.ok && rg.span() > kMaxWidth) {
+            rg.ok = false;
+            rg.wide = true;
+          }
         }
       }
       for (const verilog::Str& n : dcl.Names) {
@@ -243,6 +302,9 @@ class builder {
       return {};
     }
     const range& r = rs.list[it->second];
+    if (r.wide) {
+      return Errorf("%s is %d bits wide, more than the %d bits of a bus that verify models", name, r.span(), kMaxWidth);
+    }
     if (!r.ok) return Errorf("cannot read the range of %s", name);
     int step = r.msb >= r.lsb ? -1 : 1;
     for (int k = r.msb;; k += step) {
@@ -367,6 +429,9 @@ class builder {
     }
     if (!readInt(sel.substr(0, colon), a) || !readInt(sel.substr(colon + 1), b)) {
       return Errorf("cannot read the select in %q", t);
+    }
+    if ((a >= b ? int64_t{a} - b : int64_t{b} - a) >= kMaxWidth) {
+      return Errorf("the select in %q is wider than the %d bits of a bus that verify models", t, kMaxWidth);
     }
     int step = a >= b ? -1 : 1;
     for (int k = a;; k += step) {
@@ -495,7 +560,20 @@ class builder {
             }
           }
           if (k < 0 && supplyPin(pc.Pin.view())) continue;
-          if (k < 0) return Errorf("instance %s: cell %s has no pin %s", f_.Path(li), cellName, pc.Pin.view());
+          if (k < 0) {
+            std::vector<uint32_t> bus = busPinsOf(*c, pc.Pin.view());
+            if (bus.empty()) return Errorf("instance %s: cell %s has no pin %s", f_.Path(li), cellName, pc.Pin.view());
+            if (pc.Net.empty()) continue;
+            if (auto st = expand(m, pc.Net.view(), bits); !st) {
+              return Errorf("instance %s pin %s: %s", f_.Path(li), pc.Pin.view(), st.error().Msg);
+            }
+            if (bits.size() != bus.size()) {
+              return Errorf("instance %s pin %s: %q is %d bits wide, the bus %d", f_.Path(li), pc.Pin.view(),
+                            pc.Net.view(), bits.size(), bus.size());
+            }
+            for (size_t j = 0; j < bus.size(); ++j) f_.Slots[first + bus[j]] = netOf(bits[j]);
+            continue;
+          }
           if (pc.Net.empty()) continue;
           if (auto st = expand(m, pc.Net.view(), bits); !st) {
             return Errorf("instance %s pin %s: %s", f_.Path(li), pc.Pin.view(), st.error().Msg);
@@ -511,8 +589,38 @@ class builder {
       const verilog::Module* sub = d_.Module(cellName);
       if (sub == nullptr && physicalOnly(*in)) continue;
       if (sub == nullptr) {
-        return Errorf("instance %s: %s is neither a library cell nor a module", childPath(sidx, in->Name.view()),
-                      cellName);
+        // A cell in no library (a hard macro, a memory): a black box whose
+        // pins are the ones the instance connects, one per bit, and whose
+        // directions finish reads from the nets.
+        liberty::Cell& c = f_.Boxes.emplace_back();
+        c.Name = std::string(cellName);
+        uint32_t li = static_cast<uint32_t>(f_.Leaves.size());
+        f_.Leaves.push_back(Flat::Leaf{packed(in->Name.view()), &c, sidx, static_cast<uint32_t>(f_.Slots.size())});
+        boxes_.push_back(li);
+        for (const verilog::PinConn& pc : in->Pins) {
+          if (pc.Pin.empty()) {
+            return Errorf("instance %s: %s is neither a library cell nor a module, and its pins are connected by "
+                          "position; load a library or a module that describes it",
+                          f_.Path(li), cellName);
+          }
+          if (supplyPin(pc.Pin.view())) continue;
+          bits.clear();
+          if (!pc.Net.empty()) {
+            if (auto st = expand(m, pc.Net.view(), bits); !st) {
+              return Errorf("instance %s pin %s: %s", f_.Path(li), pc.Pin.view(), st.error().Msg);
+            }
+          }
+          if (bits.size() <= 1) {
+            c.Pins.push_back(liberty::Pin{.Name = std::string(pc.Pin.view())});
+            f_.Slots.push_back(bits.empty() ? kNoNet : netOf(bits[0]));
+            continue;
+          }
+          for (size_t k = 0; k < bits.size(); ++k) {
+            c.Pins.push_back(liberty::Pin{.Name = Format("%s[%d]", pc.Pin.view(), bits.size() - 1 - k)});
+            f_.Slots.push_back(netOf(bits[k]));
+          }
+        }
+        continue;
       }
       uint32_t child = static_cast<uint32_t>(f_.Scopes.size());
       f_.Scopes.push_back(Flat::Scope{sidx, keep(in->Name.view())});
@@ -557,6 +665,7 @@ class builder {
   Flat& f_;
   std::string_view src_;
   std::vector<uint32_t> parent_;
+  std::vector<uint32_t> boxes_;  // leaves of cells in no library, in order of f_.Boxes
   std::unordered_map<const verilog::Module*, ranges> ranges_;
   std::unordered_map<const verilog::Module*, size_t> counts_;
 };

@@ -31,6 +31,7 @@ inline constexpr uint32_t kConst0 = 0;  // the net of every constant-0 bit
 inline constexpr uint32_t kConst1 = 1;  // the net of every constant-1 bit
 inline constexpr uint32_t kNoDriver = 0xFFFFFFFFu;
 inline constexpr uint32_t kPrimaryInput = 0xFFFFFFFEu;
+inline constexpr uint32_t kBus = 0xFFFFFFFDu;  // driven by more than one three-state output
 
 // Flat is one netlist flattened from its top module.
 struct Flat {
@@ -55,6 +56,12 @@ struct Flat {
     tarsil::mem::PackedName Name;
   };
   static constexpr int32_t kScalar = INT32_MIN;
+  // BusDriver is one three-state output on a net that has several.
+  struct BusDriver {
+    uint32_t Net = kNoNet;
+    uint32_t Leaf = 0;
+    uint16_t Pin = 0;
+  };
   // Port is one bit of a top-module port.
   struct Port {
     std::string Name;
@@ -65,11 +72,16 @@ struct Flat {
   std::vector<Leaf> Leaves;
   std::vector<uint32_t> Slots;      // net of each leaf pin, kNoNet when unconnected
   std::vector<NetName> Names;       // per net
-  std::vector<uint32_t> Driver;     // per net: the driving leaf, kNoDriver or kPrimaryInput
+  std::vector<uint32_t> Driver;     // per net: the driving leaf, kNoDriver, kPrimaryInput or kBus
+  std::vector<BusDriver> Buses;     // the drivers of kBus nets, by net, then in leaf order
   std::vector<uint16_t> DriverPin;  // per net: the pin of the driving leaf
   std::vector<Port> Inputs;        // top input bits, in port order
   std::vector<Port> Outputs;       // top output bits, in port order
   std::deque<std::string> Owned;   // names that are not in Source, such as bit names made from bus names
+  // Boxes are the cells in no library, one per instance, with the pins it
+  // connects; a pin is an output when nothing else drives its net. A deque,
+  // so that the leaves' pointers hold while it grows and when it moves.
+  std::deque<liberty::Cell> Boxes;
   std::shared_ptr<const std::string> Source;  // the netlist text the names point into
 
   // Path is a leaf's hierarchical instance path ("u_sub/u_reg").
@@ -80,9 +92,10 @@ struct Flat {
 };
 
 // Flatten builds the view of d below the module top. Library cells win over
-// modules of the same name. Errors name the instance and what is wrong: an
-// unknown cell, a pin the cell lacks, a net with two drivers, a bus where a
-// pin takes one bit, a connection text it cannot read.
+// modules of the same name; a cell that is neither is a black box (Boxes).
+// Errors name the instance and what is wrong: a pin the cell lacks, a net
+// with two drivers, a bus where a pin takes one bit, a connection text it
+// cannot read, a bus too wide to model.
 tarsil::text::Result<Flat> Flatten(const verilog::Design& d, const liberty::DB& db, std::string_view top);
 
 }  // namespace equiv

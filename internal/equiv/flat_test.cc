@@ -24,6 +24,9 @@ liberty::DB testDB() {
   };
   db.Add(cell("BUF", {{"A", "input"}, {"Z", "output"}}));
   db.Add(cell("AND", {{"A", "input"}, {"B", "input"}, {"Z", "output"}}));
+  liberty::Cell t = cell("TBUF", {{"A", "input"}, {"EN", "input"}, {"Z", "output"}});
+  t.Pins[2].ThreeState = "!EN";
+  db.Add(std::move(t));
   return db;
 }
 
@@ -109,6 +112,57 @@ endmodule
   EXPECT_EQ(netOf(*f, "\\u[1]", 1), "y");
 }
 
+// A cell in no library is a black box with the pins its instance connects,
+// one per bit; a pin drives its net when nothing else does.
+TEST(FlatTest, CellsInNoLibrary) {
+  const char* text = R"(module top (a, y);
+  input [1:0] a;
+  output y;
+  wire m;
+  ROM u_rom (.addr(a), .dout(m), .spare());
+  BUF u_b (.A(m), .Z(y));
+endmodule
+)";
+  liberty::DB db = testDB();
+  auto d = verilog::ParseSource("t.v", text);
+  ASSERT_TRUE(d.has_value()) << d.error().Msg;
+  auto f = Flatten(*d, db, "top");
+  ASSERT_TRUE(f.has_value()) << f.error().Msg;
+  ASSERT_EQ(f->Boxes.size(), 1u);
+  const liberty::Cell& c = f->Boxes.front();
+  EXPECT_EQ(c.Name, "ROM");
+  std::vector<std::string> pins;
+  for (const liberty::Pin& p : c.Pins) pins.push_back(p.Name + ":" + p.Direction);
+  EXPECT_EQ(pins, (std::vector<std::string>{"addr[1]:input", "addr[0]:input", "dout:output", "spare:input"}));
+  EXPECT_EQ(f->Leaves[f->Driver[f->Slots[f->Leaves[1].First]]].Cell, &c) << "m is driven by u_rom/dout";
+}
+
+// Several three-state outputs on one net are a bus; any other driver
+// beside them is an error.
+TEST(FlatTest, ThreeStateBus) {
+  liberty::DB db = testDB();
+  const char* text = R"(module top (a, b, e, y);
+  input a, b, e;
+  output y;
+  TBUF u0 (.A(a), .EN(e), .Z(y));
+  TBUF u1 (.A(b), .EN(e), .Z(y));
+  TBUF u2 (.A(b), .EN(a), .Z(y));
+endmodule
+)";
+  auto d = verilog::ParseSource("t.v", text);
+  ASSERT_TRUE(d.has_value()) << d.error().Msg;
+  auto f = Flatten(*d, db, "top");
+  ASSERT_TRUE(f.has_value()) << f.error().Msg;
+  uint32_t y = f->Outputs[0].Net;
+  EXPECT_EQ(f->Driver[y], kBus);
+  std::vector<uint32_t> drivers;
+  for (const Flat::BusDriver& b : f->Buses) {
+    EXPECT_EQ(b.Net, y);
+    drivers.push_back(b.Leaf);
+  }
+  EXPECT_EQ(drivers, (std::vector<uint32_t>{0, 1, 2}));
+}
+
 TEST(FlatTest, Errors) {
   struct tc {
     const char* name;
@@ -116,13 +170,24 @@ TEST(FlatTest, Errors) {
     const char* want;
   };
   const tc cases[] = {
-      {"unknown cell", "module top (a); input a; NOPE u (.A(a)); endmodule\n",
-       "instance u: NOPE is neither a library cell nor a module"},
+      {"unknown cell connected by position", "module top (a); input a; NOPE u (a); endmodule\n",
+       "instance u: NOPE is neither a library cell nor a module, and its pins are connected by position; load a "
+       "library or a module that describes it"},
+      {"a bus too wide", "module top (a); input [0:1048576] a; endmodule\n",
+       "a is 1048577 bits wide, more than the 1048576 bits of a bus that verify models"},
+      {"a select too wide", "module top (a); input a; wire [3:0] w; BUF u (.A(w[2000000:0])); endmodule\n",
+       "instance u pin A: the select in \"w[2000000:0]\" is wider than the 1048576 bits of a bus that verify models"},
       {"unknown pin", "module top (a); input a; BUF u (.Q(a)); endmodule\n", "instance u: cell BUF has no pin Q"},
       {"bus on a pin", "module top (a); input [1:0] a; BUF u (.A(a)); endmodule\n",
        "instance u pin A: \"a\" is 2 bits wide"},
       {"two drivers", "module top (a, y); input a; output y; BUF u1 (.A(a), .Z(y)); BUF u2 (.A(a), .Z(y)); endmodule\n",
        "net y has two drivers: u1.Z and u2.Z"},
+      {"a three-state driver beside another", "module top (a, y); input a; output y; TBUF u1 (.A(a), .EN(a), .Z(y)); "
+       "BUF u2 (.A(a), .Z(y)); endmodule\n",
+       "net y has two drivers: u1.Z and u2.Z"},
+      {"a driver beside a bus", "module top (a, y); input a; output y; TBUF u1 (.A(a), .EN(a), .Z(y)); "
+       "TBUF u2 (.A(a), .EN(a), .Z(y)); BUF u3 (.A(a), .Z(y)); endmodule\n",
+       "net y has three-state drivers and also u3.Z"},
       {"x constant", "module top (y); output y; BUF u (.A(1'bx), .Z(y)); endmodule\n",
        "instance u pin A: the constant \"1'bx\" has x or z bits"},
       {"tied both ways", "module top (y); output y; assign y = 1'b0; assign y = 1'b1; endmodule\n",

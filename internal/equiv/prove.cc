@@ -1,5 +1,5 @@
-// The proof: registers matched, clocks traced to their roots, candidate pairs split by simulation
-// and the rest settled by the SAT solver.
+// The proof: registers matched, clocks traced to their roots, both netlists built into one
+// and-inverter graph whose structural hashing settles most points, and the SAT solver the rest.
 #include "internal/equiv/prove.h"
 
 #include <algorithm>
@@ -23,8 +23,11 @@ using tarsil::text::Errorf;
 using tarsil::text::Format;
 using tarsil::text::Result;
 
+// kUnset marks a net whose literal is not built yet. No literal reaches it:
+// the graph would need 2^31 nodes first.
 constexpr Lit kUnset = 0xFFFFFFFFu;
 constexpr size_t kMaxListed = 20;
+constexpr std::string_view kNotProvable = "not provable: ";
 
 using tarsil::mem::NameIndex;
 using tarsil::mem::NamedIndex;
@@ -38,6 +41,10 @@ struct side {
   std::vector<Lit> state;     // per leaf: the state of a register or latch
   std::vector<uint32_t> seq;  // leaves that are registers or latches
   std::vector<std::string> seqPath;
+  std::unordered_map<uint32_t, uint32_t> inPort;  // net of a top input: its first port
+  std::vector<uint32_t> usedGates;                // clock gates whose output is read as a value
+  size_t openPins = 0;                            // unconnected input pins
+  std::vector<uint32_t> cuts;                     // nets where a loop was cut
 };
 
 // origin says what an input of the graph stands for, for counterexamples:
@@ -87,6 +94,9 @@ class prover {
     if (auto st = compareRegisters(); !st) return std::unexpected(st.error());
     if (auto st = comparePorts(); !st) return std::unexpected(st.error());
     if (auto st = compareBlackBoxes(); !st) return std::unexpected(st.error());
+    if (auto st = compareLoops(); !st) return std::unexpected(st.error());
+    out_.OpenPins[0] = sides_[0].openPins;
+    out_.OpenPins[1] = sides_[1].openPins;
     return std::move(out_);
   }
 
@@ -95,13 +105,23 @@ class prover {
   // whose sequential behaviour the proof cannot read.
   tarsil::text::Status collect(side& s) {
     for (uint32_t l = 0; l < s.f.Leaves.size(); ++l) {
-      const Model& m = models_.Of(*s.f.Leaves[l].Cell);
+      const Flat::Leaf& leaf = s.f.Leaves[l];
+      const Model& m = models_.Of(*leaf.Cell);
       if (m.K == Kind::kBroken) return Errorf("%s: instance %s: %s", s.label, s.f.Path(l), m.Why);
       if (m.K == Kind::kFlop || m.K == Kind::kLatch) {
         s.seq.push_back(l);
         s.seqPath.push_back(s.f.Path(l));
       }
+      // Open test pins of clock gates read 0 and are not counted.
+      for (size_t k = 0; k < leaf.Cell->Pins.size(); ++k) {
+        if (s.f.Slots[leaf.First + k] != kNoNet || leaf.Cell->Pins[k].Direction != "input") continue;
+        if (m.K == Kind::kGate && std::find(m.GTest.begin(), m.GTest.end(), static_cast<int>(k)) != m.GTest.end()) {
+          continue;
+        }
+        ++s.openPins;
+      }
     }
+    for (uint32_t i = 0; i < s.f.Inputs.size(); ++i) s.inPort.emplace(s.f.Inputs[i].Net, i);
     return {};
   }
 
@@ -113,14 +133,62 @@ class prover {
     return l;
   }
 
-  Lit namedInput(std::string name) {
-    auto it = named_.find(name);
+  // namedInput is the free variable of key, one per key across both sides;
+  // shown is its name in counterexamples. A key starts with what the variable
+  // stands for, so that a port, an undriven net, an open pin and a black-box
+  // output never share one by sharing a name.
+  Lit namedInput(std::string key, std::string shown) {
+    auto it = named_.find(key);
     if (it != named_.end()) return it->second;
     Lit l = g_.Input();
     origins_.push_back(origin{NodeOf(l), 0, false, static_cast<uint32_t>(names_.size())});
-    names_.push_back(name);
-    named_.emplace(std::move(name), l);
+    names_.push_back(std::move(shown));
+    named_.emplace(std::move(key), l);
     return l;
+  }
+
+  // freeNet is the variable of a net without a driver in the netlist: a top
+  // input by its port name, any other net as undriven.
+  Lit freeNet(side& s, uint32_t net) {
+    if (s.f.Driver[net] == kPrimaryInput) {
+      const std::string& port = s.f.Inputs[s.inPort.at(net)].Name;
+      return namedInput("i:" + port, port);
+    }
+    std::string name = s.f.NetPath(net);
+    return namedInput("u:" + name, name + " (undriven)");
+  }
+
+  // busLit is the value of a net driven by several three-state outputs: a
+  // variable named by the set of its drivers, whose data and enables are
+  // compared as black-box inputs. The same drivers give the same value.
+  Lit busLit(side& s, uint32_t net) {
+    auto at = std::lower_bound(s.f.Buses.begin(), s.f.Buses.end(), net,
+                               [](const Flat::BusDriver& b, uint32_t n) { return b.Net < n; });
+    std::vector<std::string> drivers;
+    for (; at != s.f.Buses.end() && at->Net == net; ++at) {
+      drivers.push_back(s.f.Path(at->Leaf) + "/" + s.f.Leaves[at->Leaf].Cell->Pins[at->Pin].Name);
+    }
+    std::sort(drivers.begin(), drivers.end());
+    std::string key = "t:";
+    for (const std::string& d : drivers) key += d + " ";
+    return namedInput(std::move(key), s.f.NetPath(net) + " (three-state)");
+  }
+
+  // openLit is the value of an unconnected input pin: a variable of its
+  // own, so that a pin left open matches only a pin left open. The test pin
+  // of a clock gate reads 0, as gen reads it when it plans the gate away.
+  Lit openLit(side& s, uint32_t leaf, uint16_t pin) {
+    const Model& m = modelOf(s, leaf);
+    if (m.K == Kind::kGate && std::find(m.GTest.begin(), m.GTest.end(), pin) != m.GTest.end()) return kFalse;
+    std::string p = s.f.Path(leaf) + "/" + s.f.Leaves[leaf].Cell->Pins[pin].Name;
+    return namedInput("o:" + p, p + " (open)");
+  }
+
+  // outLit is the variable of an output whose value the proof does not
+  // model: a black box's, or a clock gate's read as a value.
+  Lit outLit(side& s, uint32_t leaf, size_t pin) {
+    std::string p = s.f.Path(leaf) + "/" + s.f.Leaves[leaf].Cell->Pins[pin].Name;
+    return namedInput("b:" + p, p);
   }
 
   // polarity is 0 when a sequential cell's output pin gives its state, 1
@@ -215,8 +283,9 @@ class prover {
 
   // netLit builds the function of a net, walking its fan-in cone without
   // recursion; a net met again while its own inputs are being built is a
-  // combinational loop.
-  Result<Lit> netLit(side& s, uint32_t net) {
+  // combinational loop. With cut, the loop is cut there: the net becomes a
+  // variable of its own, and compareLoops compares what drives it.
+  Result<Lit> netLit(side& s, uint32_t net, bool cut = false) {
     if (net == kNoNet) return kFalse;
     if (s.lit[net] != kUnset) return s.lit[net];
     std::vector<frame>& st = stack_;
@@ -234,21 +303,24 @@ class prover {
         continue;
       }
       uint32_t d = s.f.Driver[n];
-      if (d == kNoDriver) {
-        s.lit[n] = namedInput(s.f.NetPath(n));
+      if (d == kNoDriver || d == kPrimaryInput) {
+        s.lit[n] = freeNet(s, n);
         continue;
       }
-      if (d == kPrimaryInput) {
-        s.lit[n] = namedInput(s.f.NetPath(n));
+      if (d == kBus) {
+        s.lit[n] = busLit(s, n);
         continue;
       }
+      // Every sentinel of Driver (kNoDriver, kPrimaryInput, kBus) is handled
+      // above: they lie above any leaf index, so d is a leaf from here on.
       uint32_t leaf = d;
       const Flat::Leaf& l = s.f.Leaves[leaf];
       const Model& m = modelOf(s, leaf);
       size_t pin = s.f.DriverPin[n];
       bool logic = (m.K == Kind::kComb || m.K == Kind::kFlop || m.K == Kind::kLatch) && !m.Out[pin].Empty();
       if (!logic) {
-        s.lit[n] = namedInput(s.f.Path(leaf) + "/" + l.Cell->Pins[pin].Name);
+        if (m.K == Kind::kGate) s.usedGates.push_back(leaf);
+        s.lit[n] = outLit(s, leaf, pin);
         continue;
       }
       if (!st[top].expanded) {
@@ -257,7 +329,13 @@ class prover {
         for (uint16_t p : m.OutPins[pin]) {
           uint32_t in = s.f.Slots[l.First + p];
           if (in == kNoNet || s.lit[in] != kUnset) continue;
-          if (s.mark[in] == 1) return loopError(s, in);
+          if (s.mark[in] == 1) {
+            if (!cut) return loopError(s, in);
+            std::string name = s.f.NetPath(in);
+            s.lit[in] = namedInput("l:" + name, name + " (loop)");
+            s.cuts.push_back(in);
+            continue;
+          }
           st.push_back({in, false});
         }
         continue;
@@ -267,7 +345,7 @@ class prover {
           g_, m.Out[pin],
           [&](uint16_t p) {
             uint32_t in = s.f.Slots[l.First + p];
-            return in == kNoNet ? kFalse : s.lit[in];
+            return in == kNoNet ? openLit(s, leaf, p) : s.lit[in];
           },
           state);
       s.mark[n] = 2;
@@ -292,9 +370,11 @@ class prover {
     return Errorf("%s: combinational loop through the nets %s", s.label, list);
   }
 
-  // pinLit is the function of a leaf pin's net; an unconnected input reads 0.
+  // pinLit is the function of a leaf pin's net, or of the open pin.
   Result<Lit> pinLit(side& s, uint32_t leaf, size_t pin) {
-    return netLit(s, s.f.Slots[s.f.Leaves[leaf].First + pin]);
+    uint32_t n = s.f.Slots[s.f.Leaves[leaf].First + pin];
+    if (n == kNoNet) return openLit(s, leaf, static_cast<uint16_t>(pin));
+    return netLit(s, n);
   }
 
   Result<Lit> fnLit(side& s, uint32_t leaf, const Fn& f, Lit state) {
@@ -306,7 +386,7 @@ class prover {
         g_, f,
         [&](uint16_t p) {
           uint32_t in = s.f.Slots[l.First + p];
-          return in == kNoNet ? kFalse : s.lit[in];
+          return in == kNoNet ? openLit(s, leaf, p) : s.lit[in];
         },
         state);
   }
@@ -330,7 +410,8 @@ class prover {
         t.problem = Format("its clock net %s has no driver, so nothing clocks it", s.f.NetPath(net));
         break;
       }
-      if (d == kPrimaryInput) break;
+      if (d == kPrimaryInput || d == kBus) break;
+      // The sentinels of Driver are all handled above; d is a leaf.
       uint32_t l = d;
       const Flat::Leaf& dl = s.f.Leaves[l];
       const Model& dm = modelOf(s, l);
@@ -374,6 +455,28 @@ class prover {
       break;
     }
     return t;
+  }
+
+  // sameGates says whether two traces pass the same clock gates, by path
+  // and cell, in the same phase, with the same enables.
+  Result<bool> sameGates(const trace& gt, const trace& rt, std::string& cex, bool& solved) {
+    side& g = sides_[0];
+    side& r = sides_[1];
+    if (gt.gates.size() != rt.gates.size()) return false;
+    for (size_t k = 0; k < gt.gates.size(); ++k) {
+      const gateHit& a = gt.gates[k];
+      const gateHit& b = rt.gates[k];
+      if (a.fallingAtClock != b.fallingAtClock || g.f.Leaves[a.leaf].Cell != r.f.Leaves[b.leaf].Cell ||
+          g.f.Path(a.leaf) != r.f.Path(b.leaf)) {
+        return false;
+      }
+      auto ea = fnLit(g, a.leaf, modelOf(g, a.leaf).GEnable, kFalse);
+      if (!ea) return std::unexpected(ea.error());
+      auto eb = fnLit(r, b.leaf, modelOf(r, b.leaf).GEnable, kFalse);
+      if (!eb) return std::unexpected(eb.error());
+      if (!check(*ea, *eb, cex, solved)) return false;
+    }
+    return (gt.root == kNoNet) == (rt.root == kNoNet);
   }
 
   Result<Lit> enableOf(side& s, const trace& t) {
@@ -479,6 +582,13 @@ class prover {
     return sides_[it->side].f.Path(it->idx);
   }
 
+  // litValue is a literal's value in the solver's last model; both sides
+  // of a check are encoded before it runs.
+  int litValue(Lit l) {
+    bool v = NodeOf(l) == 0 ? false : solver_.val(static_cast<int>(NodeOf(l)) + 1) > 0;
+    return (v != IsNeg(l)) ? 1 : 0;
+  }
+
   std::string counterexample(Lit a, Lit b) {
     if (seen_.size() < g_.Nodes()) seen_.resize(g_.Nodes(), 0);
     ++stamp_;
@@ -504,7 +614,19 @@ class prover {
     for (size_t k = 0; k < vals.size() && k < kMaxListed; ++k) out += Format(" %s=%d", vals[k].first, vals[k].second);
     if (vals.size() > kMaxListed) out += Format(" (and %d more)", vals.size() - kMaxListed);
     if (vals.empty()) out += " (none: the two sides differ for every input)";
+    lastCex_.Golden = litValue(a);
+    lastCex_.Revised = litValue(b);
+    out += Format(" -> golden=%d, revised=%d", lastCex_.Golden, lastCex_.Revised);
+    lastCex_.Values = std::move(vals);
+    lastCexText_ = out;
     return out;
+  }
+
+  // withCex gives f the counterexample of the last check that failed, when
+  // its text ends with it.
+  Failure withCex(Failure f) {
+    if (!lastCexText_.empty() && f.What.ends_with(lastCexText_)) f.Cex = lastCex_;
+    return f;
   }
 
   // pointState records how one point ended.
@@ -534,9 +656,9 @@ class prover {
       const std::string& name = g.seqPath[mp.g];
       ++out_.Registers;
       pointState pt;
-      auto fail = [&](std::string what) {
+      auto fail = [&](std::string what, bool unprovable = false) {
         pt.failed = true;
-        fails.push_back({name, Failure{"register " + name, std::move(what)}});
+        fails.push_back({name, withCex(Failure{"register " + name, std::move(what), unprovable})});
       };
       if (gm.K != rm.K) {
         fail(gm.K == Kind::kLatch ? "a latch in the golden netlist, a register in the revised one"
@@ -566,32 +688,66 @@ class prover {
       if (!gt) return std::unexpected(gt.error());
       auto rt = traceClock(r, rl, rm);
       if (!rt) return std::unexpected(rt.error());
-      if (!gt->problem.empty() || !rt->problem.empty()) {
-        fail(!gt->problem.empty() ? "golden: " + gt->problem : "revised: " + rt->problem);
+      // A clock the proof cannot model (undriven, looping, a gate latching
+      // in the capture phase) is still the same clock when both sides have
+      // it the same way: the same gates with the same enables on the same
+      // root. The register then captures at the same moments on both
+      // sides, so its next state is compared as it is, not behind the
+      // enables.
+      const bool same = !gt->problem.empty() && gt->problem == rt->problem;
+      if (!same && (!gt->problem.empty() || !rt->problem.empty())) {
+        const std::string& why = !gt->problem.empty() ? gt->problem : rt->problem;
+        fail((!gt->problem.empty() ? "golden: " : "revised: ") + why, why.starts_with(kNotProvable));
         finish(pt);
         continue;
       }
-      const std::string& groot = rootPath(0, gt->root);
-      const std::string& rroot = rootPath(1, rt->root);
-      if (groot != rroot) {
-        fail(Format("clock root differs: %s in the golden netlist, %s in the revised one", groot, rroot));
-        finish(pt);
-        continue;
+      if (same) {
+        auto ok = sameGates(*gt, *rt, cex, pt.solved);
+        if (!ok) return std::unexpected(ok.error());
+        if (!*ok) {
+          std::string_view why = gt->problem;
+          if (why.starts_with(kNotProvable)) why.remove_prefix(kNotProvable.size());
+          fail(Format("%s%s, and the two netlists do not clock it the same way", kNotProvable, why), true);
+          finish(pt);
+          continue;
+        }
       }
-      if (gt->falling != rt->falling) {
-        fail(Format("clock edge differs: %s of %s in the golden netlist, %s in the revised one",
-                    gt->falling ? "falling" : "rising", groot, rt->falling ? "falling" : "rising"));
-        finish(pt);
-        continue;
+      // Where the trace stops, at a port or at logic that is not a buffer or
+      // a clock gate, the clock is compared by what drives it: the function
+      // of the root net, not its name.
+      if (gt->root != kNoNet) {
+        const std::string& groot = rootPath(0, gt->root);
+        const std::string& rroot = rootPath(1, rt->root);
+        auto gc = netLit(g, gt->root, true), rc = netLit(r, rt->root, true);
+        if (!gc) return std::unexpected(gc.error());
+        if (!rc) return std::unexpected(rc.error());
+        if (!check(*gc, *rc, cex, pt.solved)) {
+          if (groot != rroot) {
+            fail(Format("clock root differs: %s in the golden netlist, %s in the revised one", groot, rroot));
+          } else {
+            fail(Format("clock differs: the function of %s; %s", groot, cex));
+          }
+          finish(pt);
+          continue;
+        }
+        if (gt->falling != rt->falling) {
+          fail(Format("clock edge differs: %s of %s in the golden netlist, %s in the revised one",
+                      gt->falling ? "falling" : "rising", groot, rt->falling ? "falling" : "rising"));
+          finish(pt);
+          continue;
+        }
       }
-      auto ge = enableOf(g, *gt), re = enableOf(r, *rt);
-      if (!ge) return std::unexpected(ge.error());
-      if (!re) return std::unexpected(re.error());
       auto gn = fnLit(g, gl, gm.Next, gs), rn = fnLit(r, rl, rm.Next, rs);
       if (!gn) return std::unexpected(gn.error());
       if (!rn) return std::unexpected(rn.error());
-      Lit gv = g_.Mux(*ge, *gn, gs);
-      Lit rv = NotIf(g_.Mux(*re, *rn, rs), mp.inverted);
+      Lit gv = *gn, rv = NotIf(*rn, mp.inverted);
+      if (!same) {
+        auto ge = enableOf(g, *gt), re = enableOf(r, *rt);
+        if (!ge) return std::unexpected(ge.error());
+        if (!re) return std::unexpected(re.error());
+        gv = g_.Mux(*ge, *gn, gs);
+        rv = NotIf(g_.Mux(*re, *rn, rs), mp.inverted);
+      }
       if (!check(gv, rv, cex, pt.solved)) {
         fail("next state differs; " + cex);
         finish(pt);
@@ -631,6 +787,8 @@ class prover {
     return {};
   }
 
+  static bool undriven(const side& s, uint32_t net) { return net > kConst1 && s.f.Driver[net] == kNoDriver; }
+
   tarsil::text::Status comparePorts() {
     side& g = sides_[0];
     side& r = sides_[1];
@@ -652,6 +810,12 @@ class prover {
         continue;
       }
       ++out_.Outputs;
+      bool gu = undriven(g, p.Net), ru = undriven(r, it->Index);
+      if (gu != ru) {
+        out_.Failures.push_back(Failure{point, Format("undriven in the %s netlist", gu ? "golden" : "revised")});
+        ++out_.Points;
+        continue;
+      }
       auto a = netLit(g, p.Net);
       if (!a) return std::unexpected(a.error());
       auto b = netLit(r, it->Index);
@@ -660,7 +824,7 @@ class prover {
       std::string cex;
       if (!check(*a, *b, cex, pt.solved)) {
         pt.failed = true;
-        out_.Failures.push_back(Failure{point, "function differs; " + cex});
+        out_.Failures.push_back(withCex(Failure{point, "function differs; " + cex}));
       }
       finish(pt);
     }
@@ -682,22 +846,64 @@ class prover {
     return {};
   }
 
-  // blackBoxes lists a side's cells without a usable function, by path.
-  std::vector<std::pair<std::string, uint32_t>> blackBoxes(side& s) {
+  // blackBoxes lists a side's cells without a usable function, by path;
+  // with gates, only the clock gates at the paths it names.
+  std::vector<std::pair<std::string, uint32_t>> blackBoxes(side& s, const std::vector<std::string>* gates) {
     std::vector<std::pair<std::string, uint32_t>> out;
     for (uint32_t l = 0; l < s.f.Leaves.size(); ++l) {
       Kind k = modelOf(s, l).K;
-      if (k == Kind::kBlackBox || k == Kind::kBadGate) out.emplace_back(s.f.Path(l), l);
+      if (gates == nullptr ? k == Kind::kBlackBox || k == Kind::kBadGate : k == Kind::kGate) {
+        std::string p = s.f.Path(l);
+        if (gates == nullptr || std::binary_search(gates->begin(), gates->end(), p)) out.emplace_back(std::move(p), l);
+      }
     }
     std::sort(out.begin(), out.end());
     return out;
   }
 
+  // usedGatePaths takes the clock gates that either side has read as a
+  // value since the last call, by path, leaving out those in done.
+  std::vector<std::string> usedGatePaths(std::vector<std::string>& done) {
+    std::vector<std::string> out;
+    for (side& s : sides_) {
+      for (uint32_t l : s.usedGates) out.push_back(s.f.Path(l));
+      s.usedGates.clear();
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    std::erase_if(out, [&](const std::string& p) { return std::binary_search(done.begin(), done.end(), p); });
+    done.insert(done.end(), out.begin(), out.end());
+    std::sort(done.begin(), done.end());
+    return out;
+  }
+
+  // compareBlackBoxes compares the cells whose outputs are free variables,
+  // matched by path: the cell, the pin set and each input's function. A
+  // clock gate whose output is read as data, not as a clock, is one of
+  // them; reading the inputs of one box may reach such a gate, so the gates
+  // are taken in rounds until none is new.
   tarsil::text::Status compareBlackBoxes() {
     side& g = sides_[0];
     side& r = sides_[1];
-    auto gb = blackBoxes(g), rb = blackBoxes(r);
     std::vector<std::pair<std::string, Failure>> fails;
+    std::vector<std::string> done;
+    auto gb = blackBoxes(g, nullptr), rb = blackBoxes(r, nullptr);
+    for (;;) {
+      if (auto st = compareBoxes(gb, rb, fails); !st) return st;
+      std::vector<std::string> more = usedGatePaths(done);
+      if (more.empty()) break;
+      gb = blackBoxes(g, &more);
+      rb = blackBoxes(r, &more);
+    }
+    for (auto& f : fails) out_.Failures.push_back(std::move(f.second));
+    return {};
+  }
+
+  tarsil::text::Status compareBoxes(const std::vector<std::pair<std::string, uint32_t>>& gb,
+                                    const std::vector<std::pair<std::string, uint32_t>>& rb,
+                                    std::vector<std::pair<std::string, Failure>>& fails) {
+    side& g = sides_[0];
+    side& r = sides_[1];
     size_t i = 0, j = 0;
     while (i < gb.size() || j < rb.size()) {
       if (j == rb.size() || (i < gb.size() && gb[i].first < rb[j].first)) {
@@ -712,35 +918,111 @@ class prover {
         ++j;
         continue;
       }
+      const std::string& path = gb[i].first;
       uint32_t gl = gb[i].second, rl = rb[j].second;
+      ++i;
+      ++j;
       const liberty::Cell& gc = *g.f.Leaves[gl].Cell;
       const liberty::Cell& rc = *r.f.Leaves[rl].Cell;
+      if (std::string what = boxDifference(gc, rc); !what.empty()) {
+        fails.push_back({path, Failure{"black box " + path, std::move(what)}});
+        ++out_.Points;
+        continue;
+      }
       for (size_t k = 0; k < gc.Pins.size(); ++k) {
         const liberty::Pin& p = gc.Pins[k];
         if (p.Direction != "input") continue;
-        int rk = PinIndex(rc, p.Name);
-        std::string point = Format("black box input %s/%s", gb[i].first, p.Name);
         auto a = pinLit(g, gl, k);
         if (!a) return std::unexpected(a.error());
-        Lit b = kFalse;
-        if (rk >= 0) {
-          auto x = pinLit(r, rl, static_cast<size_t>(rk));
-          if (!x) return std::unexpected(x.error());
-          b = *x;
-        }
+        auto b = pinLit(r, rl, static_cast<size_t>(PinIndex(rc, p.Name)));
+        if (!b) return std::unexpected(b.error());
         pointState pt;
         std::string cex;
-        if (!check(*a, b, cex, pt.solved)) {
+        if (!check(*a, *b, cex, pt.solved)) {
           pt.failed = true;
-          fails.push_back({gb[i].first, Failure{point, "function differs; " + cex}});
+          fails.push_back(
+              {path, withCex(Failure{Format("black box input %s/%s", path, p.Name), "function differs; " + cex})});
         }
         finish(pt);
       }
+    }
+    return {};
+  }
+
+  // boxDifference says how two cells at one path differ as black boxes: in
+  // name or in their pins and directions; empty when they do not.
+  static std::string boxDifference(const liberty::Cell& gc, const liberty::Cell& rc) {
+    if (gc.Name != rc.Name) return Format("cell %s in the golden netlist, %s in the revised one", gc.Name, rc.Name);
+    for (const liberty::Pin& p : gc.Pins) {
+      const liberty::Pin* q = rc.Pin(p.Name);
+      if (q == nullptr) return Format("pin %s only in the golden netlist", p.Name);
+      if (q->Direction != p.Direction) {
+        return Format("pin %s is an %s in the golden netlist, an %s in the revised one", p.Name, p.Direction,
+                      q->Direction);
+      }
+    }
+    for (const liberty::Pin& q : rc.Pins) {
+      if (gc.Pin(q.Name) == nullptr) return Format("pin %s only in the revised netlist", q.Name);
+    }
+    return {};
+  }
+
+  // compareLoops compares the loops cut while building clocks: the same
+  // nets must be cut on both sides, and what drives each, as a function of
+  // the cut nets, must agree. Then both netlists settle the same way.
+  tarsil::text::Status compareLoops() {
+    std::vector<std::pair<std::string, uint32_t>> cut[2];
+    for (int k = 0; k < 2; ++k) {
+      for (uint32_t n : sides_[k].cuts) cut[k].emplace_back(sides_[k].f.NetPath(n), n);
+      std::sort(cut[k].begin(), cut[k].end());
+    }
+    auto fail = [&](const std::string& net, std::string what) {
+      out_.Failures.push_back(Failure{"loop " + net, Format("%s%s", kNotProvable, what), true});
+      ++out_.Points;
+    };
+    size_t i = 0, j = 0;
+    while (i < cut[0].size() || j < cut[1].size()) {
+      if (j == cut[1].size() || (i < cut[0].size() && cut[0][i].first < cut[1][j].first)) {
+        fail(cut[0][i].first, "a combinational loop through it only in the golden netlist");
+        ++i;
+        continue;
+      }
+      if (i == cut[0].size() || cut[1][j].first < cut[0][i].first) {
+        fail(cut[1][j].first, "a combinational loop through it only in the revised netlist");
+        ++j;
+        continue;
+      }
+      auto a = driverLit(sides_[0], cut[0][i].second);
+      if (!a) return std::unexpected(a.error());
+      auto b = driverLit(sides_[1], cut[1][j].second);
+      if (!b) return std::unexpected(b.error());
+      pointState pt;
+      std::string cex;
+      if (!check(*a, *b, cex, pt.solved)) {
+        pt.failed = true;
+        out_.Failures.push_back(
+            withCex(Failure{"loop " + cut[0][i].first, Format("%sthe loop through it differs; %s", kNotProvable, cex),
+                            true}));
+      }
+      finish(pt);
       ++i;
       ++j;
     }
-    for (auto& f : fails) out_.Failures.push_back(std::move(f.second));
     return {};
+  }
+
+  // driverLit is the function of a cut net's driver over its inputs.
+  Result<Lit> driverLit(side& s, uint32_t net) {
+    // Only a net whose driver is a logic cell is ever cut, so this is a leaf.
+    uint32_t leaf = s.f.Driver[net];
+    const Model& m = modelOf(s, leaf);
+    const Fn& f = m.Out[s.f.DriverPin[net]];
+    for (uint16_t p : f.Pins()) {
+      uint32_t in = s.f.Slots[s.f.Leaves[leaf].First + p];
+      if (in == kNoNet) continue;
+      if (auto r = netLit(s, in, true); !r) return r;
+    }
+    return fnLit(s, leaf, f, s.state[leaf] == kUnset ? kFalse : s.state[leaf]);
   }
 
   struct matched {
@@ -755,7 +1037,9 @@ class prover {
   Aig g_;
   CaDiCaL::Solver solver_;
   side sides_[2];
-  std::vector<origin> origins_;  // by node, ascending
+  // origins_ is ascending by node, which inputName's binary search needs:
+  // each input is made by Input(), which appends, and recorded at once.
+  std::vector<origin> origins_;
   std::vector<std::string> names_;
   std::unordered_map<std::string, Lit> named_;
   std::vector<matched> pairs_;
@@ -763,6 +1047,8 @@ class prover {
   std::vector<uint8_t> enc_;
   std::vector<uint32_t> seen_;
   uint32_t stamp_ = 0;
+  Counterexample lastCex_;
+  std::string lastCexText_;
   std::vector<uint32_t> work_;
   Outcome out_;
   // The walk of netLit; kept so that its storage is reused.

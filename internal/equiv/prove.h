@@ -2,14 +2,18 @@
 #define INTERNAL_EQUIV_PROVE_H_
 
 // The equivalence proof of two netlists of one design: registers matched by
-// instance path (or by the net their output drives), clocks traced to their
-// roots through buffers, inverters and clock gates, and every next state,
-// asynchronous set and clear, primary output and black-box input compared
-// as functions of the inputs, the register states and the black-box outputs.
+// instance path (or by the net their output drives), clocks traced through
+// buffers, inverters and clock gates to a root whose function is compared,
+// and every next state, asynchronous set and clear, primary output and
+// black-box input compared as functions of the inputs (by port), the
+// register states, the black-box outputs, undriven nets and open input pins,
+// each a variable of its own. Black boxes must be the same cell with the same
+// pins at the same path.
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "internal/equiv/flat.h"
@@ -22,9 +26,20 @@ namespace equiv {
 // Failure is one point that does not hold: Point names it ("register r3",
 // "output dout[2]"), What says what differs, with a counterexample when the
 // solver found one.
+// Counterexample is an assignment under which a point differs: the inputs,
+// register states and free nets of the point's cone, by name, and the
+// value of the point on each side under it.
+struct Counterexample {
+  std::vector<std::pair<std::string, int>> Values{};
+  int Golden = -1;  // -1: no counterexample
+  int Revised = -1;
+};
+
 struct Failure {
   std::string Point;
   std::string What;
+  bool Unprovable = false;  // the proof could not decide; What starts "not provable: "
+  Counterexample Cex{};     // when the solver found one; What ends with it as text
 };
 
 // GatedRegister is a register that the revised netlist clocks through fewer
@@ -35,7 +50,8 @@ struct GatedRegister {
 };
 
 // Outcome is what the proof found. Failures are in point order: registers
-// by name, then outputs in port order, then black-box inputs by name.
+// by name, then outputs in port order, then black-box inputs by name, then
+// the combinational loops of clocks by net.
 struct Outcome {
   size_t Registers = 0;  // matched registers and latches
   size_t DataGated = 0;
@@ -43,6 +59,7 @@ struct Outcome {
   size_t Points = 0;
   size_t ByStructure = 0;
   size_t BySolver = 0;
+  size_t OpenPins[2] = {0, 0};  // unconnected input pins, golden and revised
   std::vector<Failure> Failures;
   std::vector<GatedRegister> Gated;  // by register name, when asked for
 };

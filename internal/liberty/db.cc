@@ -2,10 +2,12 @@
 #include "internal/liberty/db.h"
 
 #include <atomic>
+#include <charconv>
 #include <utility>
 
 #include "tarsil/liberty/cell.h"
 #include "tarsil/text/format.h"
+#include "tarsil/text/strings.h"
 
 namespace liberty {
 
@@ -13,7 +15,7 @@ namespace {
 
 namespace tl = tarsil::liberty;
 
-// Groups that hold timing, power, test and bus data that nothing downstream
+// Groups that hold timing, power and test data that nothing downstream
 // reads; skipping them keeps the tables of large libraries out of memory.
 // Supply pins (pg_pin) are read: the netlists of place-and-route tools
 // connect them.
@@ -24,12 +26,53 @@ const tl::Options& loadOptions() {
       "rise_power", "fall_power", "lu_table_template", "power_lut_template",
       "normalized_driver_waveform", "output_voltage", "input_voltage",
       "operating_conditions", "wire_load", "wire_load_table", "wire_load_selection",
-      "test_cell", "bundle", "bus",
+      "test_cell",
   }};
   return opts;
 }
 
-liberty::Cell convertCell(const tl::Cell& view) {
+// typeRange reads the bit_from and bit_to of the type group named name,
+// looked up in the cell, then in the library.
+bool typeRange(const tl::Group* cell, const tl::Group* lib, std::string_view name, int& from, int& to) {
+  for (const tl::Group* scope : {cell, lib}) {
+    if (scope == nullptr) continue;
+    for (const tl::Group* t : scope->GroupsOf("type")) {
+      if (t->Args.empty() || t->Args[0] != name) continue;
+      std::string_view a = tarsil::text::TrimSpace(t->Str("bit_from"));
+      std::string_view b = tarsil::text::TrimSpace(t->Str("bit_to"));
+      auto ra = std::from_chars(a.data(), a.data() + a.size(), from);
+      auto rb = std::from_chars(b.data(), b.data() + b.size(), to);
+      return ra.ec == std::errc() && rb.ec == std::errc() && (from > to ? from - to : to - from) < 65536;
+    }
+  }
+  return false;
+}
+
+// busPins adds the bits of the cell's bus groups, as pins "A[7]" .. "A[0]"
+// in the order of the type's bit_from to bit_to, and the members of its
+// bundle groups, each with the direction of its group. A bus whose type
+// cannot be read is left out. Macros describe their ports this way; the
+// pins carry no function.
+void busPins(const tl::Group* cell, const tl::Group* lib, std::vector<liberty::Pin>& out) {
+  for (const tl::Group* b : cell->GroupsOf("bus")) {
+    int from = 0, to = 0;
+    if (b->Args.empty() || !typeRange(cell, lib, tarsil::text::TrimSpace(b->Str("bus_type")), from, to)) continue;
+    std::string dir = tarsil::text::ToLower(tarsil::text::TrimSpace(b->Str("direction")));
+    for (int k = from;; k += from > to ? -1 : 1) {
+      out.push_back(liberty::Pin{.Name = tarsil::text::Format("%s[%d]", b->Args[0], k), .Direction = dir});
+      if (k == to) break;
+    }
+  }
+  for (const tl::Group* b : cell->GroupsOf("bundle")) {
+    std::string dir = tarsil::text::ToLower(tarsil::text::TrimSpace(b->Str("direction")));
+    for (const tl::Attr& a : b->Attrs) {
+      if (!tarsil::text::EqualFold(a.Name, "members")) continue;
+      for (const std::string& m : a.Args) out.push_back(liberty::Pin{.Name = m, .Direction = dir});
+    }
+  }
+}
+
+liberty::Cell convertCell(const tl::Cell& view, const tl::Group* lib) {
   liberty::Cell c;
   c.Name = view.Name;
   c.Footprint = view.Footprint();
@@ -52,6 +95,7 @@ liberty::Cell convertCell(const tl::Cell& view) {
     });
   }
   if (view.G != nullptr) {
+    busPins(view.G, lib, c.Pins);
     for (const tl::Group* g : view.G->GroupsOf("pg_pin")) {
       c.PGPins.push_back(liberty::PGPin{.Name = g->Args.empty() ? std::string() : g->Args[0],
                                         .Type = std::string(g->Str("pg_type"))});
@@ -69,6 +113,9 @@ liberty::Cell convertCell(const tl::Cell& view) {
   }
   if (auto latch = view.Latch()) {
     c.Latch = liberty::Latch{.DataIn = std::string(latch->DataIn), .Enable = std::string(latch->Enable)};
+    const auto& args = latch->G->Args;
+    if (args.size() >= 1 && !args[0].empty()) c.Latch->Var1 = args[0];
+    if (args.size() >= 2 && !args[1].empty()) c.Latch->Var2 = args[1];
   }
   if (auto st = view.StateTable()) {
     liberty::StateTable s;
@@ -122,9 +169,11 @@ tarsil::text::Status DB::Load(const std::string& path) {
   auto root = tl::ParseFileOpts(path, loadOptions());
   if (!root) return std::unexpected(root.error());
   std::vector<tl::Cell> cells;
+  std::vector<const tl::Group*> libOf;  // per cell: its library group
   for (const tl::Library& lib : tl::Libraries(**root)) {
     std::vector<tl::Cell> more = lib.Cells();
     cells.insert(cells.end(), more.begin(), more.end());
+    libOf.resize(cells.size(), lib.G);
   }
   // Within one file a second definition is a fault of the file: which of
   // the two was meant is anyone's guess, so neither is taken.
@@ -160,8 +209,9 @@ tarsil::text::Status DB::Load(const std::string& path) {
   if (again > 0) Warnings.push_back(std::move(first));
   size_t file = Files.size();
   Files.push_back(path);
-  for (const tl::Cell& cell : cells) {
-    Add(convertCell(cell));
+  for (size_t k = 0; k < cells.size(); ++k) {
+    const tl::Cell& cell = cells[k];
+    Add(convertCell(cell, libOf[k]));
     Origins.insert_or_assign(std::string(cell.Name), std::pair<size_t, int>(file, cell.G->Line));
   }
   Root = std::move(*root);

@@ -38,6 +38,8 @@ struct Pin {
 struct Latch {
   std::string DataIn{};
   std::string Enable{};
+  std::string Var1 = "IQ";  // the group's state-variable names, as for Flop
+  std::string Var2 = "IQN";
 };
 
 // Flop is a cell's ff group. Var1 and Var2 are the group's two state-variable

@@ -227,6 +227,13 @@ library (l) {
   }
   cell (DFFPLAIN) { ff () { next_state : "D" ; } }
   cell (LAT) { latch (IQ, IQN) { data_in : " D " ; enable : " G " ; } }
+  cell (LAT1) { latch (IQ1, IQN1) { data_in : "!D" ; enable : "G" ; } }
+  type (b3) { bit_from : 0 ; bit_to : 2 ; }
+  cell (MACRO) {
+    bus (A) { bus_type : b3 ; direction : input ; }
+    bus (X) { bus_type : unknown ; direction : input ; }
+    bundle (C) { members (C1, C2) ; direction : output ; }
+  }
   cell (ICG) {
     clock_gating_integrated_cell : " latch_posedge " ;
     statetable ("CK E", IQ) { table : "L L : - : L, L H : - : H, H - : - : n" ; }
@@ -256,7 +263,16 @@ library (l) {
   ASSERT_TRUE(lat->Latch.has_value());
   EXPECT_EQ(lat->Latch->DataIn, "D");
   EXPECT_EQ(lat->Latch->Enable, "G");
+  EXPECT_EQ(lat->Latch->Var1, "IQ");
   EXPECT_FALSE(lat->IsFlop());
+  EXPECT_EQ(db.Cell("LAT1")->Latch->Var1, "IQ1");
+  EXPECT_EQ(db.Cell("LAT1")->Latch->Var2, "IQN1");
+
+  // Bus bits in the type's order, bundle members; a bus of an unknown type
+  // is left out.
+  std::vector<std::string> pins;
+  for (const liberty::Pin& p : db.Cell("MACRO")->Pins) pins.push_back(p.Name + ":" + p.Direction);
+  EXPECT_EQ(pins, (std::vector<std::string>{"A[0]:input", "A[1]:input", "A[2]:input", "C1:output", "C2:output"}));
 
   const liberty::Cell* icg = db.Cell("ICG");
   EXPECT_EQ(icg->CGType, "latch_posedge");
