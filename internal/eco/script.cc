@@ -225,27 +225,18 @@ tarsil::text::Result<ScriptRun> ApplyScript(verilog::Design& d, const liberty::D
   }
   ScriptRun run;
   Applier applier(d, db, top, /*keepApplied=*/false);
-  // Taking the baseline and indexing the top module only read the design:
-  // they run side by side. The baseline taken, the top module's instance
-  // index gets room for the instances the script adds, while the indexing
-  // goes on (it does not use that index): growing it later would hold up
+  // The top module's instance index gets room for the instances the script
+  // adds before anything looks there: growing it later would hold up
   // applying.
+  run.Before = verilog::Baseline(d);
   verilog::Module* topMod = nullptr;
   if (!top.empty()) {
     topMod = d.Module(top);
   } else if (!d.Modules.empty()) {
     topMod = d.Module(d.Modules.front()->Name);
   }
-  auto takeBaseline = [&] {
-    run.Before = verilog::Baseline(d);
-    if (topMod != nullptr) topMod->ReserveInsts(countLeading(script, "addInst"));
-  };
-  {
-    tarsil::mem::Aside taker;
-    taker.StartOrRun(takeBaseline);
-    applier.Prepare();
-    taker.Join();
-  }
+  if (topMod != nullptr) topMod->ReserveInsts(countLeading(script, "addInst"));
+  applier.Prepare();
   opReader reader(script);
   constexpr size_t kRecordAhead = 32, kTextAhead = 20, kAhead = 8;
   for (;;) {
