@@ -4,26 +4,13 @@
 
 #include <cstdint>
 #include <functional>
-#include <new>
 
 #include "tarsil/mem/arena.h"
+#include "tarsil/mem/test_oom.h"
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kSanitizer = true;
-#else
-constexpr bool kSanitizer = false;
-#endif
-
-int handled = 0;
-
-// handleOnce stands for the program's handler, which ends the run: it
-// counts the call and steps aside, so that the next failure throws.
-void handleOnce() {
-  ++handled;
-  std::set_new_handler(nullptr);
-}
+using tarsil::mem::testing::HandlerCallsUntilBadAlloc;
 
 // Every way of running out of memory reaches the program's one handler,
 // once, before it gives up.
@@ -31,12 +18,17 @@ TEST(OutOfMemory, EveryPathRunsTheNewHandler) {
   tarsil::mem::Arena arena;
   struct Case {
     const char* Name;
-    bool NeedsOwnAllocator;  // sanitizers stop the process on an impossible size
+    bool ImpossibleSize;  // a sanitizer stops the process instead
     std::function<void()> Run;
   };
   const Case cases[] = {
-      {"called directly", false, [] { tarsil::mem::OutOfMemory(); tarsil::mem::OutOfMemory(); }},
-      {"operator new", true, [] {
+      {"called directly", false,
+       [] {
+         tarsil::mem::OutOfMemory();
+         tarsil::mem::OutOfMemory();
+       }},
+      {"operator new", true,
+       [] {
          void* volatile p = ::operator new(SIZE_MAX / 2);
          ::operator delete(p);
        }},
@@ -44,13 +36,9 @@ TEST(OutOfMemory, EveryPathRunsTheNewHandler) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    if (c.NeedsOwnAllocator && kSanitizer) continue;
-    handled = 0;
-    std::set_new_handler(handleOnce);
-    EXPECT_THROW(c.Run(), std::bad_alloc);
-    EXPECT_EQ(handled, 1);
+    if (c.ImpossibleSize && tarsil::mem::testing::kSanitizer) continue;
+    EXPECT_EQ(HandlerCallsUntilBadAlloc(c.Run), 1);
   }
-  std::set_new_handler(nullptr);
 }
 
 }  // namespace
