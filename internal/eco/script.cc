@@ -29,11 +29,12 @@ namespace {
 // applies, and millions of commands are never held at once. Its outcome is
 // the stream's error.
 //
-// Reading on a thread of its own, beside the applying, was measured not to
-// pay: on the 1M-instance benchmark (a 192 MB script) splitting and parsing
-// take 0.15-0.28 s of an apply of 1.2 s and more, so even a perfect overlap
-// gains at most 1.3x, and a run beside other work gained nothing (see
-// bench/RESULTS.md).
+// Reading on a thread of its own, beside the applying, does not pay: on
+// apply_bench (1M instances, a 192 MB script) splitting and parsing take
+// 0.15-0.28 s of CPU of an apply of 1.2 s and more, so even a perfect
+// overlap gains at most 1.3x, and measured in turns (best of 3, load 4-7)
+// apply took 2.16 and 3.29 s with the reader thread, 1.84 and 1.98 s
+// without; bench/RESULTS.md has the figures.
 class opReader {
  public:
   struct batch {
