@@ -120,6 +120,12 @@ static_assert(sizeof(Stmt) == 24);
 
 // Module is one module of a netlist. Edit it only through its operations
 // (and Inst::SetConn): they keep the name indexes current.
+//
+// Some const methods build caches on first use, and so write the module:
+// Inst (its index, after a Clone), IsPort (the port set of a module of 8
+// ports and more) and HasNet (the net set); Design::Module likewise builds
+// the design's module index. So even a design that is only read may not be
+// read from two threads at once; the program reads and edits it on one.
 struct Module {
   Module();
   ~Module();

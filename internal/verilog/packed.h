@@ -29,6 +29,8 @@
 #include <vector>
 
 #include "internal/verilog/chunked.h"
+#include "tarsil/mem/assert.h"
+#include "tarsil/mem/oom.h"
 
 namespace verilog {
 
@@ -77,6 +79,7 @@ class SmallList {
 
   void reserve(size_t n) {
     if (n <= cap_) return;
+    KELVANE_ASSERT(n <= UINT32_MAX);
     T* fresh = static_cast<T*>(::operator new(n * sizeof(T), std::align_val_t(alignof(T))));
     T* old = ptr();
     for (uint32_t i = 0; i < n_; ++i) {
@@ -88,7 +91,7 @@ class SmallList {
     cap_ = static_cast<uint32_t>(n);
   }
   void push_back(T v) {
-    if (n_ == cap_) reserve(cap_ * 2);
+    if (n_ == cap_) reserve(size_t{cap_} * 2);
     new (ptr() + n_) T(std::move(v));
     ++n_;
   }
@@ -178,8 +181,10 @@ class PtrList {
 
   void reserve(size_t n) {
     if (n <= 1 || (multi() && blk()->cap >= n)) return;
-    block* b = static_cast<block*>(std::malloc(sizeof(block) + n * sizeof(T*)));
-    if (b == nullptr) throw std::bad_alloc();
+    block* b;
+    while ((b = static_cast<block*>(std::malloc(sizeof(block) + n * sizeof(T*)))) == nullptr) {
+      tarsil::mem::OutOfMemory();
+    }
     b->n = size();
     b->cap = n;
     for (size_t i = 0; i < b->n; ++i) b->items[i] = begin()[i];
@@ -269,6 +274,8 @@ class ArenaList {
   bool onHeap() const { return (cap_ & kHeap) != 0; }
   uint32_t capacity() const { return cap_ & ~kHeap; }
   void grow(uint32_t cap) {
+    // The top bit of cap_ is the heap mark.
+    KELVANE_ASSERT(cap < kHeap);
     T* fresh = new T[cap];
     for (uint32_t i = 0; i < n_; ++i) fresh[i] = std::move(p_[i]);
     if (onHeap()) delete[] p_;
@@ -306,6 +313,8 @@ class ListArena {
   ArenaList<T> take(uint32_t n) {
     ArenaList<T> l;
     if (n == 0) return l;
+    // A capacity with the heap mark would have the list free arena memory.
+    KELVANE_ASSERT(n < ArenaList<T>::kHeap);
     if (blocks_.empty() || blocks_.back().used + n > blocks_.back().cap) {
       size_t cap = blocks_.empty() ? 64 : std::min<size_t>(blocks_.back().cap * 2, kMaxBlock);
       if (cap < n) cap = n;

@@ -7,7 +7,6 @@
 
 #include "internal/verilog/emit.h"
 #include "tarsil/mem/name_table.h"
-#include "tarsil/mem/thread.h"
 #include "tarsil/text/file.h"
 #include "tarsil/text/format.h"
 #include "tarsil/text/strings.h"
@@ -258,9 +257,6 @@ class patcher {
                                           std::vector<Edit>& out);
   static std::vector<std::string_view> newNets(const Baseline::module& om, const Module& wm);
   static NewBlock collectNew(const Baseline::module& om, const Module& wm);
-  // Modules of this many instance records and more gather their block on
-  // a thread of their own.
-  static constexpr size_t kGatherApart = size_t{1} << 16;
 };
 
 // newNets lists the names that wm declares and did not declare when om was
@@ -334,12 +330,8 @@ tarsil::text::Status patcher::moduleEdits(std::string_view src, const Baseline::
     }
   }
 
-  // What the block holds is gathered beside the look at the connections
-  // on a large module; a connection may name a new net that must be
-  // escaped, so their texts are written once both are done.
-  auto block = std::make_shared<NewBlock>();
-  tarsil::mem::Aside gather;
-  const bool gathering = wm.InstRecords().size() >= kGatherApart && gather.Start([&] { *block = collectNew(om, wm); });
+  // A connection may name a new net that must be escaped, so the texts of
+  // the connection edits are written once the block's new nets are known.
   const size_t firstConnEdit = out.size();
 
   // The instances live when om was taken, in creation order, which for
@@ -379,11 +371,7 @@ tarsil::text::Status patcher::moduleEdits(std::string_view src, const Baseline::
       out.push_back(Edit{c.Span.Start, c.Span.End, Str::View(now)});
     }
   }
-  if (gathering) {
-    gather.Join();
-  } else {
-    *block = collectNew(om, wm);
-  }
+  auto block = std::make_shared<NewBlock>(collectNew(om, wm));
   // Each connection edit holds its net text as it stands; most are written
   // as they are.
   writer w{block->Escaped.empty() ? nullptr : &block->Escaped};

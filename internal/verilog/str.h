@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "tarsil/mem/oom.h"
+
 namespace verilog {
 
 // sameText is a == b for the short names of a netlist: lengths first, then
@@ -119,8 +121,8 @@ class Str {
   void own(std::string_view s) {
     v_ = 0;
     if (s.empty()) return;
-    char* b = static_cast<char*>(std::malloc(sizeof(uint64_t) + s.size()));
-    if (b == nullptr) std::abort();
+    char* b;
+    while ((b = static_cast<char*>(std::malloc(sizeof(uint64_t) + s.size()))) == nullptr) tarsil::mem::OutOfMemory();
     uint64_t n = s.size();
     std::memcpy(b, &n, sizeof n);
     std::memcpy(b + sizeof n, s.data(), s.size());

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <new>
 
+#include "tarsil/mem/assert.h"
 #include "tarsil/mem/huge.h"
+#include "tarsil/mem/oom.h"
 
 namespace tarsil::mem {
 
@@ -23,9 +25,10 @@ constexpr bool kArena = true;
 
 // mapAligned maps bytes (a multiple of kBlock) at a kBlock boundary.
 void* mapAligned(size_t bytes) {
-  void* p = MapHuge(bytes, kBlock);
-  if (p == nullptr) throw std::bad_alloc();
-  return p;
+  for (;;) {
+    if (void* p = MapHuge(bytes, kBlock)) return p;
+    OutOfMemory();
+  }
 }
 
 }  // namespace
@@ -44,6 +47,8 @@ Arena::~Arena() {
 
 void* Arena::Allocate(size_t bytes, size_t align) {
   if (!kArena) return ::operator new(bytes);
+  // Offsets are rounded up by masking.
+  KELVANE_ASSERT(align != 0 && (align & (align - 1)) == 0);
   if (align > kHeader) align = kHeader;
   if (bytes + kHeader > kBlock / 2) {
     size_t size = (bytes + kHeader + kBlock - 1) & ~(kBlock - 1);
@@ -68,6 +73,11 @@ void Arena::Deallocate(void* p) {
     return;
   }
   auto* b = reinterpret_cast<block*>(reinterpret_cast<uintptr_t>(p) & ~(kBlock - 1));
+  // The header found by masking is p's own only if p came from this arena
+  // and is given back once.
+  KELVANE_ASSERT(reinterpret_cast<char*>(p) >= reinterpret_cast<char*>(b) + kHeader);
+  KELVANE_ASSERT(reinterpret_cast<char*>(p) <= reinterpret_cast<char*>(b) + b->Used);
+  KELVANE_ASSERT(b->Live > 0);
   if (--b->Live > 0) return;
   if (b == cur_) {
     b->Used = kHeader;

@@ -11,7 +11,8 @@ namespace tarsil::mem {
 // pages: lists of a million records otherwise spend most of their time in
 // page faults. A block goes back to the system when nothing in it is alive
 // any more, and the last one with the arena, which must outlive every
-// allocation from it. Allocate never returns null (std::bad_alloc).
+// allocation from it. Allocate never returns null: when the kernel refuses a
+// block it goes to OutOfMemory (oom.h).
 class Arena {
  public:
   Arena() = default;

@@ -15,6 +15,7 @@
 #include <new>
 
 #include "tarsil/mem/huge.h"
+#include "tarsil/mem/oom.h"
 
 namespace {
 
@@ -79,9 +80,7 @@ void* allocate(size_t n) {
   }
   for (;;) {
     if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
-    std::new_handler h = std::get_new_handler();
-    if (h == nullptr) throw std::bad_alloc();
-    h();
+    tarsil::mem::OutOfMemory();
   }
 }
 

@@ -2,11 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdint>
 #include <cstring>
-
-#include "tarsil/mem/thread.h"
 
 namespace {
 
@@ -32,24 +29,6 @@ TEST(MapHuge, AlignedZeroedAndRefusedWhenTooLarge) {
   }
   EXPECT_EQ(tarsil::mem::MapHuge(SIZE_MAX - kHugePage + 1, kHugePage), nullptr);
   tarsil::mem::UnmapHuge(nullptr, kHugePage);
-}
-
-// The work given to an Aside is done exactly once, whether on a thread or
-// here, and is done when Join returns.
-TEST(Aside, WorkDoneOnceByJoin) {
-  std::atomic<int> runs{0};
-  {
-    tarsil::mem::Aside a;
-    a.StartOrRun([&] { ++runs; });
-    a.Join();
-    EXPECT_EQ(runs.load(), 1);
-    EXPECT_FALSE(a.Running());
-  }
-  {
-    tarsil::mem::Aside a;
-    if (!a.Start([&] { ++runs; })) ++runs;
-  }
-  EXPECT_EQ(runs.load(), 2);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "tarsil/mem/assert.h"
 #include "tarsil/mem/prefetch.h"
 
 namespace tarsil::mem {
@@ -235,6 +236,8 @@ class NameTable {
   // the way when there is one.
   size_t slotFor(std::string_view key, size_t h, uint8_t tag, bool& found) {
     if ((size_ + dead_ + 1) * 5 > cap_ * 4) rehash(std::max<size_t>(16, (size_ + 1) * 5 / 2));
+    // Probes stop at an empty slot: with the new entry one must be left.
+    KELVANE_ASSERT(size_ + dead_ + 1 < cap_);
     size_t i = home(h);
     size_t hole = SIZE_MAX;
     for (;; i = next(i)) {
@@ -297,6 +300,8 @@ class NameTable {
   size_t next(size_t i) const { return i + 1 == cap_ ? 0 : i + 1; }
 
   void rehash(size_t cap) {
+    // Placing stops at an empty slot: every entry must find one.
+    KELVANE_ASSERT(cap > size_);
     Entry* oldSlots = slots_;
     uint8_t* oldTags = tags_;
     size_t oldCap = cap_;
@@ -371,6 +376,7 @@ struct PackedName {
     return s.size() < kMax && (reinterpret_cast<uintptr_t>(s.data()) >> 48) == 0;
   }
   static PackedName of(std::string_view s) {
+    KELVANE_ASSERT(fits(s));
     return PackedName{reinterpret_cast<uintptr_t>(s.data()) | (uint64_t{s.size()} << 48)};
   }
   std::string_view view() const {
