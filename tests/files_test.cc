@@ -141,6 +141,53 @@ TEST_F(FilesTest, OutputNamesThatNameNoFile) {
   }
 }
 
+// A value that begins with "-" where a file belongs is the next option,
+// swallowed: a usage error naming the option, before any work, unless it
+// names an existing file, which is then used with a warning.
+TEST_F(FilesTest, OptionWhereAFileBelongs) {
+  struct Case {
+    std::string name;
+    std::vector<std::string> args;
+    std::string wantErr;
+  };
+  const auto msg = [](const std::string& opt, const std::string& v) {
+    return "error: -" + opt + " " + v + ": -" + opt + " needs a file name, and this looks like an option (write ./" +
+           v + " for a file of that name)\n";
+  };
+  const Case cases[] = {
+      {"gen -out -report", with(kGen, {"-out", "-report"}), msg("out", "-report")},
+      {"gen -lec before -out", with(kGen, {"-lec", "-out", "x.tcl"}), msg("lec", "-out")},
+      {"apply -eco -out", {"apply", "-lib", "example.lib", "-netlist", "example.v", "-eco", "-out", "o.v"},
+       msg("eco", "-out")},
+      {"verify -golden -revised", {"verify", "-lib", "example.lib", "-golden", "-revised", "example.v"},
+       msg("golden", "-revised")},
+      {"libcheck -lib -verbose", {"libcheck", "-lib", "-verbose"}, msg("lib", "-verbose")},
+  };
+  const auto before = snapshot();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Outcome o = RunKelvane(c.args, dir);
+    EXPECT_EQ(o.Status, 2);
+    EXPECT_EQ(o.Out, "");
+    EXPECT_EQ(o.Err, c.wantErr);
+    EXPECT_EQ(snapshot(), before);
+  }
+
+  // A file that does exist under such a name is read (or replaced) as asked.
+  fs::copy_file(dir + "/example.v", dir + "/-chip.v");
+  WriteText(dir + "/-eco.tcl", "old\n");
+  Outcome o = RunKelvane({"gen", "-lib", "example.lib", "-netlist", "-chip.v", "-out", "-eco.tcl"}, dir);
+  ASSERT_EQ(o.Status, 0) << o.Err;
+  EXPECT_TRUE(o.Err.starts_with(
+      "warning: -netlist -chip.v: the value begins with \"-\" like an option, but names an existing file and is "
+      "taken as that file\n"
+      "warning: -out -eco.tcl: the value begins with \"-\" like an option, but names an existing file and is taken "
+      "as that file\n"))
+      << o.Err;
+  EXPECT_EQ(o.Out, "wrote ECO script: -eco.tcl (3 groups, 6 registers)\n");
+  EXPECT_NE(ReadText(dir + "/-eco.tcl").find("ECO_MUX_r0_reg"), std::string::npos);
+}
+
 TEST_F(FilesTest, InputsThatAreNotRegularFiles) {
   ASSERT_EQ(::mkfifo((dir + "/fifo").c_str(), 0600), 0);
   struct Case {
