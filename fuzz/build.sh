@@ -9,7 +9,7 @@
 # link keeps libstdc++ for the fuzzer runtime and adds libc++.
 #
 # Usage: fuzz/build.sh [target...]   (default: every *_fuzz.cc; a target is
-#        named like liberty_fuzz)
+#        named like liberty_fuzz, and builds only the objects it links)
 # Then:  fuzz/run.sh TARGET [seconds]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -44,13 +44,45 @@ flags="-std=c++2b -stdlib=libc++ -O1 -g -fno-omit-frame-pointer \
   -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined \
   -I$PWD -I$PWD/$out/gen -DKELVANE_SOURCE_DIR=\\\"$PWD\\\""
 
-# The library sources: every .cc of the library directories but tests and
-# the program's main.
-mapfile -t sources < <(ls tarsil/text/*.cc tarsil/liberty/*.cc tarsil/liberty/logic/*.cc \
-  internal/*/*.cc cmd/kelvane/*.cc | grep -v '_test\.cc$' | grep -v '^cmd/kelvane/main\.cc$')
+# The library directories a file needs: those of the headers it includes,
+# and in turn those that each such directory's sources and headers include
+# (one library per directory, as in the CMake build). Tests and their
+# helpers are no part of a library.
+libfiles() {
+  ls "$1"/*.cc "$1"/*.h 2>/dev/null | grep -vE '_test\.cc$|/test_[^/]*\.h$' || true
+}
+includes() {
+  sed -n 's|^#include "\(.*\)/[^/]*"$|\1|p' "$@" | sort -u
+}
+# A target's own headers in fuzz/ are part of it.
+targetfiles() {
+  echo "$1"
+  sed -n 's|^#include "\(fuzz/[^"]*\)"$|\1|p' "$1"
+}
+libdirs() {
+  local -A seen=()
+  local todo=() d
+  mapfile -t todo < <(targetfiles "$1" | xargs grep -h '^#include "' | includes /dev/stdin)
+  while [ ${#todo[@]} -gt 0 ]; do
+    d=${todo[-1]}
+    unset 'todo[-1]'
+    [ -n "${seen[$d]:-}" ] || [ "$d" = fuzz ] || [ ! -d "$d" ] && continue
+    seen[$d]=1
+    mapfile -t -O ${#todo[@]} todo < <(libfiles "$d" | xargs -r grep -h '^#include "' | includes /dev/stdin)
+  done
+  printf '%s\n' "${!seen[@]}" | sort
+}
+# The sources of a library directory: its .cc files but tests, the
+# program's main, and the programs' own operator new (the sanitizers bring
+# their allocator).
+libsources() {
+  ls "$1"/*.cc 2>/dev/null | grep -vE '_test\.cc$|^cmd/kelvane/main\.cc$|^tarsil/mem/bigblocks\.cc$' || true
+}
+
 mapfile -t targets < <(ls fuzz/*_fuzz.cc)
 
-# A ninja file, so that rebuilding after an edit compiles only what changed.
+# A ninja file, so that rebuilding after an edit compiles only what changed,
+# and each target builds only the objects it links.
 {
   echo "flags = $flags"
   echo "rule cxx"
@@ -61,16 +93,21 @@ mapfile -t targets < <(ls fuzz/*_fuzz.cc)
   # CaDiCaL (the equivalence prover's SAT solver) is a static library built
   # against libstdc++; its interface takes only plain types.
   echo "  command = $cxx -fsanitize=fuzzer,address,undefined \$in -o \$out -lc++ -lcadical -lutf8proc -pthread"
-  objs=""
-  for src in "${sources[@]}"; do
-    obj="obj/${src%.cc}.o"
-    objs="$objs $obj"
-    echo "build $obj: cxx $PWD/$src"
-    # libc++ 16 lacks the floating-point from_chars that the Liberty reader uses.
-    [ "$src" = tarsil/liberty/parse.cc ] && echo "  extra = -include $PWD/fuzz/float_from_chars.h"
-  done
+  declare -A compiled=()
   for src in "${targets[@]}"; do
     t=$(basename "$src" .cc)
+    objs=""
+    for d in $(libdirs "$src"); do
+      for lsrc in $(libsources "$d"); do
+        obj="obj/${lsrc%.cc}.o"
+        objs="$objs $obj"
+        [ -n "${compiled[$lsrc]:-}" ] && continue
+        compiled[$lsrc]=1
+        echo "build $obj: cxx $PWD/$lsrc"
+        # libc++ 16 lacks the floating-point from_chars that the Liberty reader uses.
+        [ "$lsrc" = tarsil/liberty/parse.cc ] && echo "  extra = -include $PWD/fuzz/float_from_chars.h"
+      done
+    done
     echo "build obj/fuzz/$t.o: cxx $PWD/$src"
     echo "build $t: link obj/fuzz/$t.o$objs"
   done

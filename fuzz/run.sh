@@ -6,7 +6,8 @@
 # per second.
 #
 # Usage: fuzz/run.sh TARGET [seconds, default 300] [extra libFuzzer flags...]
-#        TARGET is one of liberty, logic, verilog, tcl, eco, gen_apply.
+#        FUZZ_LOG=path puts the log elsewhere.
+#        TARGET is one of liberty, logic, verilog, tcl, eco, gen_apply, verify.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 t=${1:?usage: fuzz/run.sh TARGET [seconds]}
@@ -48,13 +49,20 @@ case $t in
       [ -f "$f" ] && cp "$f" "$seeds/"
     done
     max=16384 ;;
+  verify)
+    # One netlist, and pairs split at the marker line: the example against
+    # itself and against the netlist apply makes of it.
+    cp examples/example.v tests/testdata/verify/design.v "$seeds/"
+    { cat examples/example.v; echo '// revised'; cat examples/example.v; } >"$seeds/pair_same.v"
+    { cat examples/example.v; echo '// revised'; cat tests/testdata/apply/example_patched.v; } >"$seeds/pair_eco.v"
+    max=16384 ;;
   tcl|eco)
     cp internal/transform/testdata/*.tcl tests/testdata/gen/*.tcl "$seeds/" 2>/dev/null || true
     max=16384 ;;
   *) echo "unknown target $t" >&2; exit 1 ;;
 esac
 
-log=build/fuzz/$t.log
+log=${FUZZ_LOG:-build/fuzz/$t.log}
 echo "fuzzing $t for $secs s; log in $log"
 nice -n 19 "$bin" "$corpus" "$seeds" -max_total_time="$secs" -max_len="$max" -timeout=10 -rss_limit_mb=2048 \
   -artifact_prefix="$findings/" -print_final_stats=1 "$@" >"$log" 2>&1 || true

@@ -43,6 +43,27 @@ class FilesTest : public ::testing::Test {
     return out;
   }
 
+  // Refusal is a run that must end in a usage error before any work.
+  struct Refusal {
+    std::string name;
+    std::vector<std::string> args;
+    std::string wantErr;
+  };
+
+  // expectRefused runs each case: status 2, nothing on standard output,
+  // the error wanted, and no file written or changed.
+  void expectRefused(const std::vector<Refusal>& cases) const {
+    const auto before = snapshot();
+    for (const Refusal& c : cases) {
+      SCOPED_TRACE(c.name);
+      Outcome o = RunKelvane(c.args, dir);
+      EXPECT_EQ(o.Status, 2);
+      EXPECT_EQ(o.Out, "");
+      EXPECT_EQ(o.Err, c.wantErr);
+      EXPECT_EQ(snapshot(), before);
+    }
+  }
+
   std::string dir;
 };
 
@@ -56,14 +77,9 @@ std::vector<std::string> with(std::vector<std::string> base, const std::vector<s
 
 // Every refusal comes before any work: no file is written or changed.
 TEST_F(FilesTest, OutputsNeverReplaceInputsOrEachOther) {
-  struct Case {
-    std::string name;
-    std::vector<std::string> args;
-    std::string wantErr;
-  };
   const std::string input = "; an output must not replace an input\n";
   const std::string twice = "; each output needs a file of its own\n";
-  const Case cases[] = {
+  const std::vector<Refusal> cases = {
       {"gen script over the netlist", with(kGen, {"-out", "example.v"}),
        "error: -out example.v names the input file of -netlist example.v" + input},
       {"gen script over a hard link to the netlist", with(kGen, {"-out", "alias.v"}),
@@ -89,15 +105,7 @@ TEST_F(FilesTest, OutputsNeverReplaceInputsOrEachOther) {
   };
   // The default script name as the netlist: a netlist file of that name.
   fs::copy_file(dir + "/example.v", dir + "/kelvane_eco.tcl");
-  const auto before = snapshot();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Outcome o = RunKelvane(c.args, dir);
-    EXPECT_EQ(o.Status, 2);
-    EXPECT_EQ(o.Out, "");
-    EXPECT_EQ(o.Err, c.wantErr);
-    EXPECT_EQ(snapshot(), before);
-  }
+  expectRefused(cases);
 }
 
 // apply may write its result over its own netlist: the new text goes to a
@@ -113,13 +121,8 @@ TEST_F(FilesTest, ApplyMayReplaceItsNetlist) {
 }
 
 TEST_F(FilesTest, OutputNamesThatNameNoFile) {
-  struct Case {
-    std::string name;
-    std::vector<std::string> args;
-    std::string wantErr;
-  };
   const std::string stdoutErr = " -: writing to standard output is not supported; name a file\n";
-  const Case cases[] = {
+  const std::vector<Refusal> cases = {
       {"gen with an empty -out", with(kGen, {"-out", ""}), "error: -out is given an empty file name\n"},
       {"gen with an empty -gof", with(kGen, {"-out", "x.tcl", "-gof="}), "error: -gof is given an empty file name\n"},
       {"gen with an empty -lec and -report", with(kGen, {"-report", "-lec", ""}),
@@ -130,15 +133,41 @@ TEST_F(FilesTest, OutputNamesThatNameNoFile) {
       {"slice to a dash", {"slice", "-netlist", "example.v", "-top", "cmp", "-out", "-"}, "error: -out" + stdoutErr},
       {"apply with an empty -out", with(kApply, {"-out", ""}), "error: apply needs -eco and -out\n"},
   };
-  const auto before = snapshot();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Outcome o = RunKelvane(c.args, dir);
-    EXPECT_EQ(o.Status, 2);
-    EXPECT_EQ(o.Out, "");
-    EXPECT_EQ(o.Err, c.wantErr);
-    EXPECT_EQ(snapshot(), before);
-  }
+  expectRefused(cases);
+}
+
+// A value that begins with "-" where a file belongs is the next option,
+// swallowed: a usage error naming the option, before any work, unless it
+// names an existing file, which is then used with a warning.
+TEST_F(FilesTest, OptionWhereAFileBelongs) {
+  const auto msg = [](const std::string& opt, const std::string& v) {
+    return "error: -" + opt + " " + v + ": -" + opt + " needs a file name, and this looks like an option (write ./" +
+           v + " for a file of that name)\n";
+  };
+  const std::vector<Refusal> cases = {
+      {"gen -out -report", with(kGen, {"-out", "-report"}), msg("out", "-report")},
+      {"gen -lec before -out", with(kGen, {"-lec", "-out", "x.tcl"}), msg("lec", "-out")},
+      {"apply -eco -out", {"apply", "-lib", "example.lib", "-netlist", "example.v", "-eco", "-out", "o.v"},
+       msg("eco", "-out")},
+      {"verify -golden -revised", {"verify", "-lib", "example.lib", "-golden", "-revised", "example.v"},
+       msg("golden", "-revised")},
+      {"libcheck -lib -verbose", {"libcheck", "-lib", "-verbose"}, msg("lib", "-verbose")},
+  };
+  expectRefused(cases);
+
+  // A file that does exist under such a name is read (or replaced) as asked.
+  fs::copy_file(dir + "/example.v", dir + "/-chip.v");
+  WriteText(dir + "/-eco.tcl", "old\n");
+  Outcome o = RunKelvane({"gen", "-lib", "example.lib", "-netlist", "-chip.v", "-out", "-eco.tcl"}, dir);
+  ASSERT_EQ(o.Status, 0) << o.Err;
+  EXPECT_TRUE(o.Err.starts_with(
+      "warning: -netlist -chip.v: the value begins with \"-\" like an option, but names an existing file and is "
+      "taken as that file\n"
+      "warning: -out -eco.tcl: the value begins with \"-\" like an option, but names an existing file and is taken "
+      "as that file\n"))
+      << o.Err;
+  EXPECT_EQ(o.Out, "wrote ECO script: -eco.tcl (3 groups, 6 registers)\n");
+  EXPECT_NE(ReadText(dir + "/-eco.tcl").find("ECO_MUX_r0_reg"), std::string::npos);
 }
 
 TEST_F(FilesTest, InputsThatAreNotRegularFiles) {

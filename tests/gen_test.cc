@@ -158,6 +158,23 @@ TEST_F(GenTest, EquivalenceScripts) {
       << lec;
 }
 
+// A path with blanks, or one that carries an option and a second command,
+// reaches the dofile as one quoted argument.
+TEST_F(GenTest, DofileQuotesPaths) {
+  fs::create_directory(dir + "/my dir");
+  fs::rename(dir + "/example.v", dir + "/my dir/ex ample.v");
+  const std::string revised = "out.v -replace; system touch pwned";
+  Outcome o = RunKelvane({"gen", "-lib", "example.lib", "-netlist", "my dir/ex ample.v", "-out", "eco.tcl", "-lec",
+                          "lec.do", "-revised", revised},
+                         dir);
+  ASSERT_EQ(o.Status, 0) << o.Err;
+  std::string lec = ReadText(dir + "/lec.do");
+  EXPECT_NE(lec.find("\nread design -verilog2k \"my dir/ex ample.v\" -golden -lastmod -replace\n"
+                     "read design -verilog2k \"out.v -replace; system touch pwned\" -revised -lastmod -replace\n"),
+            std::string::npos)
+      << lec;
+}
+
 // The ECO script is written before the equivalence scripts, so it stays when
 // one of them is refused.
 TEST_F(GenTest, NetlistPathWithLineBreak) {

@@ -597,6 +597,31 @@ TEST(GenFormat, Values) {
   }
 }
 
+// A script that would hold no group is not written: the old file stays,
+// each group is named with its reason, and gen fails.
+TEST(GenFormat, NothingLeftForOpenSTA) {
+  std::string dir = TempDir();
+  fs::copy_file(KELVANE_SOURCE_DIR "/examples/example.lib", dir + "/example.lib");
+  WriteText(dir + "/latin1.v", "module top (clk, en, d, q);\n  input clk, en, d;\n  output q;\n  wire g;\n"
+                               "  EX_ICG_X1 u_cg (.CK(clk), .E(en), .GCK(g));\n"
+                               "  EX_DFF_X1 \\r\xe9_reg  (.D(d), .CK(g), .Q(q));\nendmodule\n");
+  WriteText(dir + "/sta.tcl", "old\n");
+  Outcome o = RunKelvane({"gen", "-lib", "example.lib", "-netlist", "latin1.v", "-out", "sta.tcl", "-format",
+                          "opensta", "-lec", "lec.do"},
+                         dir);
+  EXPECT_EQ(o.Status, 1);
+  EXPECT_EQ(o.Out, "");
+  EXPECT_EQ(o.Err,
+            "not in the OpenSTA script: top/u_cg: the name \"r\\xe9_reg/CK\" is not UTF-8 text, and OpenSTA reads "
+            "its script as UTF-8: the commands would not find it\n"
+            "error: sta.tcl: no group can be written as OpenSTA commands\n");
+  EXPECT_EQ(ReadText(dir + "/sta.tcl"), "old\n");
+  std::vector<std::string> files;
+  for (const auto& e : fs::directory_iterator(dir)) files.push_back(e.path().filename().string());
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{"example.lib", "latin1.v", "sta.tcl"}));
+}
+
 // names fills a small design with the given netlist names (escaped ones
 // with their backslash): a gate in the top clocking a plain register and a
 // QN-only one, and a second gate of plain names beside it.
@@ -650,6 +675,10 @@ TEST_F(OpenSTATest, NamesOpenSTAReadsItsOwnWay) {
        {"u_cg", "\\{en", "\\\"gck", "r0", "\\{d", "\\\"q", "r2", "\\{qn}"}, true, ""},
       {"a divider inside a register name", {"u_cg", "en", "gck", "\\a/b", "d", "q", "r2", "qn"}, true,
        "top/u_cg: make_net would read the new net \\ECO_D_a/b as a hierarchical path"},
+      // sta's Tcl reads the script as UTF-8, where this byte is no name.
+      {"a Latin-1 byte in a register name", {"u_cg", "en", "gck", "\\r\xe9_reg", "d", "q", "r2", "qn"}, true,
+       "top/u_cg: the name \"r\\xe9_reg/CK\" is not UTF-8 text, and OpenSTA reads its script as UTF-8: the "
+       "commands would not find it"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

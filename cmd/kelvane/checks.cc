@@ -66,7 +66,44 @@ const std::vector<optionReaders>& readersTable() {
   return table;
 }
 
+// fileValues lists the values of the option name when it names files.
+std::vector<std::string> fileValues(const Options& o, std::string_view name) {
+  if (name == "lib") return o.Lib.Values;
+  for (const auto& [n, v] : {std::pair<std::string_view, const std::string*>{"netlist", &o.Netlist},
+                             {"out", &o.Out},
+                             {"eco", &o.Eco},
+                             {"gof", &o.Gof},
+                             {"lec", &o.Lec},
+                             {"icg-file", &o.IcgFile},
+                             {"json", &o.Json},
+                             {"revised", &o.Revised},
+                             {"golden", &o.Golden}}) {
+    if (n == name) return {*v};
+  }
+  return {};
+}
+
 }  // namespace
+
+std::string dashedFileError(const Options& opts, std::vector<std::string>& warnings) {
+  for (const std::string& name : opts.Given) {
+    for (const std::string& v : fileValues(opts, name)) {
+      if (v.size() < 2 || v[0] != '-') continue;
+      struct stat st {};
+      if (::stat(v.c_str(), &st) == 0) {
+        warnings.push_back(
+            Format("-%s %s: the value begins with \"-\" like an option, but names an existing file and is taken as "
+                   "that file",
+                   name, v));
+        continue;
+      }
+      return Format("-%s %s: -%s needs a file name, and this looks like an option (write ./%s for a file of that "
+                    "name)",
+                    name, v, name, v);
+    }
+  }
+  return "";
+}
 
 std::string leftoverError(const Options& opts) {
   const std::vector<std::string>& rest = opts.Rest;

@@ -24,6 +24,15 @@ std::string leftoverError(const Options& opts);
 // each naming the commands that do read it.
 std::vector<std::string> unreadWarnings(std::string_view cmd, const Options& opts);
 
+// dashedFileError is the one-line usage error (without "error: ") for the
+// first value of an option that names a file which begins with "-" (other
+// than "-" alone) and names no existing file: it is most likely the next
+// option, taken as the value of one whose own value was left out. Such a
+// value that does name an existing file gets a warning (without
+// "warning: ") in warnings instead. Values are checked in the order the
+// options were first given.
+std::string dashedFileError(const Options& opts, std::vector<std::string>& warnings);
+
 }  // namespace kelvane
 
 #endif  // CMD_KELVANE_CHECKS_H_

@@ -65,6 +65,43 @@ TEST(LeftoverError, Messages) {
   }
 }
 
+// A file option whose value begins with "-" has most likely swallowed the
+// next option. The first such value (in the order the options were given)
+// that names no file is the error; "-" alone is left to the output checks.
+TEST(DashedFileError, Values) {
+  struct Case {
+    std::string name;
+    std::vector<std::string> args;
+    std::string want;
+  };
+  const Case cases[] = {
+      {"plain files", {"-lib", "a.lib", "-netlist", "n.v", "-out", "o.tcl", "-gof", "g.pl"}, ""},
+      {"a dash alone", {"-out", "-", "-lec", "-"}, ""},
+      {"not a file option", {"-top", "-report", "-icg", "-x", "-format", "-y", "-ignore-cell", "-z"}, ""},
+      {"-out swallows -report", {"-netlist", "n.v", "-out", "-report"},
+       "-out -report: -out needs a file name, and this looks like an option (write ./-report for a file of that "
+       "name)"},
+      {"the equals form", {"-json=-x.json"},
+       "-json -x.json: -json needs a file name, and this looks like an option (write ./-x.json for a file of that "
+       "name)"},
+      {"a later -lib", {"-lib", "a.lib", "-lib", "-netlist", "n.v"},
+       "-lib -netlist: -lib needs a file name, and this looks like an option (write ./-netlist for a file of that "
+       "name)"},
+      {"first given first", {"-revised", "-golden", "-eco", "-out", "-golden", "-lib"},
+       "-revised -golden: -revised needs a file name, and this looks like an option (write ./-golden for a file of "
+       "that name)"},
+      {"each file option", {"-icg-file", "--", "-lec", "x"},
+       "-icg-file --: -icg-file needs a file name, and this looks like an option (write ./-- for a file of that "
+       "name)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> warnings;
+    EXPECT_EQ(dashedFileError(parsed(c.args), warnings), c.want);
+    EXPECT_TRUE(warnings.empty());
+  }
+}
+
 TEST(UnreadWarnings, EachCommand) {
   struct Case {
     std::string cmd;

@@ -239,6 +239,14 @@ int Run(const std::vector<std::string>& args) {
     case ParseOutcome::kHelp:
     case ParseOutcome::kError: return 2;
   }
+  // Before anything else: a value that swallowed the next option leaves
+  // the rest of the command line misread, and every later check with it.
+  std::vector<std::string> warnings;
+  if (std::string msg = dashedFileError(opts, warnings); !msg.empty()) {
+    printErr(Format("error: %s", msg));
+    return 2;
+  }
+  for (const std::string& w : warnings) printErr(Format("warning: %s", w));
   if (cmd == "libcheck") return runLibcheck(opts);
   if (cmd == "gen" && opts.Format != "innovus" && opts.Format != "opensta") {
     printErr(Format("error: -format must be innovus or opensta, not %q", opts.Format));

@@ -20,7 +20,10 @@ tarsil::text::Status writeGof(const std::string& out, const std::string& golden,
                               const std::vector<std::string>& libs);
 
 // writeLec writes a Conformal LEC dofile to out with the same comparison.
-// Paths are written as given; a path holding a line break is refused before
+// Each path is one argument of its line: as given when it holds only
+// letters, digits and "_./-+,=:@" (and no "//"), otherwise in double
+// quotes; one that begins with '-' gets "./" in front. A path holding a
+// line break, another control character, '"', '\' or '$' is refused before
 // anything is written.
 tarsil::text::Status writeLec(const std::string& out, const std::string& golden, const std::string& revised,
                               const std::vector<std::string>& libs);

@@ -61,8 +61,8 @@ read library -liberty a.lib -replace
 read library -liberty b.lib -append
 read library -liberty c.lib -append
 
-read design -verilog2k my design.v -golden -lastmod -replace
-read design -verilog2k my design.eco.v -revised -lastmod -replace
+read design -verilog2k "my design.v" -golden -lastmod -replace
+read design -verilog2k "my design.eco.v" -revised -lastmod -replace
 
 // gated clock learning: the latch based ICG and the MUX2 feedback form
 // are only provably equal under this setting
@@ -131,6 +131,73 @@ TEST(EqScripts, LineBreakInPathIsRefused) {
     SCOPED_TRACE(c.name);
     std::string out = dir + "/" + (c.gof ? "x.pl" : "x.do");
     auto st = c.gof ? writeGof(out, c.golden, "r.v", c.libs) : writeLec(out, c.golden, "r.v", c.libs);
+    ASSERT_FALSE(st);
+    EXPECT_EQ(st.error().Msg, out + ": " + c.wantErr);
+    EXPECT_FALSE(std::filesystem::exists(out));
+  }
+}
+
+// Every path reaches the dofile as one argument: a blank, a ';' (a second
+// command) or a "//" (a comment) must not split it, and a leading '-' must
+// not read as an option.
+TEST(EqScripts, LecPathIsOneArgument) {
+  struct Case {
+    std::string name, path, want;
+  };
+  const Case cases[] = {
+      {"plain", "work/chip_1.v", "work/chip_1.v"},
+      {"plain with punctuation", "/a/b-c+d,e=f:g@h.v", "/a/b-c+d,e=f:g@h.v"},
+      {"a blank", "my dir/ex ample.v", R"("my dir/ex ample.v")"},
+      {"an option and a second command", "out.v -replace; system touch pwned",
+       R"("out.v -replace; system touch pwned")"},
+      {"a comment", "work//chip.v", R"("work//chip.v")"},
+      {"a leading dash", "-golden.v", "./-golden.v"},
+      {"a leading dash and a blank", "-x y.v", R"("./-x y.v")"},
+      {"brackets, braces and a wildcard", "a[0]{b}*.v", R"("a[0]{b}*.v")"},
+      {"UTF-8", "d\xc3\xa9sign.v", "\"d\xc3\xa9sign.v\""},
+  };
+  std::string dir = tempDir();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string out = dir + "/x.do";
+    ASSERT_TRUE(writeLec(out, c.path, c.path + ".eco.v", {c.path + ".lib"}));
+    std::string text = readText(out);
+    auto word = [&](const std::string& suffix) {
+      if (c.want.starts_with("\"")) return c.want.substr(0, c.want.size() - 1) + suffix + "\"";
+      return c.want + suffix;
+    };
+    EXPECT_NE(text.find("\nread library -liberty " + word(".lib") + " -replace\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nread design -verilog2k " + c.want + " -golden -lastmod -replace\n"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\nread design -verilog2k " + word(".eco.v") + " -revised -lastmod -replace\n"),
+              std::string::npos)
+        << text;
+  }
+}
+
+// A character that the dofile's quotes cannot hold is refused, naming the
+// path, and no dofile is written.
+TEST(EqScripts, LecRefusesWhatItCannotQuote) {
+  struct Case {
+    std::string name, golden, revised;
+    std::vector<std::string> libs;
+    std::string wantErr;
+  };
+  const Case cases[] = {
+      {"a quote", "d.v", R"(out".v)", {"a.lib"},
+       R"(revised netlist path "out\".v" holds "\"", which a Conformal dofile cannot quote)"},
+      {"a backslash", R"(d\x.v)", "r.v", {"a.lib"},
+       R"(golden netlist path "d\\x.v" holds "\\", which a Conformal dofile cannot quote)"},
+      {"a variable", "d.v", "r.v", {"ok.lib", "$HOME/a.lib"},
+       R"(library path "$HOME/a.lib" holds "$", which a Conformal dofile cannot quote)"},
+      {"a tab", "d\t.v", "r.v", {"a.lib"},
+       R"(golden netlist path "d\t.v" holds "\t", which a Conformal dofile cannot quote)"},
+  };
+  std::string dir = tempDir();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string out = dir + "/x.do";
+    auto st = writeLec(out, c.golden, c.revised, c.libs);
     ASSERT_FALSE(st);
     EXPECT_EQ(st.error().Msg, out + ": " + c.wantErr);
     EXPECT_FALSE(std::filesystem::exists(out));

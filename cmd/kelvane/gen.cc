@@ -34,6 +34,11 @@ Status writeScript(const std::string& path, const transform::Plan& plan, const v
   if (!w) return std::unexpected(w.error());
   if (sta != nullptr) {
     staOut = transform::WriteOpenSTA(plan, *sta, *w);
+    // A script of no group would replace the one there was and do nothing.
+    if (staOut.Groups == 0 && !plan.Groups.empty()) {
+      (void)w->Close();
+      return tarsil::text::Errorf("%s: no group can be written as OpenSTA commands", path);
+    }
   } else {
     plan.WriteTCL(*w);
   }
@@ -147,7 +152,12 @@ Status runGen(const verilog::Design& d, const liberty::DB& db, const std::string
   const bool sta = opts.Format == "opensta";
   transform::StaOutcome staOut;
   auto write = [&](const std::string& p) { return writeScript(p, plan, sta ? &d : nullptr, staOut); };
-  if (auto st = tarsil::text::WriteReplacing(path, 0666, write); !st) return st;
+  if (auto st = tarsil::text::WriteReplacing(path, 0666, write); !st) {
+    if (sta && staOut.Groups == 0) {
+      for (const std::string& l : staOut.LeftOut) printErr("not in the OpenSTA script: " + l);
+    }
+    return st;
+  }
   if (sta) {
     printOut(Format("wrote ECO script: %s (%d groups, %d registers)", path, staOut.Groups, staOut.Registers));
     for (const std::string& l : staOut.LeftOut) printOut("not in the OpenSTA script: " + l);

@@ -122,13 +122,26 @@ struct staScript {
     if (err.empty()) err = std::move(why);
   }
 
+  // OpenSTA's Tcl reads the script as UTF-8: a name with other bytes
+  // reaches it as other characters, so find_pin and connect_pin find
+  // nothing and do nothing, without an error.
+  void utf8(std::string_view name) {
+    if (!tarsil::text::ValidUTF8(name)) {
+      fail(Format("the name %q is not UTF-8 text, and OpenSTA reads its script as UTF-8: the commands would not "
+                  "find it",
+                  name));
+    }
+  }
+
   // Tcl continues a comment that ends in a backslash onto the next line.
   void line(std::string_view s) { AppendLine(out, s); }
   void word(std::string_view w) {
+    utf8(w);
     out.push_back(' ');
     tcl::AppendQuoted(out, w);
   }
   void found(std::string_view finder, std::string_view path) {
+    utf8(path);
     out.append(" [sta::");
     out.append(finder);
     out.push_back(' ');
@@ -400,7 +413,9 @@ void writeBanner(staScript& s, const Plan& p, const std::vector<bool>& written, 
   if (!o.LeftOut.empty()) {
     s.line(Format("# Left out       : %d (these commands cannot express them; the Innovus", o.LeftOut.size()));
     s.line("#                  script of the same plan still converts them)");
-    for (const std::string& l : o.LeftOut) s.line("#   " + Shown(l));
+    for (const std::string& l : o.LeftOut) {
+      s.line("#   " + (tarsil::text::ValidUTF8(l) ? Shown(l) : Format("%q", l)));
+    }
   }
   s.line("#");
   s.line("# OpenSTA / OpenROAD network edit commands, checked with");

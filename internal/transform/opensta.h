@@ -29,8 +29,8 @@ struct StaOutcome {
 // WriteOpenSTA writes plan as OpenSTA network edit commands. design is the
 // netlist the plan was made from; it gives the instance paths below each
 // group's top. A group that these commands cannot express (a name that
-// OpenSTA's make commands cannot place, a module that the top does not
-// reach) is left out whole and named in the banner and in LeftOut. It
+// OpenSTA's make commands cannot place, a name that is not UTF-8, a module
+// that the top does not reach) is left out whole and named in the banner and in LeftOut. It
 // appends to out, or writes to w group by group (w keeps a write error for
 // its Close).
 StaOutcome WriteOpenSTA(const Plan& plan, const verilog::Design& design, std::string& out);

@@ -11,6 +11,7 @@
 #include "internal/transform/plan.h"
 #include "internal/transform/test_plans.h"
 #include "internal/verilog/parse.h"
+#include "tarsil/text/strings.h"
 
 namespace transform {
 namespace {
@@ -198,6 +199,9 @@ endmodule
        "letters, digits, '_' and a final [n]"},
       {"a module the top does not reach", "lone", "r0", "ECO_D_r0", "ECO_MUX_r0",
        "lone/u_cg: module lone is not instantiated below the top module top, which is all that OpenSTA links"},
+      {"a register name that is not UTF-8", "top", "\\r\xe9_reg", "\\ECO_D_r\xe9_reg", "\\ECO_MUX_r\xe9_reg",
+       "top/u_cg: the name \"r\\xe9_reg/CK\" is not UTF-8 text, and OpenSTA reads its script as UTF-8: the "
+       "commands would not find it"},
   };
   verilog::Design d = parse(kHier);
   for (const auto& c : cases) {
@@ -225,6 +229,22 @@ endmodule
     EXPECT_NE(s.find("# ==== [1/1] top : u_cg "), std::string::npos) << s;
     EXPECT_NE(s.find("connect_pin ECO_D_r9 r9/D\n"), std::string::npos) << s;
   }
+}
+
+// A gate whose own name is not UTF-8 is left out too, and the banner
+// names it with the bytes escaped: the script stays UTF-8 throughout.
+TEST(WriteOpenSTA, GateNameNotUTF8) {
+  Plan p = oneRegister("r0", "d", "q", "ECO_D_r0", "ECO_MUX_r0");
+  p.Groups.front().Wrapper = "\\u_c\xe9g";
+  StaOutcome o;
+  std::string s = script(p, verilog::Design{}, &o);
+  ASSERT_EQ(o.LeftOut.size(), 1u);
+  EXPECT_EQ(o.LeftOut.front(),
+            "top/\\u_c\xe9g: the name \"u_c\\xe9g\" is not UTF-8 text, and OpenSTA reads its script as UTF-8: the "
+            "commands would not find it");
+  EXPECT_EQ(o.Groups, 0u);
+  EXPECT_TRUE(tarsil::text::ValidUTF8(s));
+  EXPECT_NE(s.find("\n#   \"top/\\\\u_c\\xe9g: the name \\\"u_c\\\\xe9g\\\" is not UTF-8 text,"), std::string::npos) << s;
 }
 
 // The buffer of a bypass is made inside the wrapper instance, which

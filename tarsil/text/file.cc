@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "tarsil/text/format.h"
 #include "tarsil/text/path.h"
@@ -220,9 +221,35 @@ extern "C" void onFatalSignal(int sig) {
   ::raise(sig);
 }
 
+// fatalSignals lists every signal whose default action ends the process
+// and that a handler can catch: the requests to stop, the timers and
+// resource limits, the signals of a fault, and the real-time signals.
+// Synchronous faults (SIGSEGV and the like) end the run just as surely
+// mid-write; a sanitizer that handles them itself keeps them.
+std::vector<int> fatalSignals() {
+  std::vector<int> sigs = {SIGHUP,  SIGINT,  SIGQUIT,   SIGILL,  SIGTRAP, SIGABRT, SIGBUS,  SIGFPE,
+                           SIGUSR1, SIGSEGV, SIGUSR2,   SIGPIPE, SIGALRM, SIGTERM, SIGXCPU, SIGVTALRM,
+                           SIGPROF, SIGIO,   SIGSYS};
+#ifdef SIGSTKFLT
+  sigs.push_back(SIGSTKFLT);
+#endif
+#ifdef SIGPWR
+  sigs.push_back(SIGPWR);
+#endif
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) sigs.push_back(sig);
+  return sigs;
+}
+
 void installHandlers() {
   if (handlersInstalled.exchange(true)) return;
-  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+  // Past a file-size limit (ulimit -f) the write fails with EFBIG instead
+  // of ending the process, and the ordinary error path removes the file.
+  struct sigaction xfsz {};
+  if (::sigaction(SIGXFSZ, nullptr, &xfsz) == 0 && (xfsz.sa_flags & SA_SIGINFO) == 0 &&
+      xfsz.sa_handler == SIG_DFL) {
+    ::signal(SIGXFSZ, SIG_IGN);
+  }
+  for (int sig : fatalSignals()) {
     struct sigaction old {};
     if (::sigaction(sig, nullptr, &old) != 0) continue;
     // A signal the caller ignores (nohup) or handles itself stays so.
@@ -240,7 +267,7 @@ void installHandlers() {
 class tempGuard {
  public:
   explicit tempGuard(const std::string& path) {
-    if (path.size() >= sizeof(tempSlot::path)) return;
+    if (path.empty() || path.size() >= sizeof(tempSlot::path)) return;
     installHandlers();
     for (tempSlot& s : tempSlots) {
       bool expected = false;
@@ -315,6 +342,13 @@ Status WriteReplacing(const std::string& path, mode_t perm, const std::function<
     if (::realpath(path.c_str(), real) != nullptr) target = real;
   }
 
+  // The signals that end the run wait while the file is made and
+  // registered for removal, so that none can come between the two.
+  installHandlers();
+  sigset_t fatal, before;
+  sigemptyset(&fatal);
+  for (int sig : fatalSignals()) sigaddset(&fatal, sig);
+  ::pthread_sigmask(SIG_BLOCK, &fatal, &before);
   std::string tmp;
   for (int k = 0;; ++k) {
     tmp = Format("%s/.%s.kelvane-%d-%d.tmp", Dir(target), Base(target), static_cast<int>(::getpid()), k);
@@ -323,11 +357,16 @@ Status WriteReplacing(const std::string& path, mode_t perm, const std::function<
       ::close(fd);
       break;
     }
-    // No room for a file beside the target (a read-only directory, say):
-    // write the target itself, as any other output is written.
-    if (errno != EEXIST || k >= 100) return write(path);
+    if (errno != EEXIST || k >= 100) {
+      tmp.clear();
+      break;
+    }
   }
   tempGuard guard(tmp);
+  ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  // No room for a file beside the target (a read-only directory, say):
+  // write the target itself, as any other output is written.
+  if (tmp.empty()) return write(path);
   if (auto w = write(tmp); !w) {
     ::unlink(tmp.c_str());
     return Fail(replaceAll(w.error().Msg, tmp, path));

@@ -85,7 +85,11 @@ Status WriteFile(const std::string& path, std::string_view data, mode_t perm);
 // (a device, a pipe) is written directly. An existing file keeps its
 // permission bits; a new one gets perm before the file-creation mask. The
 // file being written is removed on every error and when the process is
-// ended by SIGINT, SIGTERM or SIGHUP.
+// ended by a signal that it can catch (SIGINT, SIGTERM, SIGHUP, SIGQUIT,
+// SIGPIPE, the timers, the faults, the real-time signals...), unless the
+// caller had set a handler of its own or ignored that signal. SIGXFSZ is
+// ignored from the first call on, so that a write past the file-size limit
+// fails with its error instead of ending the process.
 Status WriteReplacing(const std::string& path, mode_t perm, const std::function<Status(const std::string&)>& write);
 
 inline Status WriteReplacing(const std::string& path, const std::function<Status(const std::string&)>& write) {

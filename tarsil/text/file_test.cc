@@ -1,6 +1,7 @@
 #include "tarsil/text/file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -184,10 +185,27 @@ TEST(WriteReplacing, ErrorsNameTheTarget) {
   EXPECT_EQ(st.error().Msg, "open " + dir + "/missing/out.v: No such file or directory");
 }
 
+// foreignHandler reports whether sig has a handler other than the tool's
+// (a sanitizer's, on the fault signals), which the tool leaves alone. The
+// tool sets one function for every signal, SIGUSR1 among them.
+bool foreignHandler(int sig) {
+  struct sigaction cur {}, usr1 {};
+  ::sigaction(sig, nullptr, &cur);
+  ::sigaction(SIGUSR1, nullptr, &usr1);
+  if ((cur.sa_flags & SA_SIGINFO) == 0 && (cur.sa_handler == SIG_DFL || cur.sa_handler == SIG_IGN)) return false;
+  return (cur.sa_flags & SA_SIGINFO) != 0 || cur.sa_handler != usr1.sa_handler;
+}
+
 // A run ended by a signal while it writes an output leaves the old file as
-// it was and no file of its own beside it, and still ends by that signal.
+// it was and no file of its own beside it, and still ends by that signal:
+// every signal whose default ends the process and that a handler can catch.
 TEST(WriteReplacing, SignalRemovesTheFileBeingWritten) {
-  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+  constexpr int kForeign = 6;
+  std::vector<int> sigs = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT, SIGALRM,   SIGUSR1, SIGUSR2, SIGPIPE,
+                           SIGXCPU, SIGPROF, SIGVTALRM, SIGIO, SIGPWR,   SIGSYS,  SIGTRAP, SIGABRT,
+                           SIGILL,  SIGBUS,  SIGFPE,  SIGSEGV, SIGSTKFLT, SIGRTMIN, SIGRTMIN + 1, SIGRTMAX};
+  const std::vector<int> faults = {SIGTRAP, SIGABRT, SIGILL, SIGBUS, SIGFPE, SIGSEGV, SIGSYS};
+  for (int sig : sigs) {
     SCOPED_TRACE(strsignal(sig));
     std::string dir = freshDir(), path = dir + "/out.v";
     ASSERT_TRUE(WriteFile(path, "old", 0666));
@@ -197,6 +215,9 @@ TEST(WriteReplacing, SignalRemovesTheFileBeingWritten) {
       // The child must not return into the test runner, whatever happens.
       // A runner started with the signal ignored (nohup) passes that on;
       // the tool leaves an ignored signal alone, so undo it here.
+      struct rlimit noCore {};
+      ::setrlimit(RLIMIT_CORE, &noCore);
+      if (foreignHandler(sig)) _exit(kForeign);
       struct sigaction cur {};
       ::sigaction(sig, nullptr, &cur);
       if (cur.sa_handler == SIG_IGN) ::signal(sig, SIG_DFL);
@@ -209,11 +230,45 @@ TEST(WriteReplacing, SignalRemovesTheFileBeingWritten) {
     }
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kForeign) {
+      // Only a fault signal may belong to a sanitizer.
+      EXPECT_NE(std::find(faults.begin(), faults.end(), sig), faults.end()) << "a handler not the tool's";
+      continue;
+    }
     ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
     EXPECT_EQ(WTERMSIG(status), sig);
     EXPECT_EQ(ReadFile(path).value_or("<missing>"), "old");
     EXPECT_EQ(listing(dir), std::vector<std::string>{"out.v"});
   }
+}
+
+// Past the file-size limit (ulimit -f) the write fails with its error, and
+// the ordinary error path removes the file, where the signal that the
+// kernel sends would have ended the run with the file left behind.
+TEST(WriteReplacing, FileSizeLimitIsAnError) {
+  std::string dir = freshDir(), path = dir + "/out.v";
+  ASSERT_TRUE(WriteFile(path, "old", 0666));
+  std::string errPath = freshDir() + "/err.txt";
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    struct rlimit limit {};
+    limit.rlim_cur = limit.rlim_max = 1 << 16;
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(3);
+    auto st = WriteReplacing(path, 0666, [](const std::string& p) {
+      return WriteFile(p, std::string(1 << 20, 'x'), 0666);
+    });
+    if (st) _exit(4);
+    (void)WriteFile(errPath, st.error().Msg, 0666);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(ReadFile(errPath).value_or("<missing>"), "write " + path + ": File too large");
+  EXPECT_EQ(ReadFile(path).value_or("<missing>"), "old");
+  EXPECT_EQ(listing(dir), std::vector<std::string>{"out.v"});
 }
 
 // A new output gets the permission bits asked for, before the mask.

@@ -56,6 +56,20 @@ void AppendRune(std::string& out, int32_t r) {
   }
 }
 
+bool ValidUTF8(std::string_view s) {
+  size_t i = 0;
+  while (i < s.size()) {
+    if (static_cast<unsigned char>(s[i]) < 0x80) {
+      i++;
+      continue;
+    }
+    auto [r, w] = DecodeRune(s.substr(i));
+    if (r < 0) return false;
+    i += w;
+  }
+  return true;
+}
+
 size_t RuneCount(std::string_view s) {
   size_t n = 0;
   size_t i = 0;

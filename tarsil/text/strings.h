@@ -23,6 +23,10 @@ void AppendRune(std::string& out, int32_t r);
 // RuneCount is the number of code points in s; each invalid byte counts as one.
 size_t RuneCount(std::string_view s);
 
+// ValidUTF8 reports whether s is UTF-8 text throughout: no invalid,
+// overlong or truncated sequence and no surrogate.
+bool ValidUTF8(std::string_view s);
+
 // IsPrint reports whether r is printable as Go's strconv.IsPrint defines it:
 // letters, marks, numbers, punctuation, symbols and the ASCII space.
 bool IsPrint(int32_t r);

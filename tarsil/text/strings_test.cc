@@ -53,6 +53,29 @@ TEST(StringsTest, TrimAndFields) {
   EXPECT_EQ(Split("", ","), (Views{""}));
 }
 
+TEST(StringsTest, ValidUTF8) {
+  struct Case {
+    std::string_view in;
+    bool want;
+  };
+  const Case cases[] = {
+      {"", true},
+      {"r_reg[0]", true},
+      {"r\xc3\xa9_reg", true},                 // é
+      {"\xe2\x82\xac\xf0\x9f\x98\x80", true},     // a euro sign, an emoji
+      {"r\xe9_reg", false},                    // é in Latin-1
+      {"\xc0\xaf", false},                      // overlong '/'
+      {"\xed\xa0\x80", false},                  // a surrogate
+      {"a\xe2\x82", false},                     // cut short
+      {"\xf4\x90\x80\x80", false},              // past U+10FFFF
+      {"\x80", false},                          // a lone continuation byte
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(c.in)));
+    EXPECT_EQ(ValidUTF8(c.in), c.want);
+  }
+}
+
 TEST(StringsTest, PadAndCount) {
   EXPECT_EQ(RuneCount("a\xffä"), 3u);
   EXPECT_EQ(PadRight("ä", 3), "ä  ");
