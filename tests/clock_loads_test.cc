@@ -123,7 +123,8 @@ TEST_F(ClockLoadsTest, EnableOfAnotherGateIsALogicLoad) {
 }
 
 // A scan enable on TE is another net than the gate's test net te: the
-// register would load scan data while the gate is closed.
+// register would load scan data while the gate is closed. The same net
+// spelled escaped is the gate's test net.
 TEST_F(ClockLoadsTest, ScanEnableIsComparedExactly) {
   auto netlist = [](const std::string& se) {
     return "module top (clk, en, te, TE, d, si, q);\n"
@@ -138,8 +139,11 @@ TEST_F(ClockLoadsTest, ScanEnableIsComparedExactly) {
   EXPECT_EQ(g.Status, 1) << g.Err;
   EXPECT_NE(g.Err.find("register r, which takes SE when SE is high while the gate test pin is te"), std::string::npos)
       << g.Err;
-  Outcome ok = convert(netlist("te"));
-  EXPECT_EQ(ok.Status, 0) << ok.Err;
+  for (const std::string se : {"te", "\\te "}) {
+    SCOPED_TRACE(se);
+    Outcome ok = convert(netlist(se));
+    EXPECT_EQ(ok.Status, 0) << ok.Err;
+  }
 }
 
 }  // namespace

@@ -112,6 +112,7 @@ TEST_F(VerifySoundTest, RewritesStayEquivalent) {
        {{"EX_MUX2_X1 u_dm (.A(a), .B(b), .S(sel), .Z(dm));",
          "EX_MUX2I_X1 u_dm (.A(a), .B(b), .S(sel), .ZN(dmn));\n  EX_INV_X1 u_dmi (.A(dmn), .ZN(dm));"}}},
       {"a clock net renamed", {{".Z(mclk)", ".Z(mclk2)"}, {".CK(mclk)", ".CK(mclk2)"}}},
+      {"nets and an input written as escaped names", {{".A1(a), .A2(bc)", ".A1(\\a ), .A2(\\bc )"}}},
       {"a clock mux rebuilt from NANDs",
        {{"EX_MUX2_X1 u_cmux (.A(clk), .B(clk2), .S(sel), .Z(mclk));",
          "EX_INV_X1 u_si (.A(sel), .ZN(seln));\n  EX_NAND2_X1 u_n0 (.A1(clk), .A2(seln), .ZN(n0));\n"

@@ -278,7 +278,7 @@ class builder {
         }
       }
       for (const verilog::Str& n : dcl.Names) {
-        auto [pos, fresh] = r.byName.emplace(n.view(), static_cast<uint32_t>(r.list.size()));
+        auto [pos, fresh] = r.byName.emplace(verilog::Canonical(n.view()), static_cast<uint32_t>(r.list.size()));
         if (fresh) {
           r.list.push_back(rg);
         } else {
@@ -295,6 +295,9 @@ class builder {
   }
 
   Status bitsOfName(const verilog::Module& m, std::string_view name, std::vector<bit>& out) {
+    // \te and te are one identifier: every name is looked up, and every
+    // net made, in its plain spelling where it has one.
+    name = verilog::Canonical(name);
     const ranges& rs = rangesOf(m);
     auto it = rs.byName.find(name);
     if (it == rs.byName.end()) {
@@ -415,7 +418,7 @@ class builder {
     size_t start = i;
     verilog::NameSel n = verilog::NameAt(t, i);
     if (n.Name.empty() || n.Bad) return Errorf("cannot read the connection %q", t);
-    std::string_view name = n.Name;
+    std::string_view name = verilog::Canonical(n.Name);
     if (!n.HasSel) return bitsOfName(m, name, out);
     std::string_view sel = n.Sel;
     size_t colon = sel.find(':');
@@ -505,11 +508,11 @@ class builder {
       std::unordered_map<std::string_view, std::string_view> dirs;
       for (const verilog::Decl& dcl : m.Decls) {
         if (dcl.Dir.empty()) continue;
-        for (const verilog::Str& n : dcl.Names) dirs[n.view()] = dcl.Dir.view();
+        for (const verilog::Str& n : dcl.Names) dirs[verilog::Canonical(n.view())] = dcl.Dir.view();
       }
       for (const verilog::Str& p : m.Ports) {
         if (auto st = bitsOfName(m, p.view(), (bits.clear(), bits)); !st) return st;
-        auto it = dirs.find(p.view());
+        auto it = dirs.find(verilog::Canonical(p.view()));
         std::string_view dir = it == dirs.end() ? std::string_view() : it->second;
         for (bit& b : bits) {
           uint32_t n = netOf(b);
