@@ -317,7 +317,9 @@ TEST_F(GenRealTest, AesConvertsEveryGate) {
                           "netlists/aes_nangate45_gated.v", "-out", eco, "-report", "-verbose"},
                          data);
   ASSERT_EQ(o.Status, 0) << o.Err;
-  EXPECT_EQ(o.Err, "next: kelvane apply -lib libs/nangate45/nangate45_typ.lib -netlist netlists/aes_nangate45_gated.v "
+  EXPECT_EQ(o.Err, "warning: the select of aes_cipher_top/clk_gate_1 drives 147 mux selects; -max-select-fanout N "
+                   "buffers every select that drives more than N\n"
+                   "next: kelvane apply -lib libs/nangate45/nangate45_typ.lib -netlist netlists/aes_nangate45_gated.v "
                    "-eco " + eco + " -out netlists/aes_nangate45_gated.eco.v && kelvane verify -lib "
                    "libs/nangate45/nangate45_typ.lib -golden netlists/aes_nangate45_gated.v -revised "
                    "netlists/aes_nangate45_gated.eco.v\n");

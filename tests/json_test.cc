@@ -119,7 +119,7 @@ TEST_F(JsonTest, ExamplePlan) {
       {"name": "r2_reg", "cell": "EX_DFF_X1", "mux": "ECO_MUX_r2_reg", "inverter": null, "split": null},
       {"name": "r3_reg", "cell": "EX_DFFQN_X1", "mux": "ECO_MUX_r3_reg", "inverter": "ECO_INV_r3_reg",
        "split": null}],
-    "cells_added": {"EX_INV_X1": 1, "EX_MUX2_X1": 2, "EX_OR2_X1": 1}})"));
+    "cells_added": {"EX_INV_X1": 1, "EX_MUX2_X1": 2, "EX_OR2_X1": 1}, "select_fanout": 2})"));
 }
 
 // Gates left alone and deselected are listed with their path, cell and

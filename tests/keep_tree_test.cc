@@ -170,5 +170,58 @@ TEST_F(KeepTreeTest, DefaultConversionSaysWhatItLeavesBehind) {
   EXPECT_EQ(v.Status, 0) << v.Out << v.Err;
 }
 
+// wide is a design whose selects need buffers: cg_t with a live test pin
+// and 11 registers, cg_a and cg_b on one enable with 3 each, cg_w with 40.
+std::string wide() {
+  std::string s = "module top (clk, te, en0, en1, en2, d, q);\n  input clk, te, en0, en1, en2;\n  input [56:0] d;\n"
+                  "  output [56:0] q;\n  wire gt, ga, gb, gw;\n"
+                  "  EX_ICGT_X1 cg_t (.CK(clk), .E(en1), .SE(te), .GCK(gt));\n"
+                  "  EX_ICG_X1 cg_a (.CK(clk), .E(en0), .GCK(ga));\n  EX_ICG_X1 cg_b (.CK(clk), .E(en0), .GCK(gb));\n"
+                  "  EX_ICG_X1 cg_w (.CK(clk), .E(en2), .GCK(gw));\n";
+  for (int r = 0; r < 57; ++r) {
+    std::string g = r < 11 ? "gt" : r < 14 ? "ga" : r < 17 ? "gb" : "gw";
+    std::string k = std::to_string(r);
+    s += "  EX_DFF_X1 r" + k + " (.D(d[" + k + "]), .CK(" + g + "), .Q(q[" + k + "]));\n";
+  }
+  return s + "endmodule\n";
+}
+
+// Every net drives at most four mux selects after the ECO, with and
+// without the clock tree kept, and the result proves equivalent.
+TEST_F(KeepTreeTest, MaxSelectFanout) {
+  WriteText(dir + "/wide.v", wide());
+  Outcome plain = run("gen", {"-netlist", "wide.v", "-out", "plain.tcl"});
+  ASSERT_EQ(plain.Status, 0) << plain.Err;
+  EXPECT_TRUE(plain.Err.starts_with("warning: the select of top/cg_w drives 40 mux selects; -max-select-fanout N "
+                                    "buffers every select that drives more than N\n"))
+      << plain.Err;
+  for (const std::vector<std::string>& more : {std::vector<std::string>{}, {"-keep-clock-tree"}}) {
+    SCOPED_TRACE(more.empty() ? "default" : "keep clock tree");
+    std::vector<std::string> args = {"-netlist", "wide.v", "-out", "eco.tcl", "-max-select-fanout", "4",
+                                     "-report", "-verbose"};
+    args.insert(args.end(), more.begin(), more.end());
+    Outcome g = run("gen", args);
+    ASSERT_EQ(g.Status, 0) << g.Err;
+    EXPECT_EQ(g.Err.find("mux selects"), std::string::npos) << g.Err;
+    EXPECT_NE(g.Out.find("      select fanout 4 through 13 buffers (EX_CLKBUF_X1)\n"), std::string::npos) << g.Out;
+    expectTclReads("eco.tcl");
+    Outcome a = run("apply", {"-netlist", "wide.v", "-eco", "eco.tcl", "-out", "out.v"});
+    ASSERT_EQ(a.Status, 0) << a.Err;
+    auto d = verilog::Parse(dir + "/out.v");
+    ASSERT_TRUE(d.has_value()) << d.error().Msg;
+    std::map<std::string, int> selects;
+    for (const verilog::Inst* in : d->Module("top")->Insts) {
+      if (in->Cell.view() == "EX_MUX2_X1") ++selects[std::string(in->Conn("S"))];
+    }
+    EXPECT_EQ(selects.size(), 15u);  // 3 leaves of cg_t, one of cg_a and of cg_b each, 10 of cg_w
+    for (const auto& [net, n] : selects) EXPECT_LE(n, 4) << net;
+    Outcome v = run("verify", {"-golden", "wide.v", "-revised", "out.v"});
+    EXPECT_EQ(v.Status, 0) << v.Out << v.Err;
+  }
+  Outcome bad = run("gen", {"-netlist", "wide.v", "-out", "bad.tcl", "-max-select-fanout", "1"});
+  EXPECT_EQ(bad.Status, 2);
+  EXPECT_EQ(bad.Err, "error: -max-select-fanout takes a whole number of at least 2, not \"1\"\n");
+}
+
 }  // namespace
 }  // namespace kelvane::testing

@@ -485,6 +485,10 @@ TEST_F(OpenSTATest, KeepClockTree) {
   EXPECT_NE(script.find("disconnect_pin gck0 u_cg0/GCK\nmake_instance ECO_CKBUF_u_cg0 EX_CLKBUF_X1\n"),
             std::string::npos)
       << script;
+  // Buffered selects too.
+  r.genArgs = {"-keep-clock-tree", "-max-select-fanout", "2"};
+  expectSameDesign(r, true);
+  EXPECT_NE(ReadText(dir + "/sta.tcl").find("make_instance ECO_SELBUF_u_cg0_0 "), std::string::npos);
 }
 
 // aes: nine gates in the top module, escaped register names that

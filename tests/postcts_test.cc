@@ -333,7 +333,9 @@ TEST_F(PostCtsTest, TinyTapeout6502) {
   EXPECT_EQ(withoutNext(g.Err),
             "note: 4 cell types in the netlist are neither library cells nor modules (is a -lib missing?): "
             "sky130_ef_sc_hd__decap_12, sky130_fd_sc_hd__fill_1, sky130_fd_sc_hd__fill_2, "
-            "sky130_fd_sc_hd__tapvpwrvgnd_1\n" +
+            "sky130_fd_sc_hd__tapvpwrvgnd_1\n"
+            "warning: the select of tt_um_anders_tt_6502/_3055_ drives 40 mux selects; -max-select-fanout N buffers "
+            "every select that drives more than N\n" +
                 dead(132));
   EXPECT_NE(g.Out.find("wrote ECO script: eco.tcl (90 groups, 397 registers)\n"), std::string::npos) << g.Out;
   Outcome a = apply(netlist, "eco.tcl", "out.v");

@@ -130,7 +130,16 @@ Status runGen(const verilog::Design& d, const liberty::DB& db, const std::string
   }
   if (std::string hint = transform::HintLine(plan, db); !hint.empty()) printErr(hint);
   size_t dead = 0;
-  for (const transform::Group& g : plan.Groups) dead += g.DeadBuffers.size();
+  const transform::Group* widest = nullptr;
+  for (const transform::Group& g : plan.Groups) {
+    dead += g.DeadBuffers.size();
+    if (widest == nullptr || g.SelectFanout > widest->SelectFanout) widest = &g;
+  }
+  if (opts.MaxSelectFanout == 0 && widest != nullptr && widest->SelectFanout > 16) {
+    printErr(Format("warning: the select of %s drives %d mux selects; -max-select-fanout N buffers every select "
+                    "that drives more than N",
+                    widest->pinPath(), widest->SelectFanout));
+  }
   if (dead > 0) {
     printErr(Format("warning: %d clock %s left driving nothing after the ECO (%s loads move to the root clock); "
                     "-keep-clock-tree keeps the clock tree instead",

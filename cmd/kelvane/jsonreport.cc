@@ -97,6 +97,7 @@ json gateJSON(const transform::Group& g, cellCount& total) {
   added.add(g.MuxCell, g.Flops.size());
   if (!g.OrCell.empty()) added.add(g.OrCell);
   if (!g.BufInst.empty()) added.add(g.BufCell);
+  if (!g.SelBufs.empty()) added.add(g.SelBufCell, g.SelBufs.size());
   for (const auto& [name, n] : added.N) total.add(name, n);
 
   std::string path = g.Paths.empty() ? g.Parent + "/" + g.Wrapper : g.Paths.front();
@@ -113,6 +114,7 @@ json gateJSON(const transform::Group& g, cellCount& total) {
               {"gated_clock", g.Gated},
               {"registers", regs},
               {"cells_added", added.toJSON()}};
+  if (g.SelectFanout > 0) j["select_fanout"] = g.SelectFanout;
   if (g.KeepTree) j["clock_buffer"] = json{{"name", g.BufInst}, {"cell", g.BufCell}};
   if (!g.DeadBuffers.empty()) j["left_driving_nothing"] = g.DeadBuffers;
   return j;

@@ -315,6 +315,12 @@ void writeParent(staScript& s, const Group& g) {
     s.connect(g.OrInst, g.OrPins[1], g.TestNet);
     s.connect(g.OrInst, g.OrPins[2], g.OrNet);
   }
+  for (const SelBuf& b : g.SelBufs) {
+    s.makeNet(b.Out);
+    s.makeInst(g.SelBufCell, b.Inst);
+    s.connect(b.Inst, g.SelBufIn, b.In);
+    s.connect(b.Inst, g.SelBufOut, b.Out);
+  }
   for (const Flop& f : g.Flops) {
     std::string_view hold = f.QNet;
     if (f.QInvert) {
@@ -329,7 +335,7 @@ void writeParent(staScript& s, const Group& g) {
     s.makeInst(g.MuxCell, f.NewInst);
     s.connect(f.NewInst, g.MuxA0, hold);
     s.connect(f.NewInst, g.MuxA1, f.DNet);
-    s.connect(f.NewInst, g.MuxS, g.SelectNet);
+    s.connect(f.NewInst, g.MuxS, f.SelNet.empty() ? std::string_view(g.SelectNet) : f.SelNet);
     s.connect(f.NewInst, g.MuxX, f.NewNet);
     if (!f.Dec) s.disconnect(target, f.DPin, f.DNet);
     s.connect(target, f.DPin, f.NewNet);

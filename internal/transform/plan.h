@@ -142,7 +142,15 @@ struct Flop {
   std::string_view QSrc;      // with QInvert: the net on the inverted output
   std::string_view QInvNet;   // with QInvert: the inverter output ("ECO_Q_" name)
   std::string_view InvInst;   // with QInvert: the inverter ("ECO_INV_" name)
+  std::string_view SelNet;    // the mux select when buffered; empty: the group's SelectNet
   std::shared_ptr<DecPlan> Dec;  // the split of a compound register, or null
+};
+
+// SelBuf is one buffer of a select tree: In drives it, it drives Out.
+struct SelBuf {
+  std::string Inst;  // "ECO_SELBUF_" name
+  std::string In;
+  std::string Out;   // "ECO_SELN_" name
 };
 
 // Group is the conversion of one clock gate. Direct: the gate is an instance
@@ -184,6 +192,13 @@ struct Group {
   // The clock buffers that move to Root and are left driving nothing, since
   // every load of theirs moves too.
   std::vector<std::string> DeadBuffers;
+  // -max-select-fanout: the buffers that spread the select over the muxes,
+  // each after the one that drives it; their cell and pins.
+  std::vector<SelBuf> SelBufs;
+  std::string SelBufCell, SelBufIn, SelBufOut;
+  // The most mux selects one net drives for this group after the ECO (with
+  // the other groups on the same select).
+  int SelectFanout = 0;
   PlanVector<transform::Flop> Flops;  // by instance name, byte order
   PlanVector<Rewire> ClockPins;       // moved to Root; by instance name, byte order
   std::vector<std::string> Diodes;     // ignored loads on Gated, deleted with the gate

@@ -299,6 +299,11 @@ std::optional<int> constOfNet(Planner& p, const verilog::Module& m, std::string_
 // being the gate's own test net (the same net, in any spelling).
 bool scanSelectSafe(std::string_view selNet, std::string_view testNet);
 
+// bufferSelects sets every group's SelectFanout and gives every group whose
+// select (with the others on the same net of the module) would drive more
+// muxes than the configured fanout a tree of buffers.
+tarsil::text::Status bufferSelects(Planner& p, Plan& plan);
+
 // Split is planDecompose's answer: the split record and the plain flop's
 // data and output pins.
 struct Split {

@@ -50,6 +50,11 @@ void Plan::WriteReport(std::string& out, bool verbose) const {
     if (!verbose) continue;
     line(Format("      clock=%s enable=%s gated=%s mux=%s", g.Root, g.Enable, g.Gated, g.MuxCell));
     if (g.KeepTree) line(Format("      clock buffer %s (%s) takes the gate's place", g.BufInst, g.BufCell));
+    if (!g.SelBufs.empty()) {
+      line(Format("      select fanout %d through %d buffers (%s)", g.SelectFanout, g.SelBufs.size(), g.SelBufCell));
+    } else if (g.SelectFanout > 0) {
+      line(Format("      select fanout %d", g.SelectFanout));
+    }
     if (!g.DeadBuffers.empty()) {
       line(Format("      left driving nothing: %s", tarsil::text::Join(g.DeadBuffers, " ")));
     }

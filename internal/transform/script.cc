@@ -193,6 +193,12 @@ void writeGroup(script& s, const Group& g, size_t num, size_t total) {
     s.attach(g.OrInst, g.OrPins[1], g.TestNet, m);
     s.attach(g.OrInst, g.OrPins[2], g.OrNet, m);
   }
+  for (const SelBuf& b : g.SelBufs) {
+    s.addNet(b.Out, m);
+    s.addInst(g.SelBufCell, b.Inst, m);
+    s.attach(b.Inst, g.SelBufIn, b.In, m);
+    s.attach(b.Inst, g.SelBufOut, b.Out, m);
+  }
 
   // Registers: D' = S ? D : hold.
   for (const Flop& f : g.Flops) {
@@ -209,7 +215,7 @@ void writeGroup(script& s, const Group& g, size_t num, size_t total) {
     s.addInst(g.MuxCell, f.NewInst, m);
     s.attach(f.NewInst, g.MuxA0, hold, m);
     s.attach(f.NewInst, g.MuxA1, f.DNet, m);
-    s.attach(f.NewInst, g.MuxS, g.SelectNet, m);
+    s.attach(f.NewInst, g.MuxS, f.SelNet.empty() ? std::string_view(g.SelectNet) : f.SelNet, m);
     s.attach(f.NewInst, g.MuxX, f.NewNet, m);
     // A split register's new flop has an empty D pin.
     if (!f.Dec) s.detach(target, f.DPin, f.DNet, m);

@@ -68,7 +68,8 @@ namespace {
 
 // The prefixes of the names the plan creates; none begins another.
 constexpr std::string_view kPrefixes[] = {"ECO_MUX_", "ECO_D_",   "ECO_Q_",   "ECO_INV_", "ECO_OR_",     "ECO_SEL_",
-                                          "ECO_DFF_", "ECO_AND2_", "ECO_OR2_", "ECO_A_",   "ECO_BYPASS_", "ECO_CKBUF_"};
+                                          "ECO_DFF_", "ECO_AND2_", "ECO_OR2_", "ECO_A_",   "ECO_BYPASS_", "ECO_CKBUF_",
+                                          "ECO_SELBUF_", "ECO_SELN_"};
 constexpr uint32_t kPrefixCount = sizeof(kPrefixes) / sizeof(kPrefixes[0]);
 
 // identRest: the rest keeps a prefixed name a simple identifier.
@@ -674,7 +675,7 @@ Status Build(const verilog::Design& design, const liberty::DB& db, const Config&
       return Errorf("none of the %d selected clock gate(s) exists in %s", cfg.Select.size(), design.Path);
     }
   }
-  return {};
+  return bufferSelects(p, plan);
 }
 
 }  // namespace transform
