@@ -17,6 +17,8 @@
 
 namespace transform {
 
+using libanalysis::pickBuf;
+using libanalysis::SkipLiveTestPin;
 using tarsil::text::Errorf;
 using tarsil::text::Fail;
 using tarsil::text::Format;
