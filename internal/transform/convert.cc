@@ -620,117 +620,13 @@ struct reg {
   uint32_t move;
 };
 
-// chooseCells picks the mux of the group and, when the test pin is live, the
-// OR gate that builds its select; it returns the mux.
-Result<const MuxCand*> chooseCells(Planner& p, Group& g, const verilog::Inst& driver, const liberty::Cell& gate,
-                                   NameSet& used) {
-  // The mux, also for a group without registers.
-  const Result<MuxCand>& mux = p.mux(gate);
-  if (!mux) return std::unexpected(mux.error());
-  g.MuxCell = mux->cell->Name;
-  g.MuxA0 = mux->pins.A0;
-  g.MuxA1 = mux->pins.A1;
-  g.MuxS = mux->pins.S;
-  g.MuxX = mux->pins.X;
-
-  if (g.SelectNet.empty()) {
-    const Result<PickedGate>& orGate = p.gate("OR2");
-    if (!orGate) {
-      return Errorf("test pin %s is live and %v; cannot build the select enable|test", g.TestNet, orGate.error());
-    }
-    g.OrCell = orGate->Cell->Name;
-    g.OrPins = {orGate->In1, orGate->In2, orGate->Out};
-    g.OrInst = unique(used, prefixed("ECO_OR_", driver.Name));
-    g.OrNet = unique(used, prefixed("ECO_SEL_", driver.Name));
-    g.SelectNet = g.OrNet;
-  }
-  return &*mux;
-}
-
-// planRegisters writes the record of each register of regs into g, in name
-// order, splitting the registers whose cells have no plain D and Q.
-Status planRegisters(Planner& p, Group& g, const verilog::Module& m, std::vector<reg>& regs, const MuxCand& mux,
-                     NameSet& used, bool bypass) {
+// classifyLoads sorts every load the walk reached: registers to convert
+// (returned in the order met), clock pins that move, loads that keep the
+// gate and loads that refuse it (an error naming each). Planner::Held
+// names the cells that alone refused it.
+Result<std::vector<reg>> classifyLoads(Planner& p, Group& g, const verilog::Module& m, const verilog::Inst& driver,
+                                       treeWalk& t, bool bypass) {
   PlanText& text = *p.Text;
-  // The plan's copy of a name sits beside the others in discovery order; the
-  // instance record and its source text lie anywhere in a netlist of
-  // millions, and a sort reaches each name some twenty times.
-  auto key = [](const reg& r) { return r.name.empty() ? r.in->Name.view() : r.name; };
-  std::sort(regs.begin(), regs.end(), [&key](const reg& a, const reg& b) { return key(a) < key(b); });
-  g.Flops.reserve(regs.size());
-  for (const reg& r : regs) used.Prefetch(r.in->Name);
-  for (const reg& r : regs) {
-    const verilog::Inst* in = r.in;
-    const CellFacts& c = *r.c;
-    std::shared_ptr<DecPlan> dec;
-    DataOut split;
-    const DataOut* pins = c.Data ? &*c.Data : nullptr;
-    if (pins == nullptr) {
-      if (!p.Cfg.DecomposeFlops) return Errorf("%s: %v", in->Name, c.Data.error());
-      Result<Split> s = planDecompose(p, m, *in, *c.Cell, used);
-      if (!s) return Errorf("%s: %v", in->Name, s.error());
-      dec = std::move(s->Dec);
-      split = std::move(s->Pins);
-      pins = &split;
-    }
-    std::string_view qNet = dec ? std::string_view(dec->QNet) : in->Conn(pins->Q);
-    std::string_view dNet = dec ? std::string_view(dec->GateOutNet) : in->Conn(pins->D);
-    if (qNet.empty() || dNet.empty()) return Errorf("%s: D or Q is unconnected", in->Name);
-    if (!verilog::PlainNet(qNet) || (!dec && !verilog::PlainNet(dNet))) {
-      return Errorf("%s: cannot build a feedback mux (D=%q Q=%q)", in->Name, dNet, qNet);
-    }
-    if (dec && !verilog::PlainNet(dec->GateOutNet)) return Errorf("%s: cannot build a feedback mux (gate inputs)", in->Name);
-    Flop& f = g.Flops.emplace_back();
-    f.Inst = r.name.empty() ? text.Keep(in->Name) : r.name;
-    f.Cell = c.NameText;
-    f.DPin = dec ? dec->DPin : c.DText;
-    f.QPin = dec ? dec->QPin : c.QText;
-    f.ClockPin = c.ClockPinText;
-    f.DNet = dec ? dec->GateOutNet : text.Keep(dNet);
-    f.NewNet = uniqueName(used, text, "ECO_D_", in->Name);
-    f.NewInst = uniqueName(used, text, "ECO_MUX_", in->Name);
-    if (pins->QInvert) {
-      if (g.InvCell.empty()) {
-        const Result<Picked>& inv = p.inv(*mux.cell);
-        if (!inv) return std::unexpected(inv.error());
-        g.InvCell = inv->Cell->Name;
-        g.InvIn = inv->In;
-        g.InvOut = inv->Out;
-      }
-      f.QInvert = true;
-      f.QSrc = dec ? dec->QNet : text.Keep(qNet);
-      f.QInvNet = uniqueName(used, text, "ECO_Q_", in->Name);
-      f.InvInst = uniqueName(used, text, "ECO_INV_", in->Name);
-    } else {
-      f.QNet = dec ? dec->QNet : text.Keep(qNet);
-    }
-    // The split register's clock pin moves on its new flop.
-    if (dec && !bypass) g.ClockPins[r.move].Inst = dec->DffInst;
-    f.Dec = std::move(dec);
-  }
-  return {};
-}
-
-}  // namespace
-
-Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::Inst& driver,
-                 const liberty::Cell& gate, bool bypass, const std::string* test) {
-  const CellFacts* gf = p.cell(gate.Name);
-  if (gf == nullptr || !gf->Roles) return Errorf("cell %s is not a usable clock gate", gate.Name);
-  const LoadTable& loads = p.inputLoads(m);
-  PlanText& text = *p.Text;
-  if (!g.Text) g.Text = p.Text;
-  if (g.Flops.empty() && !g.Flops.get_allocator().Arena) g.Flops = PlanVector<Flop>(PlanAlloc<Flop>(p.Arena));
-  if (g.ClockPins.empty() && !g.ClockPins.get_allocator().Arena) {
-    g.ClockPins = PlanVector<Rewire>(PlanAlloc<Rewire>(p.Arena));
-  }
-
-  if (Status st = checkGatePins(p, g, m, driver, *gf, bypass, test); !st) return st;
-
-  treeWalk t{.p = p, .m = m, .driver = driver, .loads = loads, .gate = *gf, .g = g};
-  t.walk();
-  t.findEscapes(bypass);
-
   // Classify every load reached through the clock buffers that move.
   g.ClockPins.reserve(t.nodes.size());
   std::vector<std::string> problems;
@@ -846,12 +742,127 @@ Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::
       if (dead) g.DeadBuffers.push_back(n.l.Inst->Name.str());
     }
   }
+  return regs;
+}
+
+// chooseCells picks the mux of the group and, when the test pin is live, the
+// OR gate that builds its select; it returns the mux.
+Result<const MuxCand*> chooseCells(Planner& p, Group& g, const verilog::Inst& driver, const liberty::Cell& gate,
+                                   NameSet& used) {
+  // The mux, also for a group without registers.
+  const Result<MuxCand>& mux = p.mux(gate);
+  if (!mux) return std::unexpected(mux.error());
+  g.MuxCell = mux->cell->Name;
+  g.MuxA0 = mux->pins.A0;
+  g.MuxA1 = mux->pins.A1;
+  g.MuxS = mux->pins.S;
+  g.MuxX = mux->pins.X;
+
+  if (g.SelectNet.empty()) {
+    const Result<PickedGate>& orGate = p.gate("OR2");
+    if (!orGate) {
+      return Errorf("test pin %s is live and %v; cannot build the select enable|test", g.TestNet, orGate.error());
+    }
+    g.OrCell = orGate->Cell->Name;
+    g.OrPins = {orGate->In1, orGate->In2, orGate->Out};
+    g.OrInst = unique(used, prefixed("ECO_OR_", driver.Name));
+    g.OrNet = unique(used, prefixed("ECO_SEL_", driver.Name));
+    g.SelectNet = g.OrNet;
+  }
+  return &*mux;
+}
+
+// planRegisters writes the record of each register of regs into g, in name
+// order, splitting the registers whose cells have no plain D and Q.
+Status planRegisters(Planner& p, Group& g, const verilog::Module& m, std::vector<reg>& regs, const MuxCand& mux,
+                     NameSet& used, bool bypass) {
+  PlanText& text = *p.Text;
+  // The plan's copy of a name sits beside the others in discovery order; the
+  // instance record and its source text lie anywhere in a netlist of
+  // millions, and a sort reaches each name some twenty times.
+  auto key = [](const reg& r) { return r.name.empty() ? r.in->Name.view() : r.name; };
+  std::sort(regs.begin(), regs.end(), [&key](const reg& a, const reg& b) { return key(a) < key(b); });
+  g.Flops.reserve(regs.size());
+  for (const reg& r : regs) used.Prefetch(r.in->Name);
+  for (const reg& r : regs) {
+    const verilog::Inst* in = r.in;
+    const CellFacts& c = *r.c;
+    std::shared_ptr<DecPlan> dec;
+    DataOut split;
+    const DataOut* pins = c.Data ? &*c.Data : nullptr;
+    if (pins == nullptr) {
+      if (!p.Cfg.DecomposeFlops) return Errorf("%s: %v", in->Name, c.Data.error());
+      Result<Split> s = planDecompose(p, m, *in, *c.Cell, used);
+      if (!s) return Errorf("%s: %v", in->Name, s.error());
+      dec = std::move(s->Dec);
+      split = std::move(s->Pins);
+      pins = &split;
+    }
+    std::string_view qNet = dec ? std::string_view(dec->QNet) : in->Conn(pins->Q);
+    std::string_view dNet = dec ? std::string_view(dec->GateOutNet) : in->Conn(pins->D);
+    if (qNet.empty() || dNet.empty()) return Errorf("%s: D or Q is unconnected", in->Name);
+    if (!verilog::PlainNet(qNet) || (!dec && !verilog::PlainNet(dNet))) {
+      return Errorf("%s: cannot build a feedback mux (D=%q Q=%q)", in->Name, dNet, qNet);
+    }
+    if (dec && !verilog::PlainNet(dec->GateOutNet)) return Errorf("%s: cannot build a feedback mux (gate inputs)", in->Name);
+    Flop& f = g.Flops.emplace_back();
+    f.Inst = r.name.empty() ? text.Keep(in->Name) : r.name;
+    f.Cell = c.NameText;
+    f.DPin = dec ? dec->DPin : c.DText;
+    f.QPin = dec ? dec->QPin : c.QText;
+    f.ClockPin = c.ClockPinText;
+    f.DNet = dec ? dec->GateOutNet : text.Keep(dNet);
+    f.NewNet = uniqueName(used, text, "ECO_D_", in->Name);
+    f.NewInst = uniqueName(used, text, "ECO_MUX_", in->Name);
+    if (pins->QInvert) {
+      if (g.InvCell.empty()) {
+        const Result<Picked>& inv = p.inv(*mux.cell);
+        if (!inv) return std::unexpected(inv.error());
+        g.InvCell = inv->Cell->Name;
+        g.InvIn = inv->In;
+        g.InvOut = inv->Out;
+      }
+      f.QInvert = true;
+      f.QSrc = dec ? dec->QNet : text.Keep(qNet);
+      f.QInvNet = uniqueName(used, text, "ECO_Q_", in->Name);
+      f.InvInst = uniqueName(used, text, "ECO_INV_", in->Name);
+    } else {
+      f.QNet = dec ? dec->QNet : text.Keep(qNet);
+    }
+    // The split register's clock pin moves on its new flop.
+    if (dec && !bypass) g.ClockPins[r.move].Inst = dec->DffInst;
+    f.Dec = std::move(dec);
+  }
+  return {};
+}
+
+}  // namespace
+
+Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::Inst& driver,
+                 const liberty::Cell& gate, bool bypass, const std::string* test) {
+  const CellFacts* gf = p.cell(gate.Name);
+  if (gf == nullptr || !gf->Roles) return Errorf("cell %s is not a usable clock gate", gate.Name);
+  const LoadTable& loads = p.inputLoads(m);
+  if (!g.Text) g.Text = p.Text;
+  if (g.Flops.empty() && !g.Flops.get_allocator().Arena) g.Flops = PlanVector<Flop>(PlanAlloc<Flop>(p.Arena));
+  if (g.ClockPins.empty() && !g.ClockPins.get_allocator().Arena) {
+    g.ClockPins = PlanVector<Rewire>(PlanAlloc<Rewire>(p.Arena));
+  }
+
+  if (Status st = checkGatePins(p, g, m, driver, *gf, bypass, test); !st) return st;
+
+  treeWalk t{.p = p, .m = m, .driver = driver, .loads = loads, .gate = *gf, .g = g};
+  t.walk();
+  t.findEscapes(bypass);
+
+  Result<std::vector<reg>> regs = classifyLoads(p, g, m, driver, t, bypass);
+  if (!regs) return std::unexpected(regs.error());
 
   NameSet& used = p.names(m);
   Result<const MuxCand*> mux = chooseCells(p, g, driver, gate, used);
   if (!mux) return std::unexpected(mux.error());
 
-  if (Status st = planRegisters(p, g, m, regs, **mux, used, bypass); !st) return st;
+  if (Status st = planRegisters(p, g, m, *regs, **mux, used, bypass); !st) return st;
 
   std::stable_sort(g.ClockPins.begin(), g.ClockPins.end(),
                    [](const Rewire& a, const Rewire& b) { return a.Inst < b.Inst; });
