@@ -106,7 +106,7 @@ bool measure(const char* title, const std::string& text, const liberty::DB& db, 
       return false;
     }
     transform::Plan plan;
-    if (auto st = transform::Build(*d, db, transform::DefaultConfig(), plan); !st) {
+    if (auto st = transform::Build(*d, db, libanalysis::DefaultConfig(), plan); !st) {
       std::fprintf(stderr, "error: %s\n", st.error().Msg.c_str());
       return false;
     }

@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     transform::Plan plan;
-    auto st = transform::Build(*d, db, transform::DefaultConfig(), plan);
+    auto st = transform::Build(*d, db, libanalysis::DefaultConfig(), plan);
     auto t2 = Clock::now();
     double c2 = cpuSeconds(), s2 = sysSeconds();
     long f2 = minorFaults();

@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     transform::Plan plan;
-    if (auto st = transform::Build(*d, db, transform::DefaultConfig(), plan); !st) {
+    if (auto st = transform::Build(*d, db, libanalysis::DefaultConfig(), plan); !st) {
       std::fprintf(stderr, "error: %s\n", st.error().Msg.c_str());
       return 1;
     }

@@ -47,7 +47,7 @@ struct GenApplyWorld {
 // the run.
 inline std::optional<verilog::Design> GenApply(const GenApplyWorld& w, verilog::Design& d, const std::string& top,
                                                bool full, std::string& tcl) {
-  transform::Config cfg = transform::DefaultConfig();
+  libanalysis::Config cfg = libanalysis::DefaultConfig();
   cfg.Top = top;
   transform::Plan plan;
   if (!transform::Build(d, w.db, cfg, plan)) return std::nullopt;

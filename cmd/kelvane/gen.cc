@@ -91,7 +91,7 @@ size_t countFlops(const transform::Plan& plan) {
 }
 
 Status runGen(const verilog::Design& d, const liberty::DB& db, const std::string& top, const GenOptions& opts) {
-  transform::Config cfg = transform::DefaultConfig();
+  libanalysis::Config cfg = libanalysis::DefaultConfig();
   cfg.Top = top;
   cfg.MuxCell = opts.MuxCell;
   cfg.LiveTestPin = opts.LiveTestPin;
@@ -107,12 +107,12 @@ Status runGen(const verilog::Design& d, const liberty::DB& db, const std::string
   // unsaid, is said once before it starts.
   if (std::string note = unknownCellsNote(unknownCells(d, db)); !note.empty()) printErr("note: " + note);
   if (!cfg.MuxCell.empty()) {
-    if (auto mux = transform::findMuxCell(db, nullptr, cfg); !mux) {
+    if (auto mux = libanalysis::findMuxCell(db, nullptr, cfg); !mux) {
       return tarsil::text::Errorf("-mux-cell: %v", mux.error());
     }
   }
   if (!cfg.BufCell.empty()) {
-    if (auto buf = transform::pickBuf(db, liberty::Cell{}, cfg); !buf) {
+    if (auto buf = libanalysis::pickBuf(db, liberty::Cell{}, cfg); !buf) {
       return tarsil::text::Errorf("-buf-cell: %v", buf.error());
     }
   }

@@ -9,7 +9,7 @@
 namespace kelvane {
 
 tarsil::text::Result<bool> checkLibrary(const liberty::DB& db, bool verbose) {
-  transform::LibReport r = transform::Analyze(db, transform::DefaultConfig());
+  libanalysis::LibReport r = libanalysis::Analyze(db, libanalysis::DefaultConfig());
   std::string text;
   r.Write(text, verbose);
   printOut(withoutLastLineFeed(text));

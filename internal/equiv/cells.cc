@@ -235,12 +235,12 @@ std::unique_ptr<Model> build1(const liberty::Cell& c) {
   for (size_t i = 0; i < n; ++i) m->Drives[i] = c.Pins[i].Direction == "output";
 
   if (c.IsICG()) {
-    if (auto st = transform::checkGate(c); !st) {
+    if (auto st = libanalysis::checkGate(c); !st) {
       m->K = Kind::kBadGate;
       m->Why = st.error().Msg;
       return m;
     }
-    auto roles = transform::icgRoles(c);
+    auto roles = libanalysis::icgRoles(c);
     if (!roles) {
       m->K = Kind::kBadGate;
       m->Why = roles.error().Msg;
@@ -249,14 +249,14 @@ std::unique_ptr<Model> build1(const liberty::Cell& c) {
     m->GClock = PinIndex(c, roles->Clock);
     m->GEnablePin = PinIndex(c, roles->Enable);
     m->GOut = PinIndex(c, roles->Out);
-    for (const std::string& t : transform::testPinNames(c)) m->GTest.push_back(PinIndex(c, t));
-    m->Phase = transform::gateLatchPhase(c);
+    for (const std::string& t : libanalysis::testPinNames(c)) m->GTest.push_back(PinIndex(c, t));
+    m->Phase = libanalysis::gateLatchPhase(c);
     const liberty::Pin& out = c.Pins[static_cast<size_t>(m->GOut)];
     std::string_view text = tarsil::text::TrimSpace(out.StateFunction);
     if (text.empty()) text = tarsil::text::TrimSpace(out.Function);
     if (!text.empty()) {
       if (auto e = logic::Parse(text)) {
-        std::string latch = transform::latchNode(*e, c, roles->Clock, roles->Enable);
+        std::string latch = libanalysis::latchNode(*e, c, roles->Clock, roles->Enable);
         logic::Values v{{latch, 1}, {roles->Clock, 0}};
         int f0 = e->Eval(v);
         v[roles->Clock] = 1;

@@ -68,7 +68,7 @@ bool digit(char c) { return verilog::IsDigit(static_cast<unsigned char>(c)); }
 // supplyPin is a power or ground pin name; libraries describe those as
 // pg_pin groups, which the cell records do not list.
 bool supplyPin(std::string_view name) {
-  if (transform::isSupplyPin(name)) return true;
+  if (libanalysis::isSupplyPin(name)) return true;
   std::string up;
   for (char c : name) up.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c);
   return up == "VPWR" || up == "VGND";

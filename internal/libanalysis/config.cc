@@ -3,7 +3,7 @@
 
 #include "tarsil/text/strings.h"
 
-namespace transform {
+namespace libanalysis {
 
 Config DefaultConfig() {
   Config c;
@@ -16,4 +16,4 @@ Config DefaultConfig() {
 
 bool SkipLiveTestPin(const Config& cfg) { return tarsil::text::EqualFold(cfg.LiveTestPin, "skip"); }
 
-}  // namespace transform
+}  // namespace libanalysis

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace transform {
+namespace libanalysis {
 
 // Config holds every setting of library analysis and ECO planning. It is
 // passed by value and never changed by the operations that read it.
@@ -44,6 +44,6 @@ Config DefaultConfig();
 // value, the empty one included, ORs the test pin into the select.
 bool SkipLiveTestPin(const Config& cfg);
 
-}  // namespace transform
+}  // namespace libanalysis
 
 #endif  // INTERNAL_LIBANALYSIS_CONFIG_H_

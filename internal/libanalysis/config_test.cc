@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace transform {
+namespace libanalysis {
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -51,4 +51,4 @@ TEST(ConfigTest, SkipLiveTestPin) {
 }
 
 }  // namespace
-}  // namespace transform
+}  // namespace libanalysis

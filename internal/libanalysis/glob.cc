@@ -7,7 +7,7 @@
 
 #include "tarsil/text/strings.h"
 
-namespace transform {
+namespace libanalysis {
 
 namespace {
 
@@ -140,4 +140,4 @@ bool GlobMatch(std::string_view p, std::string_view s) {
   }
 }
 
-}  // namespace transform
+}  // namespace libanalysis

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-namespace transform {
+namespace libanalysis {
 
 // GlobMatch reports whether pattern matches the whole of name. "*" matches
 // any run of characters other than "/", "?" one character other than "/",
@@ -22,6 +22,6 @@ bool GlobMatch(std::string_view pattern, std::string_view name);
 // GlobValid reports whether pattern is well formed.
 bool GlobValid(std::string_view pattern);
 
-}  // namespace transform
+}  // namespace libanalysis
 
 #endif  // INTERNAL_LIBANALYSIS_GLOB_H_

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace transform {
+namespace libanalysis {
 namespace {
 
 TEST(GlobMatch, Cases) {
@@ -117,4 +117,4 @@ TEST(GlobMatch, AgreesWithTheRuleOnRandomInput) {
 }
 
 }  // namespace
-}  // namespace transform
+}  // namespace libanalysis

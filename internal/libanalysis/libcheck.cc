@@ -9,7 +9,7 @@
 #include "tarsil/text/format.h"
 #include "tarsil/text/strings.h"
 
-namespace transform {
+namespace libanalysis {
 
 namespace {
 
@@ -207,4 +207,4 @@ void LibReport::Write(std::string& out, bool verbose) const {
   out += Format("verdict       : %s\n", Verdict());
 }
 
-}  // namespace transform
+}  // namespace libanalysis

@@ -11,7 +11,7 @@
 #include "internal/liberty/db.h"
 #include "internal/libanalysis/config.h"
 
-namespace transform {
+namespace libanalysis {
 
 // CGTypeInfo is one clock-gate flavour of a library. Supported, Reason and
 // Sample come from its first cells; the pin lists from the last cell that
@@ -67,6 +67,6 @@ struct LibReport {
 // and MuxCell). It never fails: every problem is part of the report.
 LibReport Analyze(const liberty::DB& db, const Config& cfg);
 
-}  // namespace transform
+}  // namespace libanalysis
 
 #endif  // INTERNAL_LIBANALYSIS_LIBCHECK_H_

@@ -6,7 +6,7 @@
 
 #include "internal/libanalysis/test_cells.h"
 
-namespace transform {
+namespace libanalysis {
 namespace {
 
 using namespace testcells;
@@ -260,4 +260,4 @@ TEST(LibcheckTest, ForcedMuxCellIsUsed) {
 }
 
 }  // namespace
-}  // namespace transform
+}  // namespace libanalysis

@@ -11,7 +11,7 @@
 #include "tarsil/text/format.h"
 #include "tarsil/text/strings.h"
 
-namespace transform {
+namespace libanalysis {
 
 namespace {
 
@@ -667,4 +667,4 @@ tarsil::text::Status checkGate(const liberty::Cell& c) {
   return {};
 }
 
-}  // namespace transform
+}  // namespace libanalysis

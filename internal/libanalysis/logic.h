@@ -16,7 +16,7 @@
 #include "tarsil/liberty/logic/logic.h"
 #include "tarsil/text/error.h"
 
-namespace transform {
+namespace libanalysis {
 
 // ---- Cell classification and picking ----
 
@@ -216,6 +216,6 @@ bool flopNegEdge(const liberty::Cell& c);
 // proves; the error says why not.
 tarsil::text::Status checkGate(const liberty::Cell& c);
 
-}  // namespace transform
+}  // namespace libanalysis
 
 #endif  // INTERNAL_LIBANALYSIS_LOGIC_H_

@@ -4,7 +4,7 @@
 
 #include "internal/libanalysis/test_cells.h"
 
-namespace transform {
+namespace libanalysis {
 namespace {
 
 using namespace testcells;
@@ -648,4 +648,4 @@ TEST(IsSupplyPinTest, Names) {
 }
 
 }  // namespace
-}  // namespace transform
+}  // namespace libanalysis

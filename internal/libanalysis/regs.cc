@@ -11,7 +11,7 @@
 #include "tarsil/text/format.h"
 #include "tarsil/text/strings.h"
 
-namespace transform {
+namespace libanalysis {
 
 namespace {
 
@@ -319,4 +319,4 @@ size_t levenshtein(std::string_view a, std::string_view b) {
   return prev[rb.size()];
 }
 
-}  // namespace transform
+}  // namespace libanalysis

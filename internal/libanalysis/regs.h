@@ -14,7 +14,7 @@
 #include "internal/libanalysis/config.h"
 #include "tarsil/text/error.h"
 
-namespace transform {
+namespace libanalysis {
 
 // isFlop is true for a register: a cell (may be null) with an ff group, or
 // one without ff and latch groups whose footprint begins with an entry of
@@ -93,6 +93,6 @@ bool outputQInv(const liberty::Cell& c);
 // levenshtein is the edit distance between a and b counted in code points.
 size_t levenshtein(std::string_view a, std::string_view b);
 
-}  // namespace transform
+}  // namespace libanalysis
 
 #endif  // INTERNAL_LIBANALYSIS_REGS_H_

@@ -5,7 +5,7 @@
 #include "internal/libanalysis/test_cells.h"
 #include "tarsil/text/format.h"
 
-namespace transform {
+namespace libanalysis {
 namespace {
 
 using namespace testcells;
@@ -274,4 +274,4 @@ TEST(NextStateTest, AsStored) {
 }
 
 }  // namespace
-}  // namespace transform
+}  // namespace libanalysis

@@ -13,7 +13,7 @@
 #include "internal/liberty/db.h"
 #include "internal/libanalysis/logic.h"
 
-namespace transform::testcells {
+namespace libanalysis::testcells {
 
 inline liberty::Pin In(std::string name) {
   liberty::Pin p;
@@ -129,6 +129,6 @@ struct TestDB {
   const liberty::Cell& operator[](std::string_view name) const { return *DB.Cell(name); }
 };
 
-}  // namespace transform::testcells
+}  // namespace libanalysis::testcells
 
 #endif  // INTERNAL_LIBANALYSIS_TEST_CELLS_H_

@@ -11,6 +11,11 @@
 
 namespace transform {
 
+using libanalysis::cellMatches;
+using libanalysis::Config;
+using libanalysis::GlobMatch;
+using libanalysis::KindInfo;
+using libanalysis::logicKind;
 using tarsil::text::Format;
 
 namespace {

@@ -17,7 +17,7 @@ namespace transform {
 // cell that a -clock-cell pattern matches but that has not exactly one input
 // and one output pin (it is not used as a clock cell), in library order, then
 // a line for each pattern that matches no cell, in option order.
-std::vector<std::string> CellPatternWarnings(const liberty::DB& db, const Config& cfg);
+std::vector<std::string> CellPatternWarnings(const liberty::DB& db, const libanalysis::Config& cfg);
 
 // HintLine is the line that names the cells that alone kept gates of plan
 // from converting and the options that let them pass; empty when none did.

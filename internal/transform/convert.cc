@@ -1,7 +1,6 @@
-// Converting one clock gate: the load tables of a module, how the gate's nets reach its registers,
-// and the group that replaces it.
+// Converting one clock gate: how the gate's nets reach its registers, and the group that
+// replaces it.
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,86 +16,13 @@
 
 namespace transform {
 
+using libanalysis::pickBuf;
+using libanalysis::SkipLiveTestPin;
 using tarsil::text::Errorf;
 using tarsil::text::Fail;
 using tarsil::text::Format;
 using tarsil::text::Result;
 using tarsil::text::Status;
-
-// ---- Load tables
-
-bool LoadTable::same(const Slot& s, uint32_t hash, std::string_view net) {
-  return s.Hash == hash && s.Len == net.size() && std::memcmp(s.Ptr, net.data(), net.size()) == 0;
-}
-
-int64_t LoadTable::find(std::string_view net) const {
-  if (slots_.empty() || net.empty()) return -1;
-  uint32_t h = static_cast<uint32_t>(tarsil::mem::HashName(net));
-  for (size_t i = h & mask_; slots_[i].Ptr != nullptr; i = (i + 1) & mask_) {
-    if (same(slots_[i], h, net)) return slots_[i].Id;
-  }
-  return -1;
-}
-
-void LoadTable::grow() {
-  PlanVector<Slot> old(slots_.empty() ? 64 : slots_.size() * 2, Slot{}, slots_.get_allocator());
-  old.swap(slots_);
-  mask_ = slots_.size() - 1;
-  for (const Slot& s : old) {
-    if (s.Ptr == nullptr) continue;
-    size_t i = s.Hash & mask_;
-    while (slots_[i].Ptr != nullptr) i = (i + 1) & mask_;
-    slots_[i] = s;
-  }
-}
-
-uint32_t LoadTable::add(std::string_view net) {
-  if ((nets_ + 1) * 4 > slots_.size() * 3) grow();
-  uint32_t h = static_cast<uint32_t>(tarsil::mem::HashName(net));
-  size_t i = h & mask_;
-  for (; slots_[i].Ptr != nullptr; i = (i + 1) & mask_) {
-    if (same(slots_[i], h, net)) return slots_[i].Id;
-  }
-  uint32_t id = static_cast<uint32_t>(begin_.size());
-  slots_[i] = Slot{.Ptr = net.data(), .Len = static_cast<uint32_t>(net.size()), .Id = id, .Hash = h};
-  ++nets_;
-  begin_.push_back(0);
-  return id;
-}
-
-std::span<const Load> LoadTable::Of(std::string_view net) const {
-  int64_t id = find(net);
-  if (id < 0 && !full_ && owner_ != nullptr) {
-    // Asked about a net outside the clock nets: index the whole module once.
-    // The table is never const itself, only seen through const references.
-    // Spans handed out before stay valid: the old loads are kept.
-    LoadTable& self = const_cast<LoadTable&>(*this);
-    self.retired_ = std::move(self.loads_);
-    owner_->fillLoads(self, *module_, true);
-    id = find(net);
-  }
-  if (id < 0) return {};
-  uint32_t b = begin_[id];
-  return std::span<const Load>(loads_.data() + b, begin_[id + 1] - b);
-}
-
-namespace {
-
-bool isInputDir(std::string_view dir) { return dir == "input" || dir == "inout"; }
-
-}  // namespace
-
-bool Planner::isInputOf(const verilog::Module& m, std::string_view name) {
-  auto it = inputs_.find(&m);
-  if (it == inputs_.end()) {
-    it = inputs_.emplace(&m, std::unordered_set<std::string_view, NameHash>{}).first;
-    for (const verilog::Decl& d : m.Decls) {
-      if (!isInputDir(d.Dir)) continue;
-      for (const verilog::Str& n : d.Names) it->second.insert(n.view());
-    }
-  }
-  return it->second.contains(name);
-}
 
 void Planner::scan(ModuleFacts& f) {
   const verilog::Module& m = *f.Module;
@@ -127,130 +53,6 @@ void Planner::scan(ModuleFacts& f) {
       if (!pc.Net.empty() && !isInputOf(*sub, pc.Pin)) f.ClockNets.push_back(pc.Net);
     }
   }
-}
-
-void Planner::fillLoads(LoadTable& t, const verilog::Module& m, bool full) {
-  t.owner_ = this;
-  t.module_ = &m;
-  t.full_ = full;
-  t.slots_ = PlanVector<LoadTable::Slot>(PlanAlloc<LoadTable::Slot>(Scratch));
-  t.mask_ = 0;
-  t.nets_ = 0;
-  t.begin_ = PlanVector<uint32_t>(PlanAlloc<uint32_t>(Scratch));
-  t.loads_ = PlanVector<Load>(PlanAlloc<Load>(Scratch));
-  // Outside a full table, a cheap look at a net's length and first byte
-  // passes over most pins before any hashing.
-  uint64_t lengths = 0;
-  uint64_t firsts[4] = {0, 0, 0, 0};
-  auto add = [&](std::string_view net) {
-    t.add(net);
-    lengths |= uint64_t{1} << std::min<size_t>(net.size(), 63);
-    unsigned char c = static_cast<unsigned char>(net[0]);
-    firsts[c / 64] |= uint64_t{1} << (c % 64);
-  };
-  auto maybe = [&](std::string_view net) {
-    unsigned char c = static_cast<unsigned char>(net[0]);
-    return (lengths >> std::min<size_t>(net.size(), 63) & 1) != 0 && (firsts[c / 64] >> (c % 64) & 1) != 0;
-  };
-  ModuleFacts& mf = facts(m);
-  if (!full) {
-    for (std::string_view net : mf.ClockNets) add(net);
-    // Follow the clock cells from the gate outputs until nothing new turns
-    // up. Cells come in instance order, so chains written in order settle
-    // in a pass or two; after a few passes whatever is left is taken as it
-    // is, which only makes the table cover more than it must.
-    auto& cells = mf.ClockCells;
-    std::vector<char> done(cells.size(), 0);
-    bool grew = true;
-    for (int pass = 0; grew && pass < 8; ++pass) {
-      grew = false;
-      for (size_t e = 0; e < cells.size(); ++e) {
-        if (done[e]) continue;
-        const auto [in, c] = cells[e];
-        std::string_view from = in->Conn(c->Clock.In);
-        if (from.empty()) {
-          done[e] = 1;
-          continue;
-        }
-        // Most clock cells of a netlist (inverters above all) are in no
-        // clock tree and are passed over on every pass.
-        if (!maybe(from) || t.find(from) < 0) continue;
-        done[e] = 1;
-        std::string_view to = in->Conn(c->Clock.Out);
-        if (to.empty()) continue;
-        size_t before = t.begin_.size();
-        add(to);
-        grew = grew || t.begin_.size() > before;
-      }
-    }
-    if (grew) {
-      for (size_t e = 0; e < cells.size(); ++e) {
-        std::string_view to = cells[e].first->Conn(cells[e].second->Clock.Out);
-        if (!done[e] && !to.empty()) add(to);
-      }
-    }
-    cells = PlanVector<std::pair<const verilog::Inst*, const CellFacts*>>(cells.get_allocator());
-  }
-  PlanVector<Load> loads{PlanAlloc<Load>(Scratch)};
-  PlanVector<uint32_t> pos{PlanAlloc<uint32_t>(Scratch)};  // the net id of each load
-  loads.reserve(m.Insts.size());
-  pos.reserve(m.Insts.size());
-  for (const verilog::Inst* in : m.Insts) {
-    // The cell is looked up only once a pin is on a net of the table.
-    const CellFacts* c = nullptr;
-    const verilog::Module* sub = nullptr;
-    bool known = false;
-    for (uint32_t i = 0; i < in->Pins.size(); ++i) {
-      const verilog::PinConn& pc = in->Pins[i];
-      std::string_view net = pc.Net;
-      if (pc.Pin.empty() || net.empty()) continue;
-      int64_t id = -1;
-      if (!full) {
-        if (!maybe(net)) continue;
-        id = t.find(net);
-        if (id < 0) continue;
-      }
-      if (!known) {
-        known = true;
-        c = cell(in->Cell);
-        if (c == nullptr) sub = Design.Module(in->Cell);
-      }
-      if (c != nullptr) {
-        const liberty::Pin* lp = c->Cell->Pin(pc.Pin);
-        if (lp == nullptr || !isInputDir(lp->Direction)) continue;
-      } else if (sub == nullptr || !isInputOf(*sub, pc.Pin)) {
-        continue;
-      }
-      if (full) id = t.add(net);
-      ++t.begin_[id];
-      loads.push_back(Load{.Inst = in, .Pin = i});
-      pos.push_back(static_cast<uint32_t>(id));
-    }
-  }
-  // Counting sort by net: begin_ turns from counts into offsets, and each
-  // load is written to its place in the order it was met. The writes run
-  // along one stream per net rather than chasing the cycles of the
-  // permutation in place, one cache miss after the other.
-  uint32_t sum = 0;
-  for (uint32_t& b : t.begin_) {
-    uint32_t n = b;
-    b = sum;
-    sum += n;
-  }
-  t.begin_.push_back(sum);
-  PlanVector<uint32_t> next(t.begin_.begin(), t.begin_.end() - 1, PlanAlloc<uint32_t>(Scratch));
-  PlanVector<Load> sorted(loads.size(), Load{}, PlanAlloc<Load>(Scratch));
-  for (size_t k = 0; k < loads.size(); ++k) sorted[next[pos[k]]++] = loads[k];
-  t.loads_ = std::move(sorted);
-}
-
-const LoadTable& Planner::inputLoads(const verilog::Module& m) {
-  ModuleFacts& f = facts(m);
-  if (!f.LoadsBuilt) {
-    fillLoads(f.Loads, m, false);
-    f.LoadsBuilt = true;
-  }
-  return f.Loads;
 }
 
 std::optional<int> Planner::tieOf(const verilog::Module& m, std::string_view net) {
@@ -756,25 +558,15 @@ struct treeWalk {
   }
 };
 
-}  // namespace
-
-Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::Inst& driver,
-                 const liberty::Cell& gate, bool bypass, const std::string* test) {
-  const CellFacts* gf = p.cell(gate.Name);
-  if (gf == nullptr || !gf->Roles) return Errorf("cell %s is not a usable clock gate", gate.Name);
-  const LoadTable& loads = p.inputLoads(m);
-  PlanText& text = *p.Text;
-  if (!g.Text) g.Text = p.Text;
-  if (g.Flops.empty() && !g.Flops.get_allocator().Arena) g.Flops = PlanVector<Flop>(PlanAlloc<Flop>(p.Arena));
-  if (g.ClockPins.empty() && !g.ClockPins.get_allocator().Arena) {
-    g.ClockPins = PlanVector<Rewire>(PlanAlloc<Rewire>(p.Arena));
-  }
-
+// checkGatePins sets the group's test and select nets and refuses a gate
+// whose clock, enable, output or test pin is not on a net that outlives it.
+Status checkGatePins(Planner& p, Group& g, const verilog::Module& m, const verilog::Inst& driver, const CellFacts& gf,
+                     bool bypass, const std::string* test) {
   // The test pin.
   if (test != nullptr) {
     g.TestNet = *test;
-  } else if (!gf->TestPin.empty()) {
-    g.TestNet = driver.Conn(gf->TestPin);
+  } else if (!gf.TestPin.empty()) {
+    g.TestNet = driver.Conn(gf.TestPin);
   }
   g.SelectNet = g.Enable;
   if (!g.TestNet.empty()) {
@@ -797,14 +589,14 @@ Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::
   // New cells are attached to the gate's clock, enable and test nets, and
   // the gate goes: each must be a net that outlives it.
   auto notPlain = [](std::string_view net) { return !verilog::PlainNet(net) || verilog::IsConstZero(net) || verilog::IsConstOne(net); };
-  const GateRoles& roles = *gf->Roles;
+  const GateRoles& roles = *gf.Roles;
   if (notPlain(g.Root)) return Errorf("ICG %s has %q on its clock pin %s, not a net", driver.Name, g.Root, roles.Clock);
   if (notPlain(g.Enable)) {
     return Errorf("ICG %s has %q on its enable pin %s, not a net", driver.Name, g.Enable, roles.Enable);
   }
   if (notPlain(g.Gated)) return Errorf("ICG %s has %q on its output pin %s, not a net", driver.Name, g.Gated, roles.Out);
   if (g.SelectNet.empty() && notPlain(g.TestNet)) {
-    return Errorf("ICG %s has %q on its test pin %s, not a net", driver.Name, g.TestNet, gf->TestPin);
+    return Errorf("ICG %s has %q on its test pin %s, not a net", driver.Name, g.TestNet, gf.TestPin);
   }
   if (!bypass) {
     const std::pair<std::string_view, std::string_view> own[] = {
@@ -815,25 +607,31 @@ Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::
       }
     }
   }
+  return {};
+}
 
-  treeWalk t{.p = p, .m = m, .driver = driver, .loads = loads, .gate = *gf, .g = g};
-  t.walk();
-  t.findEscapes(bypass);
+// A register to convert: its cell and, without bypass, its clock-pin
+// move (an index into g.ClockPins), whose kept instance name the
+// register's record shares.
+struct reg {
+  const verilog::Inst* in;
+  const CellFacts* c;
+  std::string_view name;
+  uint32_t move;
+};
 
+// classifyLoads sorts every load the walk reached: registers to convert
+// (returned in the order met), clock pins that move, loads that keep the
+// gate and loads that refuse it (an error naming each). Planner::Held
+// names the cells that alone refused it.
+Result<std::vector<reg>> classifyLoads(Planner& p, Group& g, const verilog::Module& m, const verilog::Inst& driver,
+                                       treeWalk& t, bool bypass) {
+  PlanText& text = *p.Text;
   // Classify every load reached through the clock buffers that move.
   g.ClockPins.reserve(t.nodes.size());
   std::vector<std::string> problems;
   p.Held.clear();
   p.HeldOnly = true;
-  // A register to convert: its cell and, without bypass, its clock-pin
-  // move (an index into g.ClockPins), whose kept instance name the
-  // register's record shares.
-  struct reg {
-    const verilog::Inst* in;
-    const CellFacts* c;
-    std::string_view name;
-    uint32_t move;
-  };
   std::vector<reg> regs;
   ptrSet regSet, moved, reported;
   std::vector<char> visited(t.order.size(), 0);
@@ -944,7 +742,13 @@ Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::
       if (dead) g.DeadBuffers.push_back(n.l.Inst->Name.str());
     }
   }
+  return regs;
+}
 
+// chooseCells picks the mux of the group and, when the test pin is live, the
+// OR gate that builds its select; it returns the mux.
+Result<const MuxCand*> chooseCells(Planner& p, Group& g, const verilog::Inst& driver, const liberty::Cell& gate,
+                                   NameSet& used) {
   // The mux, also for a group without registers.
   const Result<MuxCand>& mux = p.mux(gate);
   if (!mux) return std::unexpected(mux.error());
@@ -954,7 +758,6 @@ Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::
   g.MuxS = mux->pins.S;
   g.MuxX = mux->pins.X;
 
-  NameSet& used = p.names(m);
   if (g.SelectNet.empty()) {
     const Result<PickedGate>& orGate = p.gate("OR2");
     if (!orGate) {
@@ -966,7 +769,14 @@ Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::
     g.OrNet = unique(used, prefixed("ECO_SEL_", driver.Name));
     g.SelectNet = g.OrNet;
   }
+  return &*mux;
+}
 
+// planRegisters writes the record of each register of regs into g, in name
+// order, splitting the registers whose cells have no plain D and Q.
+Status planRegisters(Planner& p, Group& g, const verilog::Module& m, std::vector<reg>& regs, const MuxCand& mux,
+                     NameSet& used, bool bypass) {
+  PlanText& text = *p.Text;
   // The plan's copy of a name sits beside the others in discovery order; the
   // instance record and its source text lie anywhere in a netlist of
   // millions, and a sort reaches each name some twenty times.
@@ -1006,7 +816,7 @@ Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::
     f.NewInst = uniqueName(used, text, "ECO_MUX_", in->Name);
     if (pins->QInvert) {
       if (g.InvCell.empty()) {
-        const Result<Picked>& inv = p.inv(*mux->cell);
+        const Result<Picked>& inv = p.inv(*mux.cell);
         if (!inv) return std::unexpected(inv.error());
         g.InvCell = inv->Cell->Name;
         g.InvIn = inv->In;
@@ -1023,6 +833,36 @@ Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::
     if (dec && !bypass) g.ClockPins[r.move].Inst = dec->DffInst;
     f.Dec = std::move(dec);
   }
+  return {};
+}
+
+}  // namespace
+
+Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::Inst& driver,
+                 const liberty::Cell& gate, bool bypass, const std::string* test) {
+  const CellFacts* gf = p.cell(gate.Name);
+  if (gf == nullptr || !gf->Roles) return Errorf("cell %s is not a usable clock gate", gate.Name);
+  const LoadTable& loads = p.inputLoads(m);
+  if (!g.Text) g.Text = p.Text;
+  if (g.Flops.empty() && !g.Flops.get_allocator().Arena) g.Flops = PlanVector<Flop>(PlanAlloc<Flop>(p.Arena));
+  if (g.ClockPins.empty() && !g.ClockPins.get_allocator().Arena) {
+    g.ClockPins = PlanVector<Rewire>(PlanAlloc<Rewire>(p.Arena));
+  }
+
+  if (Status st = checkGatePins(p, g, m, driver, *gf, bypass, test); !st) return st;
+
+  treeWalk t{.p = p, .m = m, .driver = driver, .loads = loads, .gate = *gf, .g = g};
+  t.walk();
+  t.findEscapes(bypass);
+
+  Result<std::vector<reg>> regs = classifyLoads(p, g, m, driver, t, bypass);
+  if (!regs) return std::unexpected(regs.error());
+
+  NameSet& used = p.names(m);
+  Result<const MuxCand*> mux = chooseCells(p, g, driver, gate, used);
+  if (!mux) return std::unexpected(mux.error());
+
+  if (Status st = planRegisters(p, g, m, *regs, **mux, used, bypass); !st) return st;
 
   std::stable_sort(g.ClockPins.begin(), g.ClockPins.end(),
                    [](const Rewire& a, const Rewire& b) { return a.Inst < b.Inst; });

@@ -11,6 +11,11 @@
 
 namespace transform {
 
+using libanalysis::clockPinOf;
+using libanalysis::Compound;
+using libanalysis::dataOutPins;
+using libanalysis::nextState;
+using libanalysis::parseCompoundNextState;
 using tarsil::text::Errorf;
 using tarsil::text::Result;
 

@@ -262,7 +262,8 @@ struct Plan {
 // Build plans the conversion of every clock gate of design. plan is reset
 // and filled in every case, also when an error is returned: "no integrated
 // clock gate could be transformed" when no group was made.
-tarsil::text::Status Build(const verilog::Design& design, const liberty::DB& db, const Config& cfg, Plan& plan);
+tarsil::text::Status Build(const verilog::Design& design, const liberty::DB& db, const libanalysis::Config& cfg,
+                           Plan& plan);
 
 // ---- Selection ----
 

@@ -28,6 +28,16 @@
 
 namespace transform {
 
+using libanalysis::BaseFlop;
+using libanalysis::ClockPins;
+using libanalysis::Config;
+using libanalysis::DataOut;
+using libanalysis::GateRoles;
+using libanalysis::MuxCand;
+using libanalysis::Picked;
+using libanalysis::PickedGate;
+using libanalysis::ScanSelect;
+
 class Planner;
 
 // NameHash hashes names with tarsil::mem::HashName, also for lookups by

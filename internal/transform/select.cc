@@ -12,6 +12,7 @@
 
 namespace transform {
 
+using libanalysis::GlobMatch;
 using tarsil::text::Format;
 
 bool pathTailMatch(std::string_view pattern, std::string_view path) {

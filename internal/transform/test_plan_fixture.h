@@ -193,7 +193,7 @@ struct Outcome {
 };
 
 // run parses netlist and plans it against the test library.
-inline Outcome run(const std::string& netlist, Config cfg = DefaultConfig()) {
+inline Outcome run(const std::string& netlist, libanalysis::Config cfg = libanalysis::DefaultConfig()) {
   Outcome o;
   auto d = verilog::ParseSource("t.v", netlist);
   if (!d) {

@@ -19,6 +19,23 @@
 
 namespace transform {
 
+using libanalysis::cellMatches;
+using libanalysis::checkGate;
+using libanalysis::clockCell;
+using libanalysis::clockPinOf;
+using libanalysis::dataOutPins;
+using libanalysis::findBaseFlop;
+using libanalysis::findMuxCell;
+using libanalysis::flopNegEdge;
+using libanalysis::footprintIn;
+using libanalysis::gateLatchPhase;
+using libanalysis::icgRoles;
+using libanalysis::isFlop;
+using libanalysis::muxedFlopInfo;
+using libanalysis::pickGate;
+using libanalysis::pickInv;
+using libanalysis::testPinNames;
+using libanalysis::twoPinCell;
 using tarsil::text::Errorf;
 using tarsil::text::Fail;
 using tarsil::text::Format;

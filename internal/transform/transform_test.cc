@@ -17,6 +17,8 @@
 namespace transform {
 namespace {
 
+using libanalysis::checkGate;
+using libanalysis::DefaultConfig;
 using tarsil::text::Format;
 using tarsil::text::Join;
 using testing::Outcome;

@@ -14,6 +14,7 @@
 
 namespace transform {
 
+using libanalysis::pickBuf;
 using tarsil::text::Errorf;
 using tarsil::text::Fail;
 using tarsil::text::Result;

@@ -19,6 +19,8 @@
 namespace transform {
 namespace {
 
+using libanalysis::Config;
+using libanalysis::DefaultConfig;
 using tarsil::text::Format;
 using tarsil::text::Join;
 using testing::Outcome;
