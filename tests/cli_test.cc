@@ -157,6 +157,10 @@ TEST_F(CliTest, TopMustNameATopModule) {
   const std::string two = dir + "/two.v", eco = dir + "/eco.tcl", out = dir + "/o.v";
   WriteText(two, "module leaf (a);\n  input a;\nendmodule\nmodule top (a);\n  input a;\n  leaf u (.a(a));\nendmodule\n");
   WriteText(eco, "");
+  const std::string many = dir + "/many.v";
+  std::string text;
+  for (int i = 0; i < 12; ++i) text += "module m" + std::to_string(i) + " ();\nendmodule\n";
+  WriteText(many, text);
   struct Case {
     std::string name;
     std::vector<std::string> args;
@@ -164,9 +168,12 @@ TEST_F(CliTest, TopMustNameATopModule) {
   };
   const Case cases[] = {
       {"gen, no such module", {"gen", "-lib", lib, "-netlist", two, "-top", "nosuch", "-out", out},
-       "error: -top: module \"nosuch\" not found\n"},
+       "error: -top: module \"nosuch\" not found; the netlist has 2 modules: leaf, top\n"},
       {"apply, no such module", {"apply", "-lib", lib, "-netlist", two, "-eco", eco, "-out", out, "-top", "nosuch"},
-       "error: -top: module \"nosuch\" not found\n"},
+       "error: -top: module \"nosuch\" not found; the netlist has 2 modules: leaf, top\n"},
+      {"gen, one of many modules", {"gen", "-lib", lib, "-netlist", many, "-top", "m", "-out", out},
+       "error: -top: module \"m\" not found; the netlist has 12 modules: m0, m1, m2, m3, m4, m5, m6, m7, m8, m9 "
+       "(+2 more)\n"},
       {"apply below the top", {"apply", "-lib", lib, "-netlist", two, "-eco", eco, "-out", out, "-top", "leaf"},
        "error: -top leaf is not the top of the design: module top instantiates it, and the output would hold only "
        "leaf and what it instantiates\n"},

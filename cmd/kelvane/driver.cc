@@ -137,7 +137,17 @@ bool checkOutputs(const std::string& cmd, const Options& opts) {
 // modules above it, which the script edits, would be dropped from the
 // output.
 tarsil::text::Status checkTop(const verilog::Design& d, const std::string& cmd, const std::string& top) {
-  if (d.Module(top) == nullptr) return tarsil::text::Errorf("-top: module %q not found", top);
+  if (d.Module(top) == nullptr) {
+    // The names at hand spare a search through the netlist for a typo.
+    constexpr size_t kShown = 10;
+    std::vector<std::string_view> names;
+    for (size_t i = 0; i < d.Modules.size() && i < kShown; ++i) names.push_back(d.Modules[i]->Name);
+    std::string list = tarsil::text::Join(names, ", ");
+    if (d.Modules.size() > kShown) list += Format(" (+%d more)", d.Modules.size() - kShown);
+    if (names.empty()) return tarsil::text::Errorf("-top: module %q not found; the netlist has no module", top);
+    return tarsil::text::Errorf("-top: module %q not found; the netlist has %d module%s: %s", top, d.Modules.size(),
+                                d.Modules.size() == 1 ? "" : "s", list);
+  }
   if (cmd != "apply") return {};
   for (const auto& m : d.Modules) {
     if (m->Name == top) continue;
