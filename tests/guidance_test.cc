@@ -299,6 +299,46 @@ endmodule
   }
 }
 
+// The usual slips with the files of a conversion each get a message that
+// names the slip: an OpenSTA script given to apply, a script applied a
+// second time, and verify with -golden and -revised swapped.
+TEST_F(GuidanceTest, SlipsWithTheFilesOfAConversion) {
+  const std::vector<std::string> lib = {"-lib", "example.lib"};
+  auto with = [&lib](std::vector<std::string> args) {
+    args.insert(args.begin() + 1, lib.begin(), lib.end());
+    return args;
+  };
+  Outcome o = run(with({"gen", "-netlist", "example.v", "-format", "opensta", "-out", "sta.tcl"}));
+  ASSERT_EQ(o.Status, 0) << o.Err;
+  o = run(with({"apply", "-netlist", "example.v", "-eco", "sta.tcl", "-out", "x.v"}));
+  EXPECT_EQ(o.Status, 1);
+  EXPECT_EQ(o.Err.substr(0, 14), "error: sta.tcl");
+  EXPECT_TRUE(o.Err.ends_with(": unsupported ECO command \"disconnect_pin\": this is an OpenSTA script; source it "
+                              "in OpenSTA (sta) instead\n"))
+      << o.Err;
+  EXPECT_FALSE(exists("x.v"));
+
+  o = run(with({"gen", "-netlist", "example.v", "-out", "eco.tcl"}));
+  ASSERT_EQ(o.Status, 0) << o.Err;
+  o = run(with({"apply", "-netlist", "example.v", "-eco", "eco.tcl", "-out", "once.v"}));
+  ASSERT_EQ(o.Status, 0) << o.Err;
+  o = run(with({"apply", "-netlist", "once.v", "-eco", "eco.tcl", "-out", "twice.v"}));
+  EXPECT_EQ(o.Status, 1);
+  EXPECT_TRUE(o.Err.ends_with(" (the netlist already holds top/ECO_MUX_r0_reg: the script seems already applied)\n"))
+      << o.Err;
+  EXPECT_FALSE(exists("twice.v"));
+
+  o = run(with({"verify", "-golden", "example.v", "-revised", "once.v"}));
+  EXPECT_EQ(o.Status, 0);
+  EXPECT_EQ(o.Err, "");
+  o = run(with({"verify", "-golden", "once.v", "-revised", "example.v"}));
+  EXPECT_EQ(o.Status, 0);
+  EXPECT_EQ(o.Out, "equivalent: 6 registers (0 data-gated now), 7 outputs\n");
+  EXPECT_EQ(o.Err, "note: 6 registers take their enables as data in the golden netlist and through clock gates in the "
+                   "revised one: the golden holds the muxes and the revised the gates, so -golden and -revised may be "
+                   "swapped\n");
+}
+
 TEST_F(GuidanceTest, MuxCellCheckedOnceBeforePlanning) {
   struct Case {
     std::string cell, err;
