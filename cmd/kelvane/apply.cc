@@ -72,6 +72,9 @@ Status runApply(verilog::Design& d, const liberty::DB& db, const std::string& to
       "DO NOT EDIT - regenerate with kelvane",
   };
 
+  // Asked before writing: once renamed over it, the output is the input's
+  // path whatever it was.
+  const bool inPlace = tarsil::text::SameFile(opts.Out, d.Path);
   ApplyRun run;
   run.Libs = db.Files;
   run.Netlist = d.Path;
@@ -105,6 +108,7 @@ Status runApply(verilog::Design& d, const liberty::DB& db, const std::string& to
     }
   }
   printOut(Format("wrote netlist: %s", opts.Out));
+  if (inPlace) printErr(Format("replaced the input netlist %s", opts.Out));
 
   std::vector<std::string> entries;
   for (int k = eco::KindAddInst; k <= eco::KindDeleteNet; ++k) {
