@@ -184,7 +184,7 @@ TEST_F(ApplyTest, Pruning) {
   Outcome wrongTop = apply("two.v", "eco2.tcl", "wrong.v", {"-top", "nosuch"});
   EXPECT_EQ(wrongTop.Status, 1);
   EXPECT_EQ(wrongTop.Out, "");
-  EXPECT_EQ(wrongTop.Err, "error: -top: module \"nosuch\" not found\n");
+  EXPECT_EQ(wrongTop.Err, "error: -top: module \"nosuch\" not found; the netlist has 3 modules: cmp, top, spare\n");
   Outcome lowTop = apply("two.v", "eco2.tcl", "wrong.v", {"-top", "cmp"});
   EXPECT_EQ(lowTop.Status, 1);
   EXPECT_EQ(lowTop.Out, "");

@@ -47,8 +47,6 @@ TEST_F(CliTest, OptionErrorsPrintMessageThenUsage) {
     std::string msg;
   };
   const Case cases[] = {
-      {{"gen", "-bogus"}, "flag provided but not defined: -bogus"},
-      {{"gen", "--bogus=1"}, "flag provided but not defined: -bogus"},
       {{"gen", "-lib", "x", "-out"}, "flag needs an argument: -out"},
       {{"gen", "---x"}, "bad flag syntax: ---x"},
       {{"gen", "-=x"}, "bad flag syntax: -=x"},
@@ -64,11 +62,31 @@ TEST_F(CliTest, OptionErrorsPrintMessageThenUsage) {
   }
 }
 
-TEST_F(CliTest, HelpPrintsUsageOnly) {
-  for (const char* h : {"-h", "-help", "--help", "--h"}) {
-    Outcome o = RunKelvane({"gen", h});
-    EXPECT_EQ(o.Status, 2) << h;
-    EXPECT_EQ(o.Err, Golden("usage.txt")) << h;
+// An option that is not defined gets its one line, and a guess when one
+// option is a typo or two away; the usage block would bury both.
+TEST_F(CliTest, UndefinedOptionSuggestsTheNearOne) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string want;
+  };
+  const Case cases[] = {
+      {{"gen", "-bogus"}, "flag provided but not defined: -bogus\n"},
+      {{"gen", "--bogus=1"}, "flag provided but not defined: -bogus\n"},
+      {{"gen", "-netlst", "x.v"}, "flag provided but not defined: -netlst\ndid you mean -netlist?\n"},
+      {{"gen", "--netlsit=x.v"}, "flag provided but not defined: -netlsit\ndid you mean -netlist?\n"},
+      {{"gen", "-mux_cell", "M"}, "flag provided but not defined: -mux_cell\ndid you mean -mux-cell?\n"},
+      {{"verify", "-revsied", "r.v"}, "flag provided but not defined: -revsied\ndid you mean -revised?\n"},
+      {{"apply", "-ou", "o.v"}, "flag provided but not defined: -ou\ndid you mean -out?\n"},
+      // -lib and -lec are each one letter away: no guess.
+      {{"gen", "-lic", "x"}, "flag provided but not defined: -lic\n"},
+      {{"gen", "-Lib", "x"}, "flag provided but not defined: -Lib\ndid you mean -lib?\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.want);
+    Outcome o = RunKelvane(c.args);
+    EXPECT_EQ(o.Status, 2);
+    EXPECT_EQ(o.Out, "");
+    EXPECT_EQ(o.Err, c.want);
   }
 }
 
@@ -131,11 +149,6 @@ TEST_F(CliTest, UnknownCommandIsReportedFirst) {
     EXPECT_EQ(o.Err, "error: unknown command \"" + c.word +
                          "\": the first argument is one of gen, apply, slice, libcheck, verify\n" + Golden("usage.txt"));
   }
-  for (const char* h : {"-h", "-help", "--help", "--h"}) {
-    Outcome o = RunKelvane({h});
-    EXPECT_EQ(o.Status, 2) << h;
-    EXPECT_EQ(o.Err, Golden("usage.txt")) << h;
-  }
 }
 
 // -top must name a module of the netlist; for apply, one that no other
@@ -144,6 +157,10 @@ TEST_F(CliTest, TopMustNameATopModule) {
   const std::string two = dir + "/two.v", eco = dir + "/eco.tcl", out = dir + "/o.v";
   WriteText(two, "module leaf (a);\n  input a;\nendmodule\nmodule top (a);\n  input a;\n  leaf u (.a(a));\nendmodule\n");
   WriteText(eco, "");
+  const std::string many = dir + "/many.v";
+  std::string text;
+  for (int i = 0; i < 12; ++i) text += "module m" + std::to_string(i) + " ();\nendmodule\n";
+  WriteText(many, text);
   struct Case {
     std::string name;
     std::vector<std::string> args;
@@ -151,9 +168,12 @@ TEST_F(CliTest, TopMustNameATopModule) {
   };
   const Case cases[] = {
       {"gen, no such module", {"gen", "-lib", lib, "-netlist", two, "-top", "nosuch", "-out", out},
-       "error: -top: module \"nosuch\" not found\n"},
+       "error: -top: module \"nosuch\" not found; the netlist has 2 modules: leaf, top\n"},
       {"apply, no such module", {"apply", "-lib", lib, "-netlist", two, "-eco", eco, "-out", out, "-top", "nosuch"},
-       "error: -top: module \"nosuch\" not found\n"},
+       "error: -top: module \"nosuch\" not found; the netlist has 2 modules: leaf, top\n"},
+      {"gen, one of many modules", {"gen", "-lib", lib, "-netlist", many, "-top", "m", "-out", out},
+       "error: -top: module \"m\" not found; the netlist has 12 modules: m0, m1, m2, m3, m4, m5, m6, m7, m8, m9 "
+       "(+2 more)\n"},
       {"apply below the top", {"apply", "-lib", lib, "-netlist", two, "-eco", eco, "-out", out, "-top", "leaf"},
        "error: -top leaf is not the top of the design: module top instantiates it, and the output would hold only "
        "leaf and what it instantiates\n"},

@@ -112,12 +112,19 @@ TEST_F(FilesTest, OutputsNeverReplaceInputsOrEachOther) {
 // file beside it that replaces it once complete.
 TEST_F(FilesTest, ApplyMayReplaceItsNetlist) {
   const std::string old = ReadText(dir + "/example.v");
-  Outcome o = RunKelvane(with(kApply, {"-out", "example.v"}), dir);
+  Outcome o = RunKelvane(with(kApply, {"-out", "other.v"}), dir);
   ASSERT_EQ(o.Status, 0) << o.Err;
+  EXPECT_EQ(o.Err.find("replaced"), std::string::npos) << o.Err;
+  o = RunKelvane(with(kApply, {"-out", "example.v"}), dir);
+  ASSERT_EQ(o.Status, 0) << o.Err;
+  // Said, since every other output over an input is refused.
+  EXPECT_TRUE(o.Err.ends_with("replaced the input netlist example.v\n")) << o.Err;
   EXPECT_NE(ReadText(dir + "/example.v"), old);
   EXPECT_NE(ReadText(dir + "/example.v").find("ECO_MUX_r0_reg"), std::string::npos);
   // The hard link still names the old file, which was replaced, not rewritten.
   EXPECT_EQ(ReadText(dir + "/alias.v"), old);
+  o = RunKelvane({"verify", "-lib", "example.lib", "-golden", "alias.v", "-revised", "example.v"}, dir);
+  EXPECT_EQ(o.Status, 0) << o.Out << o.Err;
 }
 
 TEST_F(FilesTest, OutputNamesThatNameNoFile) {

@@ -235,6 +235,110 @@ TEST_F(GuidanceTest, NoClockGateAtAll) {
   EXPECT_FALSE(exists("eco.tcl"));
 }
 
+// A selection that names gates which exist but cannot be converted says
+// why for each, with the hint that would free them, and never that the
+// gates do not exist.
+TEST_F(GuidanceTest, SelectionOfGatesHeldBack) {
+  WriteText(dir + "/diode.lib",
+            "library (extra) {\n  cell (EX_DIODE_X1) {\n    pin (A) { direction : input; }\n  }\n}\n");
+  WriteText(dir + "/held.v", R"(module top (clk, en, d, q);
+  input clk, en;
+  input [2:0] d;
+  output [2:0] q;
+  wire g0, g1, g2;
+  EX_ICG_X1 u_cg0 (.CK(clk), .E(), .GCK(g0));
+  EX_DFF_X1 r0 (.D(d[0]), .CK(g0), .Q(q[0]));
+  EX_ICG_X1 u_cg1 (.CK(clk), .E(en), .GCK(g1));
+  EX_DFF_X1 r1 (.D(d[1]), .CK(g1), .Q(q[1]));
+  EX_ICG_X1 u_cg2 (.CK(clk), .E(en), .GCK(g2));
+  EX_DIODE_X1 u_d2 (.A(g2));
+  EX_DFF_X1 r2 (.D(d[2]), .CK(g2), .Q(q[2]));
+endmodule
+)");
+  const std::string cg0 =
+      "matched top/u_cg0, which cannot be converted: ICG u_cg0 has an unconnected enable/output pin\n";
+  const std::string one = "error: the selection matched 1 clock gate in held.v, and it cannot be converted\n";
+  const std::string cg2 = "matched top/u_cg2, which cannot be converted: u_d2 (EX_DIODE_X1).A loads the gated clock g2 "
+                          "but is not a register or clock buffer\n";
+  const std::string hint = "hint: 1 clock gate is kept because its clock tree reaches cells that are neither clock "
+                           "cells nor ignored loads: EX_DIODE_X1 (no output, 1 gate); -ignore-cell 'EX_DIODE_X*' lets "
+                           "them pass\n";
+  struct Case {
+    std::vector<std::string> icg;
+    int status;
+    std::string tail;  // after "warnings:" in standard error, or on success in the report
+  };
+  const Case cases[] = {
+      {{"u_cg2"}, 1, "  selection \"u_cg2\" " + cg2 + hint + one},
+      {{"g2"}, 1, "  selection \"g2\" " + cg2 + hint + one},
+      {{"u_cg[02]", "top/u_cg0", "nosuch"}, 1,
+       "  selection \"u_cg[02]\" " + cg0 + "  selection \"u_cg[02]\" " + cg2 + "  selection \"top/u_cg0\" " + cg0 +
+           "  selection \"nosuch\" matched no clock gate\n" + hint +
+           "error: the selection matched 2 clock gates in held.v, and none of them can be converted\n"},
+      // With a gate that converts, the run goes on and the report says it.
+      {{"u_cg1", "u_cg0"}, 0, "  selection \"u_cg0\" " + cg0 + "wrote ECO script: eco.tcl (1 groups, 1 registers)\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.icg.front());
+    std::vector<std::string> args = {"gen", "-lib", "example.lib", "-lib", "diode.lib", "-netlist", "held.v", "-out",
+                                     "eco.tcl", "-report"};
+    for (const std::string& p : c.icg) args.insert(args.end(), {"-icg", p});
+    Outcome o = run(args);
+    EXPECT_EQ(o.Status, c.status);
+    const std::string& text = c.status == 0 ? o.Out : o.Err;
+    size_t at = text.find("warnings:\n");
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_EQ(text.substr(at + 10), c.tail);
+    EXPECT_EQ(text.find("exists"), std::string::npos) << text;
+    if (c.status != 0) continue;
+    o = run({"apply", "-lib", "example.lib", "-lib", "diode.lib", "-netlist", "held.v", "-eco", "eco.tcl", "-out",
+             "held.eco.v"});
+    ASSERT_EQ(o.Status, 0) << o.Err;
+    o = run({"verify", "-lib", "example.lib", "-lib", "diode.lib", "-golden", "held.v", "-revised", "held.eco.v"});
+    EXPECT_EQ(o.Status, 0) << o.Out << o.Err;
+  }
+}
+
+// The usual slips with the files of a conversion each get a message that
+// names the slip: an OpenSTA script given to apply, a script applied a
+// second time, and verify with -golden and -revised swapped.
+TEST_F(GuidanceTest, SlipsWithTheFilesOfAConversion) {
+  const std::vector<std::string> lib = {"-lib", "example.lib"};
+  auto with = [&lib](std::vector<std::string> args) {
+    args.insert(args.begin() + 1, lib.begin(), lib.end());
+    return args;
+  };
+  Outcome o = run(with({"gen", "-netlist", "example.v", "-format", "opensta", "-out", "sta.tcl"}));
+  ASSERT_EQ(o.Status, 0) << o.Err;
+  o = run(with({"apply", "-netlist", "example.v", "-eco", "sta.tcl", "-out", "x.v"}));
+  EXPECT_EQ(o.Status, 1);
+  EXPECT_EQ(o.Err.substr(0, 14), "error: sta.tcl");
+  EXPECT_TRUE(o.Err.ends_with(": unsupported ECO command \"disconnect_pin\": this is an OpenSTA script; source it "
+                              "in OpenSTA (sta) instead\n"))
+      << o.Err;
+  EXPECT_FALSE(exists("x.v"));
+
+  o = run(with({"gen", "-netlist", "example.v", "-out", "eco.tcl"}));
+  ASSERT_EQ(o.Status, 0) << o.Err;
+  o = run(with({"apply", "-netlist", "example.v", "-eco", "eco.tcl", "-out", "once.v"}));
+  ASSERT_EQ(o.Status, 0) << o.Err;
+  o = run(with({"apply", "-netlist", "once.v", "-eco", "eco.tcl", "-out", "twice.v"}));
+  EXPECT_EQ(o.Status, 1);
+  EXPECT_TRUE(o.Err.ends_with(" (the netlist already holds top/ECO_MUX_r0_reg: the script seems already applied)\n"))
+      << o.Err;
+  EXPECT_FALSE(exists("twice.v"));
+
+  o = run(with({"verify", "-golden", "example.v", "-revised", "once.v"}));
+  EXPECT_EQ(o.Status, 0);
+  EXPECT_EQ(o.Err, "");
+  o = run(with({"verify", "-golden", "once.v", "-revised", "example.v"}));
+  EXPECT_EQ(o.Status, 0);
+  EXPECT_EQ(o.Out, "equivalent: 6 registers (0 data-gated now), 7 outputs\n");
+  EXPECT_EQ(o.Err, "note: 6 registers take their enables as data in the golden netlist and through clock gates in the "
+                   "revised one: the golden holds the muxes and the revised the gates, so -golden and -revised may be "
+                   "swapped\n");
+}
+
 TEST_F(GuidanceTest, MuxCellCheckedOnceBeforePlanning) {
   struct Case {
     std::string cell, err;

@@ -27,6 +27,17 @@ namespace {
 
 std::string joinPorts(const verilog::Module& m) { return tarsil::text::Join(m.Ports, ","); }
 
+// firstEcoInst names an instance that an ECO of this tool added, as
+// module/instance, or is empty when the netlist holds none.
+std::string firstEcoInst(const verilog::Design& d) {
+  for (const auto& m : d.Modules) {
+    for (const verilog::Inst* inst : m->Insts) {
+      if (inst->Name.view().starts_with("ECO_")) return Format("%s/%s", m->Name, inst->Name);
+    }
+  }
+  return "";
+}
+
 }  // namespace
 
 Status runApply(verilog::Design& d, const liberty::DB& db, const std::string& top, const ApplyOptions& opts) {
@@ -37,7 +48,13 @@ Status runApply(verilog::Design& d, const liberty::DB& db, const std::string& to
   std::unordered_map<const verilog::Module*, std::string> ports;
   for (const auto& m : d.Modules) ports[m.get()] = joinPorts(*m);
 
+  // Looked up before the script runs, which may add such instances itself.
+  const std::string earlier = firstEcoInst(d);
   auto applied = eco::ApplyScript(d, db, top, script->view());
+  if (!applied && !earlier.empty()) {
+    return Errorf("%s: %v (the netlist already holds %s: the script seems already applied)", opts.Eco,
+                  applied.error(), earlier);
+  }
   if (!applied) return Errorf("%s: %v", opts.Eco, applied.error());
   eco::Report& report = applied->Report;
   eco::SupplyStats supplies = eco::ConnectSupplies(d, db);
@@ -55,6 +72,9 @@ Status runApply(verilog::Design& d, const liberty::DB& db, const std::string& to
       "DO NOT EDIT - regenerate with kelvane",
   };
 
+  // Asked before writing: once renamed over it, the output is the input's
+  // path whatever it was.
+  const bool inPlace = tarsil::text::SameFile(opts.Out, d.Path);
   ApplyRun run;
   run.Libs = db.Files;
   run.Netlist = d.Path;
@@ -88,6 +108,7 @@ Status runApply(verilog::Design& d, const liberty::DB& db, const std::string& to
     }
   }
   printOut(Format("wrote netlist: %s", opts.Out));
+  if (inPlace) printErr(Format("replaced the input netlist %s", opts.Out));
 
   std::vector<std::string> entries;
   for (int k = eco::KindAddInst; k <= eco::KindDeleteNet; ++k) {

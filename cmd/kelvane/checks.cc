@@ -85,6 +85,16 @@ std::vector<std::string> fileValues(const Options& o, std::string_view name) {
 
 }  // namespace
 
+std::vector<std::string_view> optionsReadBy(std::string_view cmd) {
+  std::vector<std::string_view> out;
+  for (const optionReaders& r : readersTable()) {
+    for (std::string_view c : r.Commands) {
+      if (c == cmd) out.push_back(r.Name);
+    }
+  }
+  return out;
+}
+
 std::string dashedFileError(const Options& opts, std::vector<std::string>& warnings) {
   for (const std::string& name : opts.Given) {
     for (const std::string& v : fileValues(opts, name)) {

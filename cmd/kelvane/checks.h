@@ -24,6 +24,10 @@ std::string leftoverError(const Options& opts);
 // each naming the commands that do read it.
 std::vector<std::string> unreadWarnings(std::string_view cmd, const Options& opts);
 
+// optionsReadBy lists the names (without "-") of the options that the
+// command cmd reads; empty for a word that is no command.
+std::vector<std::string_view> optionsReadBy(std::string_view cmd);
+
 // dashedFileError is the one-line usage error (without "error: ") for the
 // first value of an option that names a file which begins with "-" (other
 // than "-" alone) and names no existing file: it is most likely the next

@@ -8,6 +8,7 @@
 
 #include "cmd/kelvane/checks.h"
 #include "cmd/kelvane/commands.h"
+#include "cmd/kelvane/help.h"
 #include "cmd/kelvane/options.h"
 #include "cmd/kelvane/output.h"
 #include "cmd/kelvane/slice.h"
@@ -24,6 +25,10 @@ namespace {
 
 using tarsil::text::Error;
 using tarsil::text::Format;
+
+bool isCommand(std::string_view word) {
+  return word == "gen" || word == "apply" || word == "slice" || word == "libcheck" || word == "verify";
+}
 
 int fail(const Error& e) {
   printErr(Format("error: %v", e));
@@ -132,7 +137,17 @@ bool checkOutputs(const std::string& cmd, const Options& opts) {
 // modules above it, which the script edits, would be dropped from the
 // output.
 tarsil::text::Status checkTop(const verilog::Design& d, const std::string& cmd, const std::string& top) {
-  if (d.Module(top) == nullptr) return tarsil::text::Errorf("-top: module %q not found", top);
+  if (d.Module(top) == nullptr) {
+    // The names at hand spare a search through the netlist for a typo.
+    constexpr size_t kShown = 10;
+    std::vector<std::string_view> names;
+    for (size_t i = 0; i < d.Modules.size() && i < kShown; ++i) names.push_back(d.Modules[i]->Name);
+    std::string list = tarsil::text::Join(names, ", ");
+    if (d.Modules.size() > kShown) list += Format(" (+%d more)", d.Modules.size() - kShown);
+    if (names.empty()) return tarsil::text::Errorf("-top: module %q not found; the netlist has no module", top);
+    return tarsil::text::Errorf("-top: module %q not found; the netlist has %d module%s: %s", top, d.Modules.size(),
+                                d.Modules.size() == 1 ? "" : "s", list);
+  }
   if (cmd != "apply") return {};
   for (const auto& m : d.Modules) {
     if (m->Name == top) continue;
@@ -223,20 +238,31 @@ int Run(const std::vector<std::string>& args) {
     printOut(Format("kelvane %s", Version()));
     return 0;
   }
-  if (cmd == "-h" || cmd == "-help" || cmd == "--h" || cmd == "--help") {
+  // Help that was asked for is the run's output, not a usage error.
+  if (cmd == "-h" || cmd == "-help" || cmd == "--h" || cmd == "--help" || (cmd == "help" && args.size() == 1)) {
+    printOut(withoutLastLineFeed(usageText()));
+    return 0;
+  }
+  const bool helpFor = cmd == "help";
+  const std::string& word = helpFor ? args[1] : cmd;
+  if (!isCommand(word)) {
+    printErr(
+        Format("error: unknown command %q: the first argument is one of gen, apply, slice, libcheck, verify", word));
     usage();
     return 2;
   }
-  if (cmd != "gen" && cmd != "apply" && cmd != "slice" && cmd != "libcheck" && cmd != "verify") {
-    printErr(
-        Format("error: unknown command %q: the first argument is one of gen, apply, slice, libcheck, verify", cmd));
-    usage();
-    return 2;
+  if (helpFor) {
+    if (args.size() > 2) {
+      printErr(Format("error: unexpected argument %q: help takes one command word", args[2]));
+      return 2;
+    }
+    printOut(withoutLastLineFeed(commandHelp(word)));
+    return 0;
   }
   Options opts;
   switch (parseOptions(std::vector<std::string>(args.begin() + 1, args.end()), opts)) {
     case ParseOutcome::kOK: break;
-    case ParseOutcome::kHelp:
+    case ParseOutcome::kHelp: printOut(withoutLastLineFeed(commandHelp(cmd))); return 0;
     case ParseOutcome::kError: return 2;
   }
   // Before anything else: a value that swallowed the next option leaves

@@ -1,6 +1,8 @@
 // Command-line options: their table, parsing and the usage text.
 #include "cmd/kelvane/options.h"
 
+#include <algorithm>
+
 #include "cmd/kelvane/output.h"
 #include "tarsil/text/format.h"
 #include "tarsil/text/strings.h"
@@ -112,6 +114,42 @@ bool parseBool(std::string_view v, bool& out) {
   return false;
 }
 
+// editDistance counts the insertions, deletions, substitutions and swaps
+// of neighbours that turn a into b.
+size_t editDistance(std::string_view a, std::string_view b) {
+  std::vector<std::vector<size_t>> d(a.size() + 1, std::vector<size_t>(b.size() + 1));
+  for (size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+  for (size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    for (size_t j = 1; j <= b.size(); ++j) {
+      size_t cost = a[i - 1] == b[j - 1] ? 0 : 1;
+      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + cost});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+    }
+  }
+  return d[a.size()][b.size()];
+}
+
+// closestOption is the one option within a typo or two of name, or empty
+// when none is, or when two are equally close and a guess could mislead.
+std::string_view closestOption(std::string_view name, const std::vector<optionDef>& defs) {
+  const size_t limit = name.size() <= 4 ? 1 : 2;
+  std::string_view best;
+  size_t bestDist = limit + 1;
+  bool tie = false;
+  for (const optionDef& d : defs) {
+    size_t dist = editDistance(name, d.Name);
+    if (dist < bestDist) {
+      best = d.Name;
+      bestDist = dist;
+      tie = false;
+    } else if (dist == bestDist) {
+      tie = true;
+    }
+  }
+  return tie ? std::string_view() : best;
+}
+
 ParseOutcome fail(const std::string& msg) {
   printErr(msg);
   usage();
@@ -130,6 +168,8 @@ bool Options::Has(std::string_view name) const {
 }
 
 void usage() { printErr(withoutLastLineFeed(kUsage)); }
+
+std::string_view usageText() { return kUsage; }
 
 ParseOutcome parseOptions(const std::vector<std::string>& args, Options& opts) {
   using tarsil::text::Format;
@@ -166,11 +206,13 @@ ParseOutcome parseOptions(const std::vector<std::string>& args, Options& opts) {
       if (d.Name == name) def = &d;
     }
     if (def == nullptr) {
-      if (name == "help" || name == "h") {
-        usage();
-        return ParseOutcome::kHelp;
+      if (name == "help" || name == "h") return ParseOutcome::kHelp;
+      // The usage block would bury the one line that matters here.
+      printErr(Format("flag provided but not defined: -%s", name));
+      if (std::string_view near = closestOption(name, defs); !near.empty()) {
+        printErr(Format("did you mean -%s?", near));
       }
-      return fail(Format("flag provided but not defined: -%s", name));
+      return ParseOutcome::kError;
     }
     if (!opts.Has(name)) opts.Given.push_back(name);
     opts.LastOption = name;

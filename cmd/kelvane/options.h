@@ -62,18 +62,23 @@ struct Options {
 // ParseOutcome says how option parsing ended.
 enum class ParseOutcome {
   kOK,     // options parsed; positional arguments, if any, are in Options::Rest
-  kHelp,   // -h or -help: the usage text was printed
-  kError,  // a bad option: its message and the usage text were printed
+  kHelp,   // -h or -help: nothing was printed; the caller prints the command's help
+  kError,  // a bad option: its message was printed, and the usage text after all but an unknown option
 };
 
 // parseOptions parses args (the arguments after the command word) with the
 // single-dash rules: "-name", "--name", "-name=value", "-name value"; parsing
 // stops at the first non-option or after "--", and what is left goes to
-// opts.Rest. Errors print one line and the usage text to standard error.
+// opts.Rest. Errors print one line and the usage text to standard error;
+// an option that is not defined prints its line and, when one option is
+// within a typo or two of it, "did you mean -NAME?" instead of the usage.
 ParseOutcome parseOptions(const std::vector<std::string>& args, Options& opts);
 
 // usage writes the fixed usage text to standard error.
 void usage();
+
+// usageText is the fixed usage text, each line ending in a line feed.
+std::string_view usageText();
 
 }  // namespace kelvane
 

@@ -159,6 +159,12 @@ tarsil::text::Result<bool> runVerify(const VerifyOptions& opts) {
   }
   if (o.Failures.empty()) {
     printOut(Format("equivalent: %d registers (%d data-gated now), %d outputs", o.Registers, o.DataGated, o.Outputs));
+    if (o.DataGated == 0 && o.GatedInRevised > 0) {
+      printErr(Format("note: %d %s as data in the golden netlist and through clock gates in the revised one: the "
+                      "golden holds the muxes and the revised the gates, so -golden and -revised may be swapped",
+                      o.GatedInRevised,
+                      o.GatedInRevised == 1 ? "register takes its enable" : "registers take their enables"));
+    }
   }
   // What differs comes first, then what could not be proven: a user acts
   // on the one and looks into the other.

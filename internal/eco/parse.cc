@@ -202,8 +202,18 @@ inline Opt option(std::string_view w) {
     case Name::AddInst: return Errorf("line %d: addInst needs -inst and -cell", line);
     case Name::DeleteInst: return Errorf("line %d: deleteInst needs one instance name", line);
     case Name::DeleteNet: return Errorf("line %d: deleteNet needs one net name", line);
-    default: return Errorf("line %d: unsupported ECO command %q", line, first);
+    default: break;
   }
+  // gen -format opensta writes OpenSTA's network edits, which only OpenSTA runs.
+  for (std::string_view sta : {"connect_pin", "disconnect_pin", "make_instance", "make_net", "delete_instance",
+                               "delete_net", "replace_cell"}) {
+    if (first == sta) {
+      return Errorf("line %d: unsupported ECO command %q: this is an OpenSTA script; source it in OpenSTA (sta) "
+                    "instead",
+                    line, first);
+    }
+  }
+  return Errorf("line %d: unsupported ECO command %q", line, first);
 }
 
 // parseOne builds the operation of one command that is neither catch nor

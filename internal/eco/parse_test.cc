@@ -162,6 +162,9 @@ TEST(ParseTest, Errors) {
        "line 1: detachTerm needs <inst> <term> [<net>]"},
       {"detachTerm with one positional", "detachTerm u1", "line 1: detachTerm needs <inst> <term> [<net>]"},
       {"unsupported command as written", "addNet a\nEcoChangeCell -inst u1", "line 2: unsupported ECO command \"EcoChangeCell\""},
+      {"an OpenSTA script", "# OpenSTA\n\ndisconnect_pin gclk0 r0/CK\nconnect_pin clk r0/CK\n",
+       "line 3: unsupported ECO command \"disconnect_pin\": this is an OpenSTA script; source it in OpenSTA (sta) "
+       "instead"},
       {"unknown option before the command check", "frobnicate -Weird 1",
        "line 1: unknown option -weird in \"frobnicate -Weird 1\""},
       {"unknown option quotes the trimmed text", "addNet n1 -x \"a b\"   ",

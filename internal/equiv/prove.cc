@@ -778,6 +778,7 @@ class prover {
         ++out_.DataGated;
         if (listGated_) out_.Gated.push_back(GatedRegister{name, enableText(g, *gt)});
       }
+      if (!pt.failed && gt->gates.size() < rt->gates.size()) ++out_.GatedInRevised;
       finish(pt);
     }
     std::stable_sort(fails.begin(), fails.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

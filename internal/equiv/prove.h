@@ -55,6 +55,7 @@ struct GatedRegister {
 struct Outcome {
   size_t Registers = 0;  // matched registers and latches
   size_t DataGated = 0;
+  size_t GatedInRevised = 0;  // registers behind more clock gates in the revised netlist than in the golden
   size_t Outputs = 0;
   size_t Points = 0;
   size_t ByStructure = 0;

@@ -229,6 +229,14 @@ struct HeldCell {
   int Gates = 0;  // the gates it held back
 };
 
+// HeldGate is a gate that Build left unchanged, with the names a selection
+// pattern may match (the planned fields stay empty), and the
+// index of its line in Plan::Skipped.
+struct HeldGate {
+  Group Key;
+  size_t Skipped = 0;
+};
+
 // Plan is the result of Build.
 struct Plan {
   PlanVector<Group> Groups;           // one per gate to convert, in planning order
@@ -255,8 +263,11 @@ struct Plan {
   void WriteReport(std::string& out, bool verbose) const;
   // selectGroups keeps the groups that at least one pattern selects, in
   // order; each dropped group adds a line to Notes and each pattern that
-  // selected nothing a line to Warnings.
-  void selectGroups(const std::vector<std::string>& patterns);
+  // selected nothing a line to Warnings. A pattern that selects only gates
+  // of held (each with the index of its line in Skipped) says why those
+  // cannot be converted instead, and HeldSelected counts such gates.
+  void selectGroups(const std::vector<std::string>& patterns, const std::vector<HeldGate>& held = {});
+  int HeldSelected = 0;  // the gates left unchanged that a selection pattern named
 };
 
 // Build plans the conversion of every clock gate of design. plan is reset

@@ -47,7 +47,7 @@ bool groupMatches(const Group& g, std::string_view pattern) {
   return false;
 }
 
-void Plan::selectGroups(const std::vector<std::string>& patterns) {
+void Plan::selectGroups(const std::vector<std::string>& patterns, const std::vector<HeldGate>& held) {
   std::vector<char> used(patterns.size(), 0);
   size_t kept = 0;
   for (size_t i = 0; i < Groups.size(); ++i) {
@@ -68,8 +68,29 @@ void Plan::selectGroups(const std::vector<std::string>& patterns) {
     ++kept;
   }
   Groups.erase(Groups.begin() + static_cast<std::ptrdiff_t>(kept), Groups.end());
+  // A gate that exists but cannot be converted is named with its reason,
+  // lest the pattern look mistyped.
+  constexpr size_t kShown = 10;
+  std::vector<char> counted(held.size(), 0);
   for (size_t k = 0; k < patterns.size(); ++k) {
-    if (!used[k]) Warnings.push_back(Format("selection %q matched no clock gate", patterns[k]));
+    if (used[k]) continue;
+    size_t hits = 0;
+    for (size_t h = 0; h < held.size(); ++h) {
+      if (!groupMatches(held[h].Key, patterns[k])) continue;
+      if (!counted[h]) ++HeldSelected;
+      counted[h] = 1;
+      if (++hits > kShown) continue;
+      std::string_view line = Skipped[held[h].Skipped];
+      size_t at = line.find(": ");
+      Warnings.push_back(Format("selection %q matched %s, which cannot be converted: %s", patterns[k],
+                                line.substr(0, at), at == std::string_view::npos ? "" : line.substr(at + 2)));
+    }
+    if (hits > kShown) {
+      Warnings.push_back(Format(
+          "selection %q matched %d more clock gates that cannot be converted (listed as unchanged)", patterns[k],
+          hits - kShown));
+    }
+    if (hits == 0) Warnings.push_back(Format("selection %q matched no clock gate", patterns[k]));
   }
 }
 

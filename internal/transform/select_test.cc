@@ -114,5 +114,30 @@ TEST(SelectGroups, EveryGroupDropped) {
   EXPECT_EQ(Join(p.Warnings, "\n"), "selection \"cg\\t9\" matched no clock gate");
 }
 
+// A pattern that names only gates left unchanged gives their reasons, the
+// first ten of them, and each such gate counts once.
+TEST(SelectGroups, GatesLeftUnchanged) {
+  Plan p;
+  p.Groups.push_back(direct("top", "cg0", "g0", "ICG_X1"));
+  std::vector<HeldGate> held;
+  for (int i = 1; i <= 12; ++i) {
+    std::string name = "held" + std::to_string(i);
+    held.push_back(
+        HeldGate{.Key = direct("top", name, "n" + std::to_string(i), "ICG_X2"), .Skipped = p.Skipped.size()});
+    p.Skipped.push_back("top/" + name + ": reason " + std::to_string(i));
+  }
+  p.selectGroups({"held1", "ICG_X2", "none"}, held);
+  EXPECT_TRUE(p.Groups.empty());
+  EXPECT_EQ(p.HeldSelected, 12);
+  std::string want = "selection \"held1\" matched top/held1, which cannot be converted: reason 1\n";
+  for (int i = 1; i <= 10; ++i) {
+    want += "selection \"ICG_X2\" matched top/held" + std::to_string(i) + ", which cannot be converted: reason " +
+            std::to_string(i) + "\n";
+  }
+  want += "selection \"ICG_X2\" matched 2 more clock gates that cannot be converted (listed as unchanged)\n"
+          "selection \"none\" matched no clock gate";
+  EXPECT_EQ(Join(p.Warnings, "\n"), want);
+}
+
 }  // namespace
 }  // namespace transform

@@ -614,6 +614,19 @@ Result<Group> planDirect(Planner& p, const verilog::Module& m, const verilog::In
   return g;
 }
 
+// heldKey is the selection key of a gate or wrapper that Build left
+// unchanged: the names a pattern may match.
+HeldGate heldKey(std::string_view parent, std::string_view inst, std::string_view cell, std::string_view icgCell,
+                 size_t skipped) {
+  HeldGate h;
+  h.Key.Parent = parent;
+  h.Key.Wrapper = inst;
+  h.Key.WrapperCell = cell;
+  h.Key.ICGCell = icgCell;
+  h.Skipped = skipped;
+  return h;
+}
+
 Status Build(const verilog::Design& design, const liberty::DB& db, const Config& cfg, Plan& plan) {
   plan = Plan{};
   plan.Source = design.Path;
@@ -645,6 +658,7 @@ Status Build(const verilog::Design& design, const liberty::DB& db, const Config&
     }
   };
 
+  std::vector<HeldGate> held;  // with a selection: the gates left unchanged, to tell a pattern why
   size_t total = 0;
   for (const auto& mp : design.Modules) total += p.gates(*mp).size();
   plan.Groups.reserve(total);
@@ -660,6 +674,11 @@ Status Build(const verilog::Design& design, const liberty::DB& db, const Config&
         if (g) {
           plan.Groups.push_back(std::move(*g));
         } else {
+          if (!cfg.Select.empty()) {
+            held.push_back(heldKey(m.Name, icg->Name, icg->Cell, icg->Cell, plan.Skipped.size()));
+            const CellFacts* f = p.cell(icg->Cell);
+            if (f != nullptr && f->Roles) held.back().Key.Gated = icg->Conn(f->Roles->Out);
+          }
           plan.Skipped.push_back(Format("%s/%s: %v", m.Name, icg->Name, g.error()));
           noteHeld();
         }
@@ -676,6 +695,10 @@ Status Build(const verilog::Design& design, const liberty::DB& db, const Config&
     std::string where = m.Name.str();
     auto it = paths.find(m.Name.view());
     if (it != paths.end() && !it->second.empty()) where = tarsil::text::Join(it->second[0], "/");
+    for (const Ref& r : cfg.Select.empty() ? std::vector<Ref>{} : refs) {
+      std::string_view icgCell = gates.size() == 1 ? gates[0]->Cell.view() : std::string_view();
+      held.push_back(heldKey(r.Parent->Name, r.Inst->Name, m.Name, icgCell, plan.Skipped.size()));
+    }
     plan.Skipped.push_back(Format("%s: %v", where, g.error()));
   }
 
@@ -687,7 +710,18 @@ Status Build(const verilog::Design& design, const liberty::DB& db, const Config&
   }
   if (!cfg.Select.empty()) {
     plan.Selection = cfg.Select;
-    plan.selectGroups(cfg.Select);
+    for (HeldGate& h : held) {
+      h.Key.Paths = groupPaths(paths, h.Key);
+      h.Key.Top = top;
+    }
+    plan.selectGroups(cfg.Select, held);
+    if (plan.Groups.empty() && plan.HeldSelected > 0) {
+      if (plan.HeldSelected == 1) {
+        return Errorf("the selection matched 1 clock gate in %s, and it cannot be converted", design.Path);
+      }
+      return Errorf("the selection matched %d clock gates in %s, and none of them can be converted", plan.HeldSelected,
+                    design.Path);
+    }
     if (plan.Groups.empty()) {
       return Errorf("none of the %d selected clock gate(s) exists in %s", cfg.Select.size(), design.Path);
     }
