@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds kelvane three times with warnings as errors: Release and ASan + UBSan, each running every
-# test, and ThreadSanitizer, running the ECO engine's and the apply command's tests.
+# Builds kelvane twice with warnings as errors, Release and ASan + UBSan, and runs every test in both.
+# The program starts no thread, so the ThreadSanitizer build (-DKELVANE_TSAN=ON: the ECO engine's and
+# the apply command's tests) is not part of this run; build it by hand if a thread comes back.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -24,5 +25,3 @@ echo "== Release build and tests"
 run build/release -DCMAKE_BUILD_TYPE=Release
 echo "== ASan + UBSan build and tests"
 run build/asan -DCMAKE_BUILD_TYPE=Debug -DKELVANE_SANITIZE=ON -DKELVANE_BENCH=OFF
-echo "== ThreadSanitizer build, ECO engine and apply command tests"
-run build/tsan -DCMAKE_BUILD_TYPE=Debug -DKELVANE_TSAN=ON -DKELVANE_BENCH=OFF
