@@ -116,12 +116,10 @@ TEST(FileTest, MappedFileMatchesReadFile) {
 
 namespace fs = std::filesystem;
 
-std::string freshDir() {
-  static int n = 0;
-  std::string d = testing::TempDir() + "tarsil_replace_" + std::to_string(getpid()) + "_" + std::to_string(n++);
-  fs::create_directories(d);
-  return d;
-}
+// freshDir is an empty directory of its own: each test runs in a process of
+// its own, and a process id comes back, so a name made from it could hold
+// an earlier test's files.
+std::string freshDir() { return tempDir(); }
 
 std::string read(const std::string& path) { return ReadFile(path).value_or("<missing>"); }
 
