@@ -42,14 +42,14 @@ void bufferGroup(Planner& p, const verilog::Module& m, Group& g, size_t fanout, 
   int k = 0;
   for (size_t count : levels) {
     std::vector<std::string> nets;
+    // Buffer j of this level hangs on the part of the level above that
+    // holds it; parts come in order, so the parent only moves forward.
+    size_t parent = 0;
     for (size_t j = 0; j < count; ++j) {
       std::string suffix = Format("%s_%d", g.Wrapper, k++);
       SelBuf b;
       b.Inst = unique(used, prefixed("ECO_SELBUF_", suffix));
       b.Out = unique(used, prefixed("ECO_SELN_", suffix));
-      // Buffer j of this level hangs on the part of the level above that
-      // holds it.
-      size_t parent = 0;
       while (parent + 1 < above.size() && chunk(count, above.size(), parent + 1) <= j) ++parent;
       b.In = above[parent];
       nets.push_back(b.Out);
