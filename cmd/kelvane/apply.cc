@@ -1,11 +1,13 @@
 // The apply command: runs an ECO script on the design and writes the
 // changed netlist, its report lines and the JSON report.
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "cmd/kelvane/commands.h"
+#include "cmd/kelvane/guidance.h"
 #include "cmd/kelvane/output.h"
 #include "cmd/kelvane/jsonreport.h"
 #include "internal/eco/script.h"
@@ -38,6 +40,28 @@ std::string firstEcoInst(const verilog::Design& d) {
   return "";
 }
 
+// leaveOutPhysicalCells takes the cells that connect only supply nets
+// (fill, tap, decap) out of the warning on cells without a library model:
+// they need none, and every routed netlist has them.
+void leaveOutPhysicalCells(eco::Report& report, const std::vector<std::string>& physical) {
+  constexpr std::string_view kPrefix = "cells without a library model: ";
+  if (physical.empty()) return;
+  for (size_t i = 0; i < report.Warnings.size(); ++i) {
+    std::string_view w = report.Warnings[i];
+    if (!w.starts_with(kPrefix)) continue;
+    std::vector<std::string_view> kept;
+    for (std::string_view cell : tarsil::text::Split(w.substr(kPrefix.size()), " ")) {
+      if (!std::binary_search(physical.begin(), physical.end(), cell)) kept.push_back(cell);
+    }
+    if (kept.empty()) {
+      report.Warnings.erase(report.Warnings.begin() + static_cast<std::ptrdiff_t>(i));
+    } else {
+      report.Warnings[i] = std::string(kPrefix) + tarsil::text::Join(kept, " ");
+    }
+    return;
+  }
+}
+
 }  // namespace
 
 Status runApply(verilog::Design& d, const liberty::DB& db, const std::string& top, const ApplyOptions& opts) {
@@ -50,6 +74,8 @@ Status runApply(verilog::Design& d, const liberty::DB& db, const std::string& to
 
   // Looked up before the script runs, which may add such instances itself.
   const std::string earlier = firstEcoInst(d);
+  const std::vector<std::string> physical = unknownCells(d, db).Physical;
+  opts.Prog.Phase("applying " + opts.Eco);
   auto applied = eco::ApplyScript(d, db, top, script->view());
   if (!applied && !earlier.empty()) {
     return Errorf("%s: %v (the netlist already holds %s: the script seems already applied)", opts.Eco,
@@ -57,6 +83,7 @@ Status runApply(verilog::Design& d, const liberty::DB& db, const std::string& to
   }
   if (!applied) return Errorf("%s: %v", opts.Eco, applied.error());
   eco::Report& report = applied->Report;
+  leaveOutPhysicalCells(report, physical);
   eco::SupplyStats supplies = eco::ConnectSupplies(d, db);
 
   for (const auto& m : d.Modules) {
@@ -81,6 +108,7 @@ Status runApply(verilog::Design& d, const liberty::DB& db, const std::string& to
   run.Top = top;
   run.Report = &report;
   run.Pruning = !opts.KeepUnused;
+  opts.Prog.Phase("writing " + opts.Out);
   if (!opts.KeepUnused) {
     int n = verilog::PruneUnreached(d, top, &run.Pruned);
     printOut(Format("pruned      : %d module(s) no longer instantiated", n));

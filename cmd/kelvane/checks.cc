@@ -2,8 +2,12 @@
 #include "cmd/kelvane/checks.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include "tarsil/text/format.h"
+#include "tarsil/text/path.h"
 #include "tarsil/text/strings.h"
 
 namespace kelvane {
@@ -53,7 +57,7 @@ const std::vector<optionReaders>& readersTable() {
       {"gof", {"gen"}},
       {"lec", {"gen"}},
       {"icg-file", {"gen"}},
-      {"json", {"gen", "apply", "verify"}},
+      {"json", {"gen", "apply", "libcheck", "verify"}},
       {"revised", {"gen", "verify"}},
       {"golden", {"verify"}},
       {"clock-cell", {"gen"}},
@@ -62,6 +66,7 @@ const std::vector<optionReaders>& readersTable() {
       {"keep-clock-tree", {"gen"}},
       {"buf-cell", {"gen"}},
       {"max-select-fanout", {"gen"}},
+      {"progress", {"gen", "apply", "slice", "verify"}},
   };
   return table;
 }
@@ -155,6 +160,22 @@ std::vector<std::string> unreadWarnings(std::string_view cmd, const Options& opt
     }
   }
   return out;
+}
+
+std::string outputDirError(std::string_view option, const std::string& path) {
+  const std::string dir = tarsil::text::Dir(path);
+  struct stat st {};
+  if (::stat(dir.c_str(), &st) != 0) return Format("%s %s: directory %s does not exist", option, path, dir);
+  if (!S_ISDIR(st.st_mode)) return Format("%s %s: %s is not a directory", option, path, dir);
+  // Permission bits do not tell: root passes them, and a read-only or
+  // special file system refuses what they allow. A file made and removed
+  // at once does.
+  std::string probe = dir + "/.kelvane-probe-XXXXXX";
+  int fd = ::mkstemp(probe.data());
+  if (fd < 0) return Format("%s %s: directory %s is not writable", option, path, dir);
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return "";
 }
 
 }  // namespace kelvane

@@ -37,6 +37,14 @@ std::vector<std::string_view> optionsReadBy(std::string_view cmd);
 // options were first given.
 std::string dashedFileError(const Options& opts, std::vector<std::string>& warnings);
 
+// outputDirError is the one-line error (without "error: ") for an output
+// file, named by option, whose directory does not exist, is no directory
+// or cannot be written to (outputs are written beside their final name and
+// renamed over it, so the directory must take a new file); empty when the
+// file can be written there. It makes and removes a file in the directory
+// to know.
+std::string outputDirError(std::string_view option, const std::string& path);
+
 }  // namespace kelvane
 
 #endif  // CMD_KELVANE_CHECKS_H_

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "cmd/kelvane/progress.h"
+#include "internal/libanalysis/libcheck.h"
 #include "internal/liberty/db.h"
 #include "internal/verilog/design.h"
 #include "tarsil/text/error.h"
@@ -33,6 +35,7 @@ struct GenOptions {
   bool KeepClockTree = false;   // -keep-clock-tree
   std::string BufCell{};        // -buf-cell
   int MaxSelectFanout = 0;      // -max-select-fanout; 0 for no limit
+  Progress Prog{};
 };
 
 // ApplyOptions are the command-line values that apply reads.
@@ -43,6 +46,7 @@ struct ApplyOptions {
   bool KeepUnused = false;
   std::string Rewrite;
   std::string Json{};  // write the outcome as JSON here
+  Progress Prog{};
 };
 
 // VerifyOptions are the command-line values that verify reads.
@@ -54,6 +58,7 @@ struct VerifyOptions {
   bool Report = false;
   bool Verbose = false;
   std::string Json{};  // write the outcome as JSON here
+  Progress Prog{};
 };
 
 // runVerify loads the libraries and both netlists and proves the revised
@@ -71,8 +76,8 @@ tarsil::text::Status runApply(verilog::Design& d, const liberty::DB& db, const s
                               const ApplyOptions& opts);
 
 // checkLibrary analyses one library with the default settings, writes its
-// readiness report to standard output and says whether it is ready.
-tarsil::text::Result<bool> checkLibrary(const liberty::DB& db, bool verbose);
+// readiness report to standard output and returns it.
+libanalysis::LibReport checkLibrary(const liberty::DB& db, bool verbose);
 
 }  // namespace kelvane
 

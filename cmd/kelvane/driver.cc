@@ -9,6 +9,7 @@
 #include "cmd/kelvane/checks.h"
 #include "cmd/kelvane/commands.h"
 #include "cmd/kelvane/help.h"
+#include "cmd/kelvane/jsonreport.h"
 #include "cmd/kelvane/options.h"
 #include "cmd/kelvane/output.h"
 #include "cmd/kelvane/slice.h"
@@ -47,6 +48,25 @@ int checkArgs(std::string_view cmd, const Options& opts) {
   return 0;
 }
 
+// namedFile is a file of the run with the option that names it.
+struct namedFile {
+  std::string Option;
+  std::string Path;
+};
+
+// checkOutputDirs prints the error of the first output whose directory
+// cannot take it and returns 1; 0 when all can.
+int checkOutputDirs(const std::vector<namedFile>& outputs) {
+  for (const namedFile& out : outputs) {
+    if (out.Path.empty()) continue;
+    if (std::string msg = outputDirError(out.Option, out.Path); !msg.empty()) {
+      printErr("error: " + msg);
+      return 1;
+    }
+  }
+  return 0;
+}
+
 // libcheck loads each library into a database of its own and reports on it.
 int runLibcheck(const Options& opts) {
   if (opts.Lib.Values.empty()) {
@@ -54,30 +74,44 @@ int runLibcheck(const Options& opts) {
     return 2;
   }
   if (int st = checkArgs("libcheck", opts); st != 0) return st;
+  if (opts.Has("json") && opts.Json.empty()) {
+    printErr("error: -json is given an empty file name");
+    return 2;
+  }
+  for (const std::string& lib : opts.Lib.Values) {
+    if (!opts.Json.empty() && tarsil::text::SameFile(opts.Json, lib)) {
+      printErr(Format("error: -json %s names the input file of -lib %s; an output must not replace an input",
+                      opts.Json, lib));
+      return 2;
+    }
+  }
+  if (int st = checkOutputDirs({{"-json", opts.Json}}); st != 0) return st;
   bool allReady = true;
+  std::vector<libanalysis::LibReport> reports;
   for (const std::string& path : opts.Lib.Values) {
     liberty::DB db = liberty::NewDB();
     if (auto st = db.Load(path); !st) return fail(st.error());
-    auto ready = checkLibrary(db, opts.Verbose);
-    if (!ready) return fail(ready.error());
+    reports.push_back(checkLibrary(db, opts.Verbose));
     printOut("");
     std::fflush(stdout);
-    if (!*ready) allReady = false;
+    if (!reports.back().Verdict().starts_with("READY")) allReady = false;
+  }
+  if (!opts.Json.empty()) {
+    std::string json = libcheckJSON(opts.Lib.Values, reports);
+    auto write = [&](const std::string& p) { return tarsil::text::WriteFile(p, json, 0666); };
+    if (auto st = tarsil::text::WriteReplacing(opts.Json, write); !st) return fail(st.error());
+    printOut(Format("wrote JSON report: %s", opts.Json));
   }
   return allReady ? 0 : 1;
 }
 
-// namedFile is a file of the run with the option that names it.
-struct namedFile {
-  std::string Option;
-  std::string Path;
-};
-
 // checkOutputs refuses, before any work, an output that would replace one
 // of the run's inputs or another output of the same run, and output names
-// that name no file. apply may replace its own netlist: it writes the new
-// file beside the old one and renames it over it only once complete.
-bool checkOutputs(const std::string& cmd, const Options& opts) {
+// that name no file (status 2); then an output that could not be written
+// (status 1), so that a long run does not end in that error. apply may
+// replace its own netlist: it writes the new file beside the old one and
+// renames it over it only once complete. It returns 0 to go on.
+int checkOutputs(const std::string& cmd, const Options& opts) {
   std::vector<namedFile> inputs{{"-netlist", opts.Netlist}};
   for (const std::string& lib : opts.Lib.Values) inputs.push_back({"-lib", lib});
   if (cmd == "apply") inputs.push_back({"-eco", opts.Eco});
@@ -92,7 +126,7 @@ bool checkOutputs(const std::string& cmd, const Options& opts) {
                                               : opts.Json;
       if (v.empty() && opts.Has(name)) {
         printErr(Format("error: -%s is given an empty file name", name));
-        return false;
+        return 2;
       }
     }
     // Without -out, -report asks for the report alone; otherwise the
@@ -113,23 +147,23 @@ bool checkOutputs(const std::string& cmd, const Options& opts) {
     if (out.Path.empty()) continue;
     if (out.Path == "-") {
       printErr(Format("error: %s -: writing to standard output is not supported; name a file", out.Option));
-      return false;
+      return 2;
     }
     for (const namedFile& in : inputs) {
       if (in.Path.empty() || !tarsil::text::SameFile(out.Path, in.Path)) continue;
       if (cmd == "apply" && in.Option == "-netlist") continue;
       printErr(Format("error: %s %s names the input file of %s %s; an output must not replace an input",
                       out.Option, out.Path, in.Option, in.Path));
-      return false;
+      return 2;
     }
     for (size_t j = 0; j < i; ++j) {
       if (outputs[j].Path.empty() || !tarsil::text::SameFile(out.Path, outputs[j].Path)) continue;
       printErr(Format("error: %s %s names the same file as %s %s; each output needs a file of its own", out.Option,
                       out.Path, outputs[j].Option, outputs[j].Path));
-      return false;
+      return 2;
     }
   }
-  return true;
+  return checkOutputDirs(outputs);
 }
 
 // checkTop refuses a -top that names no module, and for apply one that
@@ -172,13 +206,15 @@ int verifyCommand(const Options& opts) {
     return 2;
   }
   if (int st = checkArgs("verify", opts); st != 0) return st;
+  if (int st = checkOutputDirs({{"-json", opts.Json}}); st != 0) return st;
   auto same = runVerify(VerifyOptions{.Libs = opts.Lib.Values,
                                       .Golden = opts.Golden,
                                       .Revised = opts.Revised,
                                       .Top = opts.Top,
                                       .Report = opts.Report,
                                       .Verbose = opts.Verbose,
-                                      .Json = opts.Json});
+                                      .Json = opts.Json,
+                                      .Prog = Progress{.On = wantProgress(opts.Progress)}});
   std::fflush(stdout);
   if (!same) return fail(same.error());
   return *same ? 0 : 3;
@@ -300,12 +336,15 @@ int Run(const std::vector<std::string>& args) {
   if (runs) {
     if (int st = checkArgs(cmd, opts); st != 0) return st;
   }
-  if (!checkOutputs(cmd, opts)) return 2;
+  if (int st = checkOutputs(cmd, opts); st != 0) return st;
+  const Progress prog{.On = wantProgress(opts.Progress)};
   liberty::DB db = liberty::NewDB();
+  if (!opts.Lib.Values.empty()) prog.Phase("reading libraries");
   for (const std::string& path : opts.Lib.Values) {
     if (auto st = db.Load(path); !st) return fail(st.error());
   }
   for (const std::string& w : db.Warnings) printErr(Format("warning: %s", w));
+  prog.Phase("reading netlist " + opts.Netlist);
   auto design = verilog::Parse(opts.Netlist);
   if (!design) return fail(design.error());
   verilog::Design& d = *design;
@@ -339,7 +378,8 @@ int Run(const std::vector<std::string>& args) {
                                        .Format = opts.Format,
                                        .KeepClockTree = opts.KeepClockTree,
                                        .BufCell = opts.BufCell,
-                                       .MaxSelectFanout = maxSelectFanout});
+                                       .MaxSelectFanout = maxSelectFanout,
+                                       .Prog = prog});
   } else if (cmd == "apply") {
     if (opts.Eco.empty() || opts.Out.empty()) {
       printErr("error: apply needs -eco and -out");
@@ -351,12 +391,14 @@ int Run(const std::vector<std::string>& args) {
                                .Report = opts.Report,
                                .KeepUnused = opts.KeepUnused,
                                .Rewrite = opts.Rewrite,
-                               .Json = opts.Json});
+                               .Json = opts.Json,
+                               .Prog = prog});
   } else if (cmd == "slice") {
     if (opts.Out.empty()) {
       printErr("error: slice needs -out");
       return 2;
     }
+    prog.Phase("writing " + opts.Out);
     st = runSlice(d, top, opts.Out);
   } else {
     usage();
@@ -364,6 +406,7 @@ int Run(const std::vector<std::string>& args) {
   }
   std::fflush(stdout);
   if (!st) return fail(st.error());
+  prog.Phase("done");
   return 0;
 }
 

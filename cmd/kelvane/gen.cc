@@ -45,17 +45,23 @@ Status writeScript(const std::string& path, const transform::Plan& plan, const v
   return w->Close();
 }
 
+// writePlanJSON writes the JSON plan when asked for.
+Status writePlanJSON(const verilog::Design& d, const liberty::DB& db, const transform::Plan& plan,
+                     const GenOptions& opts, const GenRun& run) {
+  if (opts.Json.empty()) return {};
+  std::string json = planJSON(d, db, plan, opts, run);
+  auto write = [&](const std::string& p) { return tarsil::text::WriteFile(p, json, 0666); };
+  if (auto st = tarsil::text::WriteReplacing(opts.Json, write); !st) return st;
+  printOut(Format("wrote JSON plan: %s", opts.Json));
+  return {};
+}
+
 // finishGen ends a gen run that planned: the JSON plan when asked for,
 // then on standard error the gates left alone and the command that comes
 // next, once a script was written.
 Status finishGen(const verilog::Design& d, const liberty::DB& db, const transform::Plan& plan,
                  const GenOptions& opts, const GenRun& run) {
-  if (!opts.Json.empty()) {
-    std::string json = planJSON(d, db, plan, opts, run);
-    auto write = [&](const std::string& p) { return tarsil::text::WriteFile(p, json, 0666); };
-    if (auto st = tarsil::text::WriteReplacing(opts.Json, write); !st) return st;
-    printOut(Format("wrote JSON plan: %s", opts.Json));
-  }
+  if (auto st = writePlanJSON(d, db, plan, opts, run); !st) return st;
   // The verbose report, printed when asked for or when no -out is named,
   // has listed the gates already.
   const bool listed = opts.Verbose && (opts.Report || opts.Out.empty());
@@ -101,11 +107,22 @@ Status runGen(const verilog::Design& d, const liberty::DB& db, const std::string
   cfg.KeepClockTree = opts.KeepClockTree;
   cfg.BufCell = opts.BufCell;
   cfg.MaxSelectFanout = opts.MaxSelectFanout;
-  for (const std::string& w : transform::CellPatternWarnings(db, cfg)) printErr("warning: " + w);
+  // What goes to standard error besides errors also goes into the JSON plan.
+  GenRun run{.Top = top};
+  auto say = [&run](std::string line) {
+    printErr(line);
+    run.Said.push_back(std::move(line));
+  };
+  for (const std::string& w : transform::CellPatternWarnings(db, cfg)) say("warning: " + w);
 
   // What the planner would otherwise repeat for every gate, or leave
   // unsaid, is said once before it starts.
-  if (std::string note = unknownCellsNote(unknownCells(d, db)); !note.empty()) printErr("note: " + note);
+  const UnknownCells unknown = unknownCells(d, db);
+  if (std::string note = unknownCellsNote(unknown); !note.empty()) say("note: " + note);
+  // Read with -verbose only where the report is printed, as the report is.
+  if (opts.Verbose && (opts.Report || opts.Out.empty())) {
+    if (std::string note = physicalCellsNote(unknown); !note.empty()) say("note: " + note);
+  }
   if (!cfg.MuxCell.empty()) {
     if (auto mux = libanalysis::findMuxCell(db, nullptr, cfg); !mux) {
       return tarsil::text::Errorf("-mux-cell: %v", mux.error());
@@ -118,17 +135,22 @@ Status runGen(const verilog::Design& d, const liberty::DB& db, const std::string
   }
 
   transform::Plan plan;
+  opts.Prog.Phase("planning");
   auto st = transform::Build(d, db, cfg, plan);
-  for (const std::string& w : plan.CellWarnings) printErr("warning: " + w);
+  for (const std::string& w : plan.CellWarnings) say("warning: " + w);
+  const std::string revised = opts.Revised.empty() ? ecoNetlistPath(d.Path) : opts.Revised;
+  run.Revised = revised;
   if (!st) {
     std::string report;
     plan.WriteReport(report, true);
     printErr(withoutLastLineFeed(report));
-    if (plan.Groups.empty() && plan.Skipped.empty() && plan.Notes.empty()) printErr("note: " + noGateNote(db));
-    if (std::string hint = transform::HintLine(plan, db); !hint.empty()) printErr(hint);
+    if (plan.Groups.empty() && plan.Skipped.empty() && plan.Notes.empty()) say("note: " + noGateNote(db));
+    if (std::string hint = transform::HintLine(plan, db); !hint.empty()) say(hint);
+    // The plan says why nothing could be converted; the error says that.
+    if (auto js = writePlanJSON(d, db, plan, opts, run); !js) return js;
     return st;
   }
-  if (std::string hint = transform::HintLine(plan, db); !hint.empty()) printErr(hint);
+  if (std::string hint = transform::HintLine(plan, db); !hint.empty()) say(hint);
   size_t dead = 0;
   const transform::Group* widest = nullptr;
   for (const transform::Group& g : plan.Groups) {
@@ -136,12 +158,12 @@ Status runGen(const verilog::Design& d, const liberty::DB& db, const std::string
     if (widest == nullptr || g.SelectFanout > widest->SelectFanout) widest = &g;
   }
   if (opts.MaxSelectFanout == 0 && widest != nullptr && widest->SelectFanout > 16) {
-    printErr(Format("warning: the select of %s drives %d mux selects; -max-select-fanout N buffers every select "
+    say(Format("warning: the select of %s drives %d mux selects; -max-select-fanout N buffers every select "
                     "that drives more than N",
                     widest->pinPath(), widest->SelectFanout));
   }
   if (dead > 0) {
-    printErr(Format("warning: %d clock %s left driving nothing after the ECO (%s loads move to the root clock); "
+    say(Format("warning: %d clock %s left driving nothing after the ECO (%s loads move to the root clock); "
                     "-keep-clock-tree keeps the clock tree instead",
                     dead, dead == 1 ? "buffer is" : "buffers are", dead == 1 ? "its" : "their"));
   }
@@ -151,13 +173,13 @@ Status runGen(const verilog::Design& d, const liberty::DB& db, const std::string
     plan.WriteReport(report, opts.Verbose);
     printOut(withoutLastLineFeed(report));
   }
-  const std::string revised = opts.Revised.empty() ? ecoNetlistPath(d.Path) : opts.Revised;
   std::string path = opts.Out;
   if (path.empty()) {
     // The report was the whole output asked for.
-    if (opts.Report) return finishGen(d, db, plan, opts, GenRun{.Top = top, .Script = "", .Revised = revised});
+    if (opts.Report) return finishGen(d, db, plan, opts, run);
     path = "kelvane_eco.tcl";
   }
+  opts.Prog.Phase("writing " + path);
   const bool sta = opts.Format == "opensta";
   transform::StaOutcome staOut;
   auto write = [&](const std::string& p) { return writeScript(p, plan, sta ? &d : nullptr, staOut); };
@@ -182,7 +204,8 @@ Status runGen(const verilog::Design& d, const liberty::DB& db, const std::string
     if (auto st = writeLec(opts.Lec, d.Path, revised, db.Files); !st) return st;
     printOut(Format("wrote Conformal LEC dofile: %s", opts.Lec));
   }
-  return finishGen(d, db, plan, opts, GenRun{.Top = top, .Script = path, .Revised = revised});
+  run.Script = path;
+  return finishGen(d, db, plan, opts, run);
 }
 
 }  // namespace kelvane

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "internal/transform/plan.h"
 
@@ -23,8 +24,11 @@ size_t countFlops(const transform::Plan& plan);
 // GenRun is what a gen run decided besides the plan.
 struct GenRun {
   std::string Top;      // the top module planned under
-  std::string Script;   // the ECO script written; empty when none was
-  std::string Revised;  // the netlist the equivalence scripts compare with
+  std::string Script{};   // the ECO script written; empty when none was
+  std::string Revised{};  // the netlist the equivalence scripts compare with
+  // The note:, warning: and hint: lines gen printed on standard error, as
+  // printed, in order.
+  std::vector<std::string> Said{};
 };
 
 }  // namespace kelvane

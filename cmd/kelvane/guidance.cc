@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "internal/libanalysis/logic.h"
 #include "tarsil/text/format.h"
 #include "tarsil/text/strings.h"
 
@@ -147,31 +148,102 @@ std::string unchangedSummary(const transform::Plan& plan, bool listed) {
   return line;
 }
 
-std::vector<std::string> unknownCells(const verilog::Design& d, const liberty::DB& db) {
-  std::unordered_set<std::string_view> seen;
-  std::vector<std::string> out;
-  for (const auto& m : d.Modules) {
-    for (const verilog::Inst* in : m->Insts) {
-      std::string_view cell = in->Cell;
-      if (!seen.insert(cell).second) continue;
-      if (db.Cell(cell) == nullptr && d.Module(cell) == nullptr) out.emplace_back(cell);
+namespace {
+
+// isSupplyNet: a net named like a supply pin, or a constant.
+bool isSupplyNet(std::string_view net) {
+  if (libanalysis::isSupplyPin(net)) return true;
+  for (std::string_view s : {"VPWR", "VGND", "1'b0", "1'b1", "1'h0", "1'h1"}) {
+    if (tarsil::text::EqualFold(net, s)) return true;
+  }
+  return false;
+}
+
+// supplyNets lists the nets of m that instances connect to supply pins of
+// their library cells, and those declared supply0 or supply1.
+std::unordered_set<std::string_view> supplyNets(const verilog::Module& m, const liberty::DB& db) {
+  std::unordered_set<std::string_view> out;
+  for (const verilog::Decl& dc : m.Decls) {
+    if (dc.Dir.view() != "supply0" && dc.Dir.view() != "supply1") continue;
+    for (const auto& name : dc.Names) out.insert(name.view());
+  }
+  for (const verilog::Inst* in : m.Insts) {
+    const liberty::Cell* c = db.Cell(in->Cell);
+    if (c == nullptr) continue;
+    for (const liberty::PGPin& pg : c->PGPins) {
+      if (std::string_view net = in->Conn(pg.Name); !net.empty()) out.insert(net);
     }
   }
-  std::sort(out.begin(), out.end());
   return out;
 }
 
-std::string unknownCellsNote(const std::vector<std::string>& names) {
-  if (names.empty()) return "";
+std::string firstNames(const std::vector<std::string>& names) {
   constexpr size_t kShown = 5;
   std::vector<std::string_view> first(names.begin(), names.begin() + std::min(names.size(), kShown));
   std::string list = tarsil::text::Join(first, ", ");
   if (names.size() > kShown) list += Format(" (+%d more)", names.size() - kShown);
-  if (names.size() == 1) {
-    return Format("1 cell type in the netlist is neither a library cell nor a module (is a -lib missing?): %s", list);
+  return list;
+}
+
+}  // namespace
+
+UnknownCells unknownCells(const verilog::Design& d, const liberty::DB& db) {
+  std::unordered_set<std::string_view> seen, logic, unknown;
+  UnknownCells out;
+  for (const auto& m : d.Modules) {
+    for (const verilog::Inst* in : m->Insts) {
+      std::string_view cell = in->Cell;
+      if (!seen.insert(cell).second) continue;
+      if (db.Cell(cell) != nullptr) {
+        ++out.Known;
+      } else if (d.Module(cell) == nullptr) {
+        unknown.insert(cell);
+      }
+    }
   }
-  return Format("%d cell types in the netlist are neither library cells nor modules (is a -lib missing?): %s",
-                names.size(), list);
+  // Supplies are looked for only where a cell lacks a model: most runs
+  // have none, and the pass reads every pin of a module.
+  for (const auto& m : d.Modules) {
+    std::unordered_set<std::string_view> supplies;
+    bool found = false;
+    for (const verilog::Inst* in : m->Insts) {
+      if (!unknown.contains(in->Cell.view()) || logic.contains(in->Cell.view())) continue;
+      if (!found) {
+        supplies = supplyNets(*m, db);
+        found = true;
+      }
+      for (const verilog::PinConn& c : in->Pins) {
+        if (c.Net.empty() || supplies.contains(c.Net.view()) || isSupplyNet(c.Net)) continue;
+        logic.insert(in->Cell);
+        break;
+      }
+    }
+  }
+  for (std::string_view cell : unknown) (logic.contains(cell) ? out.Logic : out.Physical).emplace_back(cell);
+  std::sort(out.Logic.begin(), out.Logic.end());
+  std::sort(out.Physical.begin(), out.Physical.end());
+  return out;
+}
+
+std::string unknownCellsNote(const UnknownCells& cells) {
+  const std::vector<std::string>& names = cells.Logic;
+  if (names.empty()) return "";
+  // Cells of another library leave few of the netlist's cell types known.
+  const char* ask = names.size() > cells.Known ? "wrong library?" : "is a -lib missing?";
+  if (names.size() == 1) {
+    return Format("1 cell type in the netlist is neither a library cell nor a module (%s): %s", ask,
+                  firstNames(names));
+  }
+  return Format("%d cell types in the netlist are neither library cells nor modules (%s): %s", names.size(), ask,
+                firstNames(names));
+}
+
+std::string physicalCellsNote(const UnknownCells& cells) {
+  const std::vector<std::string>& names = cells.Physical;
+  if (names.empty()) return "";
+  return Format("%d cell %s without a library model %s only supply nets (fill, tap, decap) and %s left alone: %s",
+                names.size(), names.size() == 1 ? "type" : "types", names.size() == 1 ? "connects" : "connect",
+                names.size() == 1 ? "is" : "are", firstNames(names));
 }
 
 std::string noGateNote(const liberty::DB& db) {

@@ -28,13 +28,34 @@ std::string reasonKind(std::string_view reason);
 // named them) it ends with where the list is found.
 std::string unchangedSummary(const transform::Plan& plan, bool listed);
 
-// unknownCells returns, sorted and each once, the cell names of instances
-// that are neither cells of db nor modules of d.
-std::vector<std::string> unknownCells(const verilog::Design& d, const liberty::DB& db);
+// UnknownCells are the cell types of a netlist's instances that are neither
+// cells of the libraries nor modules, each name once and sorted.
+struct UnknownCells {
+  // Cell types with an instance that connects a net other than a supply:
+  // their models are missing.
+  std::vector<std::string> Logic{};
+  // Cell types whose every instance connects only supply nets (or nothing):
+  // fill, tap and decap cells, which have no logic to model.
+  std::vector<std::string> Physical{};
+  // The cell types that are library cells.
+  size_t Known = 0;
+};
 
-// unknownCellsNote is the note about such cells (count and the first names);
-// empty when names is empty.
-std::string unknownCellsNote(const std::vector<std::string>& names);
+// unknownCells finds the cell types of d that are neither cells of db nor
+// modules of d. A supply net is one that an instance connects to a supply
+// pin (pg_pin) of its library cell, a net declared supply0 or supply1, a
+// net named like a supply pin (VDD, VSS, ...) or a constant.
+UnknownCells unknownCells(const verilog::Design& d, const liberty::DB& db);
+
+// unknownCellsNote is the note about the cell types whose model is missing
+// (count and the first names); empty when there are none. When they are
+// most of the netlist's cell types, it asks whether the library is the
+// wrong one rather than whether one is missing.
+std::string unknownCellsNote(const UnknownCells& cells);
+
+// physicalCellsNote counts the cell types that connect only supply nets
+// and names the first; empty when there are none.
+std::string physicalCellsNote(const UnknownCells& cells);
 
 // noGateNote says why a netlist holds no clock gate to plan: the libraries
 // define no clock-gate cell, or the netlist instantiates none of theirs.

@@ -109,12 +109,35 @@ TEST(UnchangedSummary, CountsByKind) {
 }
 
 TEST(UnknownCellsNote, FirstNamesAndCount) {
-  EXPECT_EQ(unknownCellsNote({}), "");
-  EXPECT_EQ(unknownCellsNote({"FILL1"}),
-            "1 cell type in the netlist is neither a library cell nor a module (is a -lib missing?): FILL1");
-  EXPECT_EQ(unknownCellsNote({"a", "b", "c", "d", "e", "f", "g"}),
-            "7 cell types in the netlist are neither library cells nor modules (is a -lib missing?): a, b, c, d, e "
-            "(+2 more)");
+  struct Case {
+    std::string name;
+    UnknownCells cells;
+    std::string want;
+    std::string wantPhysical;
+  };
+  const std::vector<Case> cases = {
+      {"none", {}, "", ""},
+      {"one missing", {.Logic = {"FILL1"}, .Known = 3},
+       "1 cell type in the netlist is neither a library cell nor a module (is a -lib missing?): FILL1", ""},
+      {"first five named", {.Logic = {"a", "b", "c", "d", "e", "f", "g"}, .Known = 7},
+       "7 cell types in the netlist are neither library cells nor modules (is a -lib missing?): a, b, c, d, e "
+       "(+2 more)",
+       ""},
+      // More unknown types than known ones: another library's netlist.
+      {"most unknown", {.Logic = {"a", "b"}, .Known = 1},
+       "2 cell types in the netlist are neither library cells nor modules (wrong library?): a, b", ""},
+      {"physical only", {.Physical = {"FILL1", "TAP"}, .Known = 1}, "",
+       "2 cell types without a library model connect only supply nets (fill, tap, decap) and are left alone: FILL1, "
+       "TAP"},
+      {"one physical", {.Logic = {"X"}, .Physical = {"FILL1"}, .Known = 1},
+       "1 cell type in the netlist is neither a library cell nor a module (is a -lib missing?): X",
+       "1 cell type without a library model connects only supply nets (fill, tap, decap) and is left alone: FILL1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(unknownCellsNote(c.cells), c.want);
+    EXPECT_EQ(physicalCellsNote(c.cells), c.wantPhysical);
+  }
 }
 
 TEST(ShellQuote, Cases) {

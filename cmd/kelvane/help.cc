@@ -19,8 +19,10 @@ constexpr std::string_view kMoreOptions =
     "  -live-test-pin\n"
     "             gen only: or (default) converts a gate whose test pin has a live\n"
     "             net (scan enable) with select EN|TE, skip leaves it alone\n"
-    "  -json      also write the plan (gen) or the outcome (apply, verify) as JSON\n"
-    "             to this file\n";
+    "  -json      also write the plan (gen), the outcome (apply, verify) or the\n"
+    "             libraries' verdicts (libcheck) as JSON to this file\n"
+    "  -progress  print phase lines with elapsed times on standard error (the\n"
+    "             default when standard error is a terminal)\n";
 
 // optionBlock is the description of one option: its first line and the
 // indented lines that continue it.

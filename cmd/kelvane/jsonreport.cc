@@ -176,6 +176,9 @@ std::string planJSON(const verilog::Design& d, const liberty::DB& db, const tran
                       {"mux_cell", orNull(opts.MuxCell)},
                       {"live_test_pin", opts.LiveTestPin},
                       {"select", opts.Patterns},
+                      {"clock_cell", opts.ClockCells},
+                      {"ignore_cell", opts.IgnoreCells},
+                      {"format", opts.Format},
                       {"gof", orNull(opts.Gof)},
                       {"lec", orNull(opts.Lec)},
                       {"revised", orNull(opts.Revised)}};
@@ -197,7 +200,9 @@ std::string planJSON(const verilog::Design& d, const liberty::DB& db, const tran
                      {"bypass", bypass},
                      {"cells_added", added.toJSON()}};
   j["clock_gates"] = gates;
-  j["warnings"] = plan.Warnings;
+  json warnings = plan.Warnings;
+  for (const std::string& line : run.Said) warnings.push_back(line);
+  j["warnings"] = warnings;
   return dump(j);
 }
 
@@ -292,6 +297,50 @@ std::string verifyJSON(const VerifyOptions& opts, const std::string& top, const 
                      {"not_provable", unprovable}};
   j["open_input_pins"] = json{{"golden", o.OpenPins[0]}, {"revised", o.OpenPins[1]}};
   j["failures"] = failures;
+  return dump(j);
+}
+
+std::string libcheckJSON(const std::vector<std::string>& libs, const std::vector<libanalysis::LibReport>& reports) {
+  json all = json::array();
+  for (const libanalysis::LibReport& r : reports) {
+    json flavours = json::array();
+    for (const libanalysis::CGTypeInfo& cg : r.CG) {
+      flavours.push_back(json{{"type", cg.Type},
+                              {"count", cg.Count},
+                              {"cells", cg.Sample},
+                              {"supported", cg.Supported},
+                              {"reason", orNull(cg.Reason)},
+                              {"clock_pins", orNull(cg.ClockPins)},
+                              {"enable_pins", orNull(cg.EnablePins)},
+                              {"output_pins", orNull(cg.OutPins)},
+                              {"test_pins", orNull(cg.TestPins)},
+                              {"missing_pins", orNull(cg.Missing)}});
+    }
+    const std::string verdict = r.Verdict();
+    all.push_back(json{{"lib", r.Lib},
+                       {"ready", verdict.starts_with("READY")},
+                       {"verdict", verdict},
+                       {"cells", r.Cells},
+                       {"clock_gates", r.CGTota},
+                       {"clock_gate_flavours", flavours},
+                       {"mux", orNull(r.Mux)},
+                       {"mux_error", orNull(r.MuxErr)},
+                       {"inverter", orNull(r.Inv)},
+                       {"buffer", orNull(r.Buf)},
+                       {"clock_cells", r.Clock},
+                       {"tie_cells", r.Ties},
+                       {"and_or_cells", r.Gates},
+                       {"registers", json{{"count", r.Flops.Count},
+                                          {"with_q", r.Flops.WithQ},
+                                          {"qn_only", r.Flops.QNOnly},
+                                          {"no_single_d", r.Flops.Compound}}},
+                       {"latches", r.Latches}});
+  }
+  json j;
+  j["kelvane"] = std::string(Version());
+  j["command"] = "libcheck";
+  j["inputs"] = json{{"libs", libs}};
+  j["libraries"] = all;
   return dump(j);
 }
 

@@ -12,6 +12,7 @@
 #include "cmd/kelvane/gen.h"
 #include "internal/eco/apply.h"
 #include "internal/equiv/prove.h"
+#include "internal/libanalysis/libcheck.h"
 #include "internal/liberty/db.h"
 #include "internal/transform/plan.h"
 #include "internal/verilog/design.h"
@@ -47,6 +48,11 @@ std::string applyJSON(const ApplyOptions& opts, const ApplyRun& run);
 // verdict, the point counts and each failing point with its kind, message
 // and counterexample, in the order verify lists them.
 std::string verifyJSON(const VerifyOptions& opts, const std::string& top, const equiv::Outcome& o);
+
+// libcheckJSON is the outcome of a libcheck run as a JSON document: one
+// object per library, in the order given, with its verdict and the cells
+// its report names.
+std::string libcheckJSON(const std::vector<std::string>& libs, const std::vector<libanalysis::LibReport>& reports);
 
 }  // namespace kelvane
 

@@ -95,6 +95,7 @@ std::vector<optionDef> optionSet(Options& o) {
       {"keep-clock-tree", nullptr, nullptr, &o.KeepClockTree},
       {"buf-cell", &o.BufCell},
       {"max-select-fanout", &o.MaxSelectFanout},
+      {"progress", nullptr, nullptr, &o.Progress},
   };
 }
 

@@ -57,6 +57,7 @@ struct Options {
   bool KeepClockTree = false;
   std::string BufCell;
   std::string MaxSelectFanout;
+  bool Progress = false;
 };
 
 // ParseOutcome says how option parsing ended.

@@ -57,8 +57,9 @@ std::string boxNote(const equiv::Flat& f, const char* label) {
 // name in front. The time it takes to flatten is added to secs: the report
 // counts it as part of the proof.
 netlist flatten(const std::string& path, const std::string& top, const char* label, const liberty::DB& db,
-                double& secs) {
+                double& secs, const Progress& prog) {
   netlist n;
+  prog.Phase(Format("reading %s %s", label, path));
   auto d = verilog::Parse(path);
   if (!d) {
     n.Flat = std::unexpected(d.error());
@@ -105,6 +106,7 @@ tarsil::text::Result<bool> runVerify(const VerifyOptions& opts) {
     if (opts.Json == in) return tarsil::text::Errorf("-json %s would replace an input of the run", opts.Json);
   }
   liberty::DB db = liberty::NewDB();
+  opts.Prog.Phase("reading libraries");
   for (const std::string& path : opts.Libs) {
     if (auto st = db.Load(path); !st) return std::unexpected(st.error());
   }
@@ -117,9 +119,9 @@ tarsil::text::Result<bool> runVerify(const VerifyOptions& opts) {
   double secs = 0;
   netlist golden, revised;
   const bool revisedFirst = sizeOf(opts.Revised) > sizeOf(opts.Golden);
-  if (revisedFirst) revised = flatten(opts.Revised, opts.Top, "revised", db, secs);
-  golden = flatten(opts.Golden, opts.Top, "golden", db, secs);
-  if (!revisedFirst && golden.Flat) revised = flatten(opts.Revised, opts.Top, "revised", db, secs);
+  if (revisedFirst) revised = flatten(opts.Revised, opts.Top, "revised", db, secs, opts.Prog);
+  golden = flatten(opts.Golden, opts.Top, "golden", db, secs, opts.Prog);
+  if (!revisedFirst && golden.Flat) revised = flatten(opts.Revised, opts.Top, "revised", db, secs, opts.Prog);
   if (!golden.Note.empty()) printErr(golden.Note);
   if (!revised.Note.empty()) printErr(revised.Note);
   if (!golden.Flat) return std::unexpected(golden.Flat.error());
@@ -133,7 +135,11 @@ tarsil::text::Result<bool> runVerify(const VerifyOptions& opts) {
   }
 
   auto t0 = std::chrono::steady_clock::now();
-  auto out = equiv::Prove(std::move(*golden.Flat), std::move(*revised.Flat), db, opts.Verbose);
+  opts.Prog.Phase("proving");
+  Progress counter = opts.Prog;
+  equiv::ProgressFn progress;
+  if (counter.On) progress = [&counter](size_t done, size_t total) { counter.Count("registers compared", done, total); };
+  auto out = equiv::Prove(std::move(*golden.Flat), std::move(*revised.Flat), db, opts.Verbose, progress);
   secs += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   if (!out) return std::unexpected(out.error());
   const equiv::Outcome& o = *out;
@@ -179,6 +185,7 @@ tarsil::text::Result<bool> runVerify(const VerifyOptions& opts) {
     if (auto st = tarsil::text::WriteReplacing(opts.Json, write); !st) return std::unexpected(st.error());
     printOut(Format("wrote JSON report: %s", opts.Json));
   }
+  opts.Prog.Phase("done");
   return o.Failures.empty();
 }
 

@@ -73,6 +73,8 @@ class prover {
  public:
   prover(const liberty::DB& db, bool listGated) : db_(db), listGated_(listGated) {}
 
+  ProgressFn progress;
+
   Result<Outcome> run(Flat golden, Flat revised) {
     sides_[0].label = "golden";
     sides_[1].label = "revised";
@@ -654,6 +656,7 @@ class prover {
       const Model& gm = modelOf(g, gl);
       const Model& rm = modelOf(r, rl);
       const std::string& name = g.seqPath[mp.g];
+      if (progress && out_.Registers % 4096 == 0) progress(out_.Registers, pairs_.size());
       ++out_.Registers;
       pointState pt;
       auto fail = [&](std::string what, bool unprovable = false) {
@@ -1064,8 +1067,9 @@ class prover {
 
 }  // namespace
 
-Result<Outcome> Prove(Flat golden, Flat revised, const liberty::DB& db, bool listGated) {
+Result<Outcome> Prove(Flat golden, Flat revised, const liberty::DB& db, bool listGated, const ProgressFn& progress) {
   auto p = std::make_unique<prover>(db, listGated);
+  p->progress = progress;
   return p->run(std::move(golden), std::move(revised));
 }
 

@@ -11,6 +11,7 @@
 // pins at the same path.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -70,7 +71,12 @@ struct Outcome {
 // without the functions it needs, a combinational loop); a difference is no
 // error but a Failure. With listGated the outcome lists the data-gated
 // registers with their enables.
-tarsil::text::Result<Outcome> Prove(Flat golden, Flat revised, const liberty::DB& db, bool listGated = false);
+// ProgressFn, when set, is called now and then while the registers are
+// compared, with how many are done and how many there are.
+using ProgressFn = std::function<void(size_t done, size_t total)>;
+
+tarsil::text::Result<Outcome> Prove(Flat golden, Flat revised, const liberty::DB& db, bool listGated = false,
+                                    const ProgressFn& progress = {});
 
 // Prove flattens both designs below their top modules first; a netlist that
 // does not flatten (an unknown cell, a net with two drivers) is an error
