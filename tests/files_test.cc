@@ -143,6 +143,55 @@ TEST_F(FilesTest, OutputNamesThatNameNoFile) {
   expectRefused(cases);
 }
 
+// An output whose directory cannot take it stops the run before any input
+// is read: the netlists named here do not exist, and the error is still the
+// output's. Status 1, as when writing it fails.
+TEST_F(FilesTest, OutputDirectoryCheckedFirst) {
+  WriteText(dir + "/plain", "");
+  const std::vector<std::string> gen = {"gen", "-lib", "example.lib", "-netlist", "absent.v"};
+  const std::vector<std::string> apply = {"apply", "-lib", "example.lib", "-netlist", "absent.v", "-eco", "eco.tcl"};
+  struct Case {
+    std::string name;
+    std::vector<std::string> args;
+    std::string wantErr;
+  };
+  const std::vector<Case> cases = {
+      {"gen script", with(gen, {"-out", "nodir/x.tcl"}), "error: -out nodir/x.tcl: directory nodir does not exist\n"},
+      {"gen default script in a good directory, GOF script not", with(gen, {"-gof", "a/b/c.pl"}),
+       "error: -gof a/b/c.pl: directory a/b does not exist\n"},
+      {"gen dofile under a file", with(gen, {"-out", "x.tcl", "-lec", "plain/x.do"}),
+       "error: -lec plain/x.do: plain is not a directory\n"},
+      {"gen JSON with the report only", with(gen, {"-report", "-json", "nodir/p.json"}),
+       "error: -json nodir/p.json: directory nodir does not exist\n"},
+      {"apply netlist", with(apply, {"-out", "nodir/o.v"}), "error: -out nodir/o.v: directory nodir does not exist\n"},
+      {"apply JSON", with(apply, {"-out", "o.v", "-json", "nodir/a.json"}),
+       "error: -json nodir/a.json: directory nodir does not exist\n"},
+      {"slice", {"slice", "-netlist", "absent.v", "-top", "cmp", "-out", "nodir/s.v"},
+       "error: -out nodir/s.v: directory nodir does not exist\n"},
+      {"verify JSON", {"verify", "-lib", "example.lib", "-golden", "absent.v", "-revised", "absent.v", "-json", "nodir/v.json"},
+       "error: -json nodir/v.json: directory nodir does not exist\n"},
+      {"libcheck JSON", {"libcheck", "-lib", "absent.lib", "-json", "nodir/l.json"},
+       "error: -json nodir/l.json: directory nodir does not exist\n"},
+  };
+  const auto before = snapshot();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Outcome o = RunKelvane(c.args, dir);
+    EXPECT_EQ(o.Status, 1);
+    EXPECT_EQ(o.Out, "");
+    EXPECT_EQ(o.Err, c.wantErr);
+  }
+  // Probing the directories left nothing behind.
+  EXPECT_EQ(snapshot(), before);
+  // A directory that takes no new file, whatever its permission bits say
+  // (this runs as root in CI).
+  if (fs::is_directory("/proc")) {
+    Outcome o = RunKelvane(with(gen, {"-out", "/proc/x.tcl"}), dir);
+    EXPECT_EQ(o.Status, 1);
+    EXPECT_EQ(o.Err, "error: -out /proc/x.tcl: directory /proc is not writable\n");
+  }
+}
+
 // A value that begins with "-" where a file belongs is the next option,
 // swallowed: a usage error naming the option, before any work, unless it
 // names an existing file, which is then used with a warning.

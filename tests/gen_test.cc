@@ -233,7 +233,8 @@ puts [info exists injected]
 TEST_F(GenTest, OutputCannotBeCreated) {
   Outcome o = gen({"-out", "missing/eco.tcl"});
   EXPECT_EQ(o.Status, 1);
-  EXPECT_EQ(o.Err, std::string(kExampleDeadBuffer) + "error: open missing/eco.tcl: No such file or directory\n");
+  // Found before the work, not once the script is to be written.
+  EXPECT_EQ(o.Err, "error: -out missing/eco.tcl: directory missing does not exist\n");
 }
 
 const char kNoGateConverts[] = R"(module top (clk, en, d, q);

@@ -202,15 +202,44 @@ TEST_F(GuidanceTest, SummaryOfGatesLeftUnchanged) {
 }
 
 TEST_F(GuidanceTest, CellsNeitherInLibrariesNorModules) {
+  // Fill and tap cells connect supplies or nothing; the others a signal.
   std::string text = ReadText(dir + "/example.v");
-  text.insert(text.rfind("endmodule"), "  TAP_X1 t0 ();\n  FILL_X1 f0 ();\n  FILL_X1 f1 ();\n");
+  text.insert(text.rfind("endmodule"),
+              "  supply1 VDD;\n  TAP_X1 t0 ();\n  FILL_X1 f0 (.VDD(VDD), .VSS(1'b0));\n  FILL_X1 f1 ();\n"
+              "  SPARE_X1 s0 (.A(VDD));\n  SPARE_X1 s1 (.A(clk));\n  ODD_X1 o0 (.A(clk));\n");
   WriteText(dir + "/example.v", text);
   Outcome o = run({"gen", "-lib", "example.lib", "-netlist", "example.v", "-out", "eco.tcl"});
   EXPECT_EQ(o.Status, 0) << o.Err;
   EXPECT_EQ(o.Err,
-            "note: 2 cell types in the netlist are neither library cells nor modules (is a -lib missing?): FILL_X1, "
-            "TAP_X1\n" +
+            "note: 2 cell types in the netlist are neither library cells nor modules (is a -lib missing?): ODD_X1, "
+            "SPARE_X1\n" +
                 std::string(kNextExample));
+  // -verbose counts the cells that need no model, with the report.
+  o = run({"gen", "-lib", "example.lib", "-netlist", "example.v", "-report", "-verbose"});
+  EXPECT_EQ(o.Status, 0) << o.Err;
+  EXPECT_TRUE(o.Err.starts_with(
+      "note: 2 cell types in the netlist are neither library cells nor modules (is a -lib missing?): ODD_X1, "
+      "SPARE_X1\nnote: 2 cell types without a library model connect only supply nets (fill, tap, decap) and are "
+      "left alone: FILL_X1, TAP_X1\n"))
+      << o.Err;
+  // apply names only the cells that lack a model.
+  ASSERT_EQ(run({"gen", "-lib", "example.lib", "-netlist", "example.v", "-out", "eco.tcl"}).Status, 0);
+  o = run({"apply", "-lib", "example.lib", "-netlist", "example.v", "-eco", "eco.tcl", "-out", "out.v"});
+  EXPECT_EQ(o.Status, 0) << o.Err;
+  EXPECT_NE(o.Out.find("warning: cells without a library model: ODD_X1 SPARE_X1\n"), std::string::npos) << o.Out;
+}
+
+// A netlist of another library: most of its cell types are in none.
+TEST_F(GuidanceTest, MostCellsInNoLibrary) {
+  std::string text = ReadText(dir + "/example.v");
+  std::string cells;
+  for (char c = 'A'; c <= 'L'; ++c) cells += std::string("  ") + c + "_X1 u" + c + " (.A(clk));\n";
+  text.insert(text.rfind("endmodule"), cells);
+  WriteText(dir + "/example.v", text);
+  Outcome o = run({"gen", "-lib", "example.lib", "-netlist", "example.v", "-out", "eco.tcl"});
+  EXPECT_TRUE(o.Err.starts_with("note: 12 cell types in the netlist are neither library cells nor modules (wrong "
+                                "library?): A_X1, B_X1, C_X1, D_X1, E_X1 (+7 more)\n"))
+      << o.Err;
 }
 
 // Without any clock gate to plan, a note says which input lacks them

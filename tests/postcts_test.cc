@@ -329,11 +329,9 @@ TEST_F(PostCtsTest, TinyTapeout6502) {
 
   Outcome g = gen(netlist, {"-clock-cell", kPre + "clkbuf_*", "-ignore-cell", kPre + "diode_*"});
   ASSERT_EQ(g.Status, 0) << g.Err;
-  // The fill, tap and decap cells have no Liberty model here.
+  // The fill, tap and decap cells have no Liberty model here, and need
+  // none: they connect only VPWR and VGND.
   EXPECT_EQ(withoutNext(g.Err),
-            "note: 4 cell types in the netlist are neither library cells nor modules (is a -lib missing?): "
-            "sky130_ef_sc_hd__decap_12, sky130_fd_sc_hd__fill_1, sky130_fd_sc_hd__fill_2, "
-            "sky130_fd_sc_hd__tapvpwrvgnd_1\n"
             "warning: the select of tt_um_anders_tt_6502/_3055_ drives 40 mux selects; -max-select-fanout N buffers "
             "every select that drives more than N\n" +
                 dead(132));
@@ -341,6 +339,7 @@ TEST_F(PostCtsTest, TinyTapeout6502) {
   Outcome a = apply(netlist, "eco.tcl", "out.v");
   ASSERT_EQ(a.Status, 0) << a.Err;
   EXPECT_EQ(a.Out.find("leaves net"), std::string::npos) << a.Out;
+  EXPECT_EQ(a.Out.find("without a library model"), std::string::npos) << a.Out;
   EXPECT_NE(a.Out.find("supplies    : 397 of 397 added instance(s) connected to their supply nets\n"),
             std::string::npos)
       << a.Out;

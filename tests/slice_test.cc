@@ -126,7 +126,7 @@ TEST_F(SliceTest, Failures) {
 
   o = RunKelvane({"slice", "-netlist", netlist, "-top", "top", "-out", dir + "/no/such/dir/x.v"});
   EXPECT_EQ(o.Status, 1);
-  EXPECT_EQ(o.Err, "error: open " + dir + "/no/such/dir/x.v: No such file or directory\n");
+  EXPECT_EQ(o.Err, "error: -out " + dir + "/no/such/dir/x.v: directory " + dir + "/no/such/dir does not exist\n");
 }
 
 // summary lists what a design holds, in order, so two designs can be compared
