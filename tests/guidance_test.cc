@@ -229,6 +229,69 @@ TEST_F(GuidanceTest, CellsNeitherInLibrariesNorModules) {
   EXPECT_NE(o.Out.find("warning: cells without a library model: ODD_X1 SPARE_X1\n"), std::string::npos) << o.Out;
 }
 
+// splitProgress takes the "progress: <seconds> s <phase>" lines out of a
+// standard error and returns their phases, in order.
+std::vector<std::string> splitProgress(std::string& err) {
+  std::vector<std::string> phases;
+  std::string rest;
+  size_t at = 0;
+  while (at < err.size()) {
+    size_t end = err.find('\n', at);
+    end = end == std::string::npos ? err.size() : end + 1;
+    std::string line = err.substr(at, end - at);
+    at = end;
+    if (!line.starts_with("progress: ")) {
+      rest += line;
+      continue;
+    }
+    size_t s = line.find(" s ");
+    EXPECT_NE(s, std::string::npos) << line;
+    phases.push_back(line.substr(s + 3, line.size() - s - 4));
+  }
+  err = rest;
+  return phases;
+}
+
+// -progress adds phase lines to standard error and changes nothing else;
+// without it, and standard error not a terminal, there are none.
+TEST_F(GuidanceTest, ProgressLines) {
+  ASSERT_EQ(run({"gen", "-lib", "example.lib", "-netlist", "example.v", "-out", "eco.tcl"}).Status, 0);
+  struct Case {
+    std::string name;
+    std::vector<std::string> args;
+    std::vector<std::string> phases;
+  };
+  const std::vector<Case> cases = {
+      {"gen",
+       {"gen", "-lib", "example.lib", "-netlist", "example.v", "-out", "p.tcl"},
+       {"reading libraries", "reading netlist example.v", "planning", "writing p.tcl", "done"}},
+      {"apply",
+       {"apply", "-lib", "example.lib", "-netlist", "example.v", "-eco", "eco.tcl", "-out", "out.v"},
+       {"reading libraries", "reading netlist example.v", "applying eco.tcl", "writing out.v", "done"}},
+      {"slice",
+       {"slice", "-netlist", "example.v", "-top", "top", "-out", "s.v"},
+       {"reading netlist example.v", "writing s.v", "done"}},
+      {"verify",
+       {"verify", "-lib", "example.lib", "-golden", "example.v", "-revised", "out.v"},
+       // The larger netlist is read first.
+       {"reading libraries", "reading revised out.v", "reading golden example.v", "proving", "done"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Outcome plain = run(c.args);
+    ASSERT_EQ(plain.Status, 0) << plain.Err;
+    std::string err = plain.Err;
+    EXPECT_TRUE(splitProgress(err).empty()) << plain.Err;
+    std::vector<std::string> args = c.args;
+    args.push_back("-progress");
+    Outcome o = run(args);
+    ASSERT_EQ(o.Status, 0) << o.Err;
+    EXPECT_EQ(o.Out, plain.Out);
+    EXPECT_EQ(splitProgress(o.Err), c.phases);
+    EXPECT_EQ(o.Err, plain.Err);
+  }
+}
+
 // A netlist of another library: most of its cell types are in none.
 TEST_F(GuidanceTest, MostCellsInNoLibrary) {
   std::string text = ReadText(dir + "/example.v");

@@ -153,6 +153,88 @@ endmodule
     "reason": "not selected by -icg or -icg-file", "mode": null, "registers": [], "cells_added": {}})"));
 }
 
+// A run that converts nothing still plans: its JSON says why, with the
+// options that reproduce it and the notes and warnings it printed, while
+// the report goes to standard error as before.
+TEST_F(JsonTest, PlanOfARunThatConvertsNothing) {
+  WriteText(dir + "/none.v", R"(module top (clk, d, q);
+  input clk;
+  input d;
+  output q;
+  wire g0;
+  EX_ICG_X1 u_cg0 (.CK(clk), .E(), .GCK(g0));
+  EX_DFF_X1 r0 (.D(d), .CK(g0), .Q(q));
+  MYSTERY_X1 m0 (.A(d));
+endmodule
+)");
+  const std::vector<std::string> args = {"gen", "-lib", "example.lib", "-netlist", "none.v", "-out", "eco.tcl",
+                                         "-clock-cell", "EX_CLKBUF_*", "-ignore-cell", "NO_SUCH_*"};
+  Outcome plain = run(args);
+  std::vector<std::string> withJSON = args;
+  withJSON.insert(withJSON.end(), {"-json", "plan.json"});
+  Outcome o = run(withJSON);
+  EXPECT_EQ(o.Status, 1);
+  EXPECT_EQ(o.Err, plain.Err);
+  EXPECT_EQ(o.Out, plain.Out + "wrote JSON plan: plan.json\n");
+  EXPECT_FALSE(fs::exists(dir + "/eco.tcl"));
+  json j = readJSON(dir + "/plan.json");
+  EXPECT_EQ(j["totals"]["converted"], 0);
+  EXPECT_EQ(j["totals"]["unchanged"], 1);
+  EXPECT_EQ(j["outputs"]["eco_script"], nullptr);
+  EXPECT_EQ(j["clock_gates"][0]["reason"], "ICG u_cg0 has an unconnected enable/output pin");
+  EXPECT_EQ(j["options"]["clock_cell"], json::parse(R"(["EX_CLKBUF_*"])"));
+  EXPECT_EQ(j["options"]["ignore_cell"], json::parse(R"(["NO_SUCH_*"])"));
+  EXPECT_EQ(j["options"]["format"], "innovus");
+  // Every note and warning line of standard error, as printed.
+  std::vector<std::string> said;
+  for (const json& w : j["warnings"]) said.push_back(w.get<std::string>());
+  std::vector<std::string> printed;
+  std::istringstream err(o.Err);
+  for (std::string line; std::getline(err, line);) {
+    if (line.starts_with("note: ") || line.starts_with("warning: ")) printed.push_back(line);
+  }
+  ASSERT_FALSE(printed.empty()) << o.Err;
+  EXPECT_EQ(said, printed);
+}
+
+// libcheck -json: one object per library, in the order given, whose
+// verdicts are those of the text reports.
+TEST_F(JsonTest, LibcheckReport) {
+  WriteText(dir + "/inv.lib", R"(library (inv) {
+  cell (INV_X1) {
+    pin (A) { direction : input; }
+    pin (ZN) { direction : output; function : "!A"; }
+  }
+}
+)");
+  Outcome o = run({"libcheck", "-lib", "example.lib", "-lib", "inv.lib", "-json", "lib.json"});
+  EXPECT_EQ(o.Status, 1);
+  ASSERT_TRUE(o.Out.ends_with("\nwrote JSON report: lib.json\n")) << o.Out;
+  json j = readJSON(dir + "/lib.json");
+  EXPECT_EQ(j["command"], "libcheck");
+  EXPECT_EQ(j["inputs"]["libs"], json::parse(R"(["example.lib", "inv.lib"])"));
+  const json& libs = j["libraries"];
+  ASSERT_EQ(libs.size(), 2u);
+  std::vector<std::string> verdicts;
+  std::istringstream out(o.Out);
+  for (std::string line; std::getline(out, line);) {
+    if (line.starts_with("verdict       : ")) verdicts.push_back(line.substr(16));
+  }
+  ASSERT_EQ(verdicts.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(libs[i]["verdict"], verdicts[i]);
+    EXPECT_EQ(libs[i]["ready"], verdicts[i].starts_with("READY"));
+  }
+  EXPECT_EQ(libs[0]["lib"], "example.lib");
+  EXPECT_EQ(libs[0]["clock_gates"], 2);
+  EXPECT_EQ(libs[0]["mux"], "EX_MUX2_X1 (MUX2) A/B/S/Z");
+  EXPECT_EQ(libs[0]["clock_gate_flavours"][1]["cells"], json::parse(R"(["EX_ICGT_X1"])"));
+  EXPECT_EQ(libs[0]["clock_gate_flavours"][1]["test_pins"], "SE");
+  EXPECT_EQ(libs[1]["clock_gates"], 0);
+  EXPECT_EQ(libs[1]["mux"], nullptr);
+}
+
 // apply -json: the operation counts of the text report, the pruned modules
 // by name, how the netlist was written.
 TEST_F(JsonTest, ApplyReport) {
