@@ -43,21 +43,22 @@ class FilesTest : public ::testing::Test {
     return out;
   }
 
-  // Refusal is a run that must end in a usage error before any work.
+  // Refusal is a run that must end in an error before any work.
   struct Refusal {
     std::string name;
     std::vector<std::string> args;
     std::string wantErr;
   };
 
-  // expectRefused runs each case: status 2, nothing on standard output,
-  // the error wanted, and no file written or changed.
-  void expectRefused(const std::vector<Refusal>& cases) const {
+  // expectRefused runs each case: the status (2, a usage error, unless
+  // said), nothing on standard output, the error wanted, and no file
+  // written or changed.
+  void expectRefused(const std::vector<Refusal>& cases, int status = 2) const {
     const auto before = snapshot();
     for (const Refusal& c : cases) {
       SCOPED_TRACE(c.name);
       Outcome o = RunKelvane(c.args, dir);
-      EXPECT_EQ(o.Status, 2);
+      EXPECT_EQ(o.Status, status);
       EXPECT_EQ(o.Out, "");
       EXPECT_EQ(o.Err, c.wantErr);
       EXPECT_EQ(snapshot(), before);
@@ -150,12 +151,7 @@ TEST_F(FilesTest, OutputDirectoryCheckedFirst) {
   WriteText(dir + "/plain", "");
   const std::vector<std::string> gen = {"gen", "-lib", "example.lib", "-netlist", "absent.v"};
   const std::vector<std::string> apply = {"apply", "-lib", "example.lib", "-netlist", "absent.v", "-eco", "eco.tcl"};
-  struct Case {
-    std::string name;
-    std::vector<std::string> args;
-    std::string wantErr;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<Refusal> cases = {
       {"gen script", with(gen, {"-out", "nodir/x.tcl"}), "error: -out nodir/x.tcl: directory nodir does not exist\n"},
       {"gen default script in a good directory, GOF script not", with(gen, {"-gof", "a/b/c.pl"}),
        "error: -gof a/b/c.pl: directory a/b does not exist\n"},
@@ -173,16 +169,8 @@ TEST_F(FilesTest, OutputDirectoryCheckedFirst) {
       {"libcheck JSON", {"libcheck", "-lib", "absent.lib", "-json", "nodir/l.json"},
        "error: -json nodir/l.json: directory nodir does not exist\n"},
   };
-  const auto before = snapshot();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Outcome o = RunKelvane(c.args, dir);
-    EXPECT_EQ(o.Status, 1);
-    EXPECT_EQ(o.Out, "");
-    EXPECT_EQ(o.Err, c.wantErr);
-  }
-  // Probing the directories left nothing behind.
-  EXPECT_EQ(snapshot(), before);
+  // Probing the directories leaves nothing behind.
+  expectRefused(cases, 1);
   // A directory that takes no new file, whatever its permission bits say
   // (this runs as root in CI).
   if (fs::is_directory("/proc")) {
