@@ -159,22 +159,23 @@ bool isSupplyNet(std::string_view net) {
   return false;
 }
 
-// supplyNets lists the nets of m that instances connect to supply pins of
-// their library cells, and those declared supply0 or supply1.
-std::unordered_set<std::string_view> supplyNets(const verilog::Module& m, const liberty::DB& db) {
-  std::unordered_set<std::string_view> out;
+// dropSupplies takes out of nets those that m declares supply0 or
+// supply1 and those that an instance connects to a supply pin (pg_pin) of
+// its library cell. It stops once nets is empty: in a powered netlist the
+// first few instances name every supply.
+void dropSupplies(const verilog::Module& m, const liberty::DB& db, std::unordered_set<std::string_view>& nets) {
   for (const verilog::Decl& dc : m.Decls) {
     if (dc.Dir.view() != "supply0" && dc.Dir.view() != "supply1") continue;
-    for (const auto& name : dc.Names) out.insert(name.view());
+    for (const auto& name : dc.Names) nets.erase(name.view());
   }
   for (const verilog::Inst* in : m.Insts) {
+    if (nets.empty()) return;
     const liberty::Cell* c = db.Cell(in->Cell);
     if (c == nullptr) continue;
     for (const liberty::PGPin& pg : c->PGPins) {
-      if (std::string_view net = in->Conn(pg.Name); !net.empty()) out.insert(net);
+      if (std::string_view net = in->Conn(pg.Name); !net.empty()) nets.erase(net);
     }
   }
-  return out;
 }
 
 std::string firstNames(const std::vector<std::string>& names) {
@@ -201,21 +202,26 @@ UnknownCells unknownCells(const verilog::Design& d, const liberty::DB& db) {
       }
     }
   }
-  // Supplies are looked for only where a cell lacks a model: most runs
-  // have none, and the pass reads every pin of a module.
+  // Only the nets that such cells connect are looked up, and only in
+  // their modules: most runs have none.
   for (const auto& m : d.Modules) {
-    std::unordered_set<std::string_view> supplies;
-    bool found = false;
+    if (unknown.empty()) break;
+    std::unordered_set<std::string_view> nets;
+    bool any = false;
     for (const verilog::Inst* in : m->Insts) {
-      if (!unknown.contains(in->Cell.view()) || logic.contains(in->Cell.view())) continue;
-      if (!found) {
-        supplies = supplyNets(*m, db);
-        found = true;
-      }
+      if (!unknown.contains(in->Cell.view())) continue;
+      any = true;
       for (const verilog::PinConn& c : in->Pins) {
-        if (c.Net.empty() || supplies.contains(c.Net.view()) || isSupplyNet(c.Net)) continue;
-        logic.insert(in->Cell);
-        break;
+        if (!c.Net.empty() && !isSupplyNet(c.Net)) nets.insert(c.Net.view());
+      }
+    }
+    if (!any) continue;
+    dropSupplies(*m, db, nets);
+    for (const verilog::Inst* in : m->Insts) {
+      if (nets.empty()) break;
+      if (!unknown.contains(in->Cell.view())) continue;
+      for (const verilog::PinConn& c : in->Pins) {
+        if (nets.contains(c.Net.view())) logic.insert(in->Cell);
       }
     }
   }
