@@ -99,6 +99,8 @@ TEST_F(FilesTest, OutputsNeverReplaceInputsOrEachOther) {
       {"slice over the library it loads",
        {"slice", "-lib", "example.lib", "-netlist", "example.v", "-top", "cmp", "-out", "link.lib"},
        "error: -out link.lib names the input file of -lib example.lib" + input},
+      {"libcheck JSON over a library it reads", {"libcheck", "-lib", "example.lib", "-json", "link.lib"},
+       "error: -json link.lib names the input file of -lib example.lib" + input},
       {"two new outputs of one name", with(kGen, {"-out", "x.tcl", "-gof", "./x.tcl"}),
        "error: -gof ./x.tcl names the same file as -out x.tcl" + twice},
       {"two new outputs by different paths", with(kGen, {"-out", "x.tcl", "-gof", "s.pl", "-lec", "sub/../s.pl"}),
@@ -140,6 +142,9 @@ TEST_F(FilesTest, OutputNamesThatNameNoFile) {
       {"apply to a dash", with(kApply, {"-out", "-"}), "error: -out" + stdoutErr},
       {"slice to a dash", {"slice", "-netlist", "example.v", "-top", "cmp", "-out", "-"}, "error: -out" + stdoutErr},
       {"apply with an empty -out", with(kApply, {"-out", ""}), "error: apply needs -eco and -out\n"},
+      {"libcheck with an empty -json", {"libcheck", "-lib", "example.lib", "-json="},
+       "error: -json is given an empty file name\n"},
+      {"libcheck JSON to a dash", {"libcheck", "-lib", "example.lib", "-json", "-"}, "error: -json" + stdoutErr},
   };
   expectRefused(cases);
 }

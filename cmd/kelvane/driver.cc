@@ -67,44 +67,6 @@ int checkOutputDirs(const std::vector<namedFile>& outputs) {
   return 0;
 }
 
-// libcheck loads each library into a database of its own and reports on it.
-int runLibcheck(const Options& opts) {
-  if (opts.Lib.Values.empty()) {
-    printErr("error: libcheck needs at least one -lib");
-    return 2;
-  }
-  if (int st = checkArgs("libcheck", opts); st != 0) return st;
-  if (opts.Has("json") && opts.Json.empty()) {
-    printErr("error: -json is given an empty file name");
-    return 2;
-  }
-  for (const std::string& lib : opts.Lib.Values) {
-    if (!opts.Json.empty() && tarsil::text::SameFile(opts.Json, lib)) {
-      printErr(Format("error: -json %s names the input file of -lib %s; an output must not replace an input",
-                      opts.Json, lib));
-      return 2;
-    }
-  }
-  if (int st = checkOutputDirs({{"-json", opts.Json}}); st != 0) return st;
-  bool allReady = true;
-  std::vector<libanalysis::LibReport> reports;
-  for (const std::string& path : opts.Lib.Values) {
-    liberty::DB db = liberty::NewDB();
-    if (auto st = db.Load(path); !st) return fail(st.error());
-    reports.push_back(checkLibrary(db, opts.Verbose));
-    printOut("");
-    std::fflush(stdout);
-    if (!reports.back().Verdict().starts_with("READY")) allReady = false;
-  }
-  if (!opts.Json.empty()) {
-    std::string json = libcheckJSON(opts.Lib.Values, reports);
-    auto write = [&](const std::string& p) { return tarsil::text::WriteFile(p, json, 0666); };
-    if (auto st = tarsil::text::WriteReplacing(opts.Json, write); !st) return fail(st.error());
-    printOut(Format("wrote JSON report: %s", opts.Json));
-  }
-  return allReady ? 0 : 1;
-}
-
 // checkOutputs refuses, before any work, an output that would replace one
 // of the run's inputs or another output of the same run, and output names
 // that name no file (status 2); then an output that could not be written
@@ -140,6 +102,12 @@ int checkOutputs(const std::string& cmd, const Options& opts) {
   } else if (cmd == "apply" || cmd == "slice") {
     outputs.push_back({"-out", opts.Out});
     if (cmd == "apply") outputs.push_back({"-json", opts.Json});
+  } else if (cmd == "libcheck") {
+    if (opts.Json.empty() && opts.Has("json")) {
+      printErr("error: -json is given an empty file name");
+      return 2;
+    }
+    outputs.push_back({"-json", opts.Json});
   }
 
   for (size_t i = 0; i < outputs.size(); ++i) {
@@ -164,6 +132,33 @@ int checkOutputs(const std::string& cmd, const Options& opts) {
     }
   }
   return checkOutputDirs(outputs);
+}
+
+// libcheck loads each library into a database of its own and reports on it.
+int runLibcheck(const Options& opts) {
+  if (opts.Lib.Values.empty()) {
+    printErr("error: libcheck needs at least one -lib");
+    return 2;
+  }
+  if (int st = checkArgs("libcheck", opts); st != 0) return st;
+  if (int st = checkOutputs("libcheck", opts); st != 0) return st;
+  bool allReady = true;
+  std::vector<libanalysis::LibReport> reports;
+  for (const std::string& path : opts.Lib.Values) {
+    liberty::DB db = liberty::NewDB();
+    if (auto st = db.Load(path); !st) return fail(st.error());
+    reports.push_back(checkLibrary(db, opts.Verbose));
+    printOut("");
+    std::fflush(stdout);
+    if (!reports.back().Verdict().starts_with("READY")) allReady = false;
+  }
+  if (!opts.Json.empty()) {
+    std::string json = libcheckJSON(opts.Lib.Values, reports);
+    auto write = [&](const std::string& p) { return tarsil::text::WriteFile(p, json, 0666); };
+    if (auto st = tarsil::text::WriteReplacing(opts.Json, write); !st) return fail(st.error());
+    printOut(Format("wrote JSON report: %s", opts.Json));
+  }
+  return allReady ? 0 : 1;
 }
 
 // checkTop refuses a -top that names no module, and for apply one that
