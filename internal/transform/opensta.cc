@@ -42,7 +42,8 @@ std::string staName(std::string_view v) {
   if (v.empty() || v[0] != '\\') return std::string(v);
   std::string_view sel;
   if (verilog::NetRef r = verilog::RefOf(v); r.Ok && !r.Sel.empty()) {
-    v = v.substr(0, v.find_first_of(" \t\n\r"));
+    size_t end = 0;
+    v = verilog::NameAt(v, end).Name;
     sel = r.Sel;
   }
   std::string out;
