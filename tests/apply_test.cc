@@ -443,6 +443,40 @@ TEST_F(ApplyTest, GeneratedDesign) {
   linkWithTools(dir, {"example.lib"}, "out.v", "top");
 }
 
+// Bits of escaped buses (\soc.ck [0]) on the clock, the enable, the test
+// pin and the register pins: gen converts both gates, the script names each
+// such net with the blank before its select, and both ways of writing the
+// netlist prove equivalent and link in the tools.
+TEST_F(ApplyTest, BitsOfEscapedBuses) {
+  fs::copy_file(KELVANE_SOURCE_DIR "/tests/testdata/gen/escaped_bits.v", dir + "/bits.v");
+  for (const std::vector<std::string>& opts : {std::vector<std::string>{}, {"-keep-clock-tree"}}) {
+    SCOPED_TRACE(opts.empty() ? "gates removed" : "clock tree kept");
+    std::vector<std::string> args = {"gen", "-lib", "example.lib", "-netlist", "bits.v", "-out", "eco.tcl"};
+    args.insert(args.end(), opts.begin(), opts.end());
+    Outcome g = run(args);
+    ASSERT_EQ(g.Status, 0) << g.Err;
+    EXPECT_EQ(g.Out, "wrote ECO script: eco.tcl (2 groups, 3 registers)\n");
+    std::string script = text("eco.tcl");
+    EXPECT_NE(script.find(opts.empty() ? "attachTerm {\\soc.r0_reg} CK {\\soc.ck [0]} -moduleBased top\n"
+                                       : "attachTerm {\\ECO_CKBUF_soc.cg} Z {\\soc.gck [0]} -moduleBased top\n"),
+              std::string::npos);
+    for (const char* want : {"attachTerm {\\ECO_OR_soc.cg} A2 {\\soc.se [0]} -moduleBased top\n",
+                             "attachTerm ECO_MUX_r2_reg S {\\soc.pwm.en [0]} -moduleBased top\n"}) {
+      EXPECT_NE(script.find(want), std::string::npos) << want;
+    }
+    for (const char* rewrite : {"minimal", "full"}) {
+      SCOPED_TRACE(rewrite);
+      Outcome a = apply("bits.v", "eco.tcl", "out.v", {"-rewrite", rewrite});
+      ASSERT_EQ(a.Status, 0) << a.Err;
+      EXPECT_EQ(a.Err, "");
+      Outcome v = run({"verify", "-lib", "example.lib", "-golden", "bits.v", "-revised", "out.v"});
+      EXPECT_EQ(v.Status, 0) << v.Err;
+      EXPECT_EQ(v.Out, "equivalent: 3 registers (3 data-gated now), 3 outputs\n");
+      linkWithTools(dir, {"example.lib"}, "out.v", "top");
+    }
+  }
+}
+
 struct realCase {
   std::string name, netlist;
   std::vector<std::string> libs;

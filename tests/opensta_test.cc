@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "internal/verilog/design.h"
+#include "internal/verilog/nettext.h"
 #include "internal/verilog/parse.h"
 #include "tests/test_harness.h"
 
@@ -150,6 +151,11 @@ std::map<std::string, std::multiset<std::string>> connections(const std::string&
   EXPECT_TRUE(d) << d.error().Msg;
   if (!d) return out;
   auto plain = [](std::string_view n) { return std::string(n.starts_with("\\") ? n.substr(1) : n); };
+  // A bit of a bus is its base and select, however each writer spaces them.
+  auto net = [&plain](std::string_view n) {
+    verilog::NetRef r = verilog::RefOf(n);
+    return r.Ok ? plain(r.Base) + std::string(r.Sel) : plain(n);
+  };
   std::vector<std::string> todo = {top};
   while (!todo.empty()) {
     std::string name = todo.back();
@@ -160,10 +166,9 @@ std::map<std::string, std::multiset<std::string>> connections(const std::string&
     for (const verilog::Inst* in : m->Insts) {
       std::vector<std::string> pins;
       for (const auto& pc : in->Pins) {
-        std::string_view net = pc.Net;
-        if (net.empty()) continue;
+        if (pc.Net.empty()) continue;
         if (std::find(supplyPins.begin(), supplyPins.end(), pc.Pin.view()) != supplyPins.end()) continue;
-        pins.push_back(plain(pc.Pin) + "=" + plain(net));
+        pins.push_back(plain(pc.Pin) + "=" + net(pc.Net));
       }
       std::sort(pins.begin(), pins.end());
       std::string e = plain(in->Name) + " " + std::string(in->Cell.view());
@@ -489,6 +494,29 @@ TEST_F(OpenSTATest, KeepClockTree) {
   r.genArgs = {"-keep-clock-tree", "-max-select-fanout", "2"};
   expectSameDesign(r, true);
   EXPECT_NE(ReadText(dir + "/sta.tcl").find("make_instance ECO_SELBUF_u_cg0_0 "), std::string::npos);
+}
+
+// Bits of escaped buses: OpenSTA names \soc.ck [0] soc.ck[0], and sta ends
+// with the design that apply writes, with the gates removed or the clock
+// tree kept.
+TEST_F(OpenSTATest, BitsOfEscapedBuses) {
+  fs::copy_file(KELVANE_SOURCE_DIR "/tests/testdata/gen/escaped_bits.v", dir + "/bits.v");
+  designRun r = run("bits.v");
+  r.libs = {"example.lib"};
+  for (const std::vector<std::string>& opts : {std::vector<std::string>{}, {"-keep-clock-tree"}}) {
+    SCOPED_TRACE(opts.empty() ? "gates removed" : "clock tree kept");
+    r.genArgs = opts;
+    expectSameDesign(r, true);
+    EXPECT_EQ(r.gen.Out, "wrote ECO script: sta.tcl (2 groups, 3 registers)\n");
+    std::string script = ReadText(dir + "/sta.tcl");
+    EXPECT_NE(script.find(opts.empty() ? "connect_pin {soc.ck[0]} [sta::find_pin soc.r0_reg/CK]\n"
+                                       : "connect_pin {soc.gck[0]} [sta::find_pin ECO_CKBUF_soc.cg/Z]\n"),
+              std::string::npos);
+    for (const char* want : {"connect_pin {soc.se[0]} [sta::find_pin ECO_OR_soc.cg/A2]\n",
+                             "disconnect_pin {soc.pwm.d[2]} r2_reg/D\n"}) {
+      EXPECT_NE(script.find(want), std::string::npos) << want;
+    }
+  }
 }
 
 // aes: nine gates in the top module, escaped register names that

@@ -29,13 +29,19 @@ namespace {
 constexpr bool isBlank(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 // altName is the other spelling of the same Verilog name: foo and \foo are
-// one identifier, and a script may name the escaped net \w[1] as w[1]. It
-// returns false when there is none.
+// one identifier, \w [1] is bit 1 of w, and a script may name the escaped
+// net \w[1] as w[1]. It returns false when there is none.
 bool altName(std::string_view s, std::string& buf) {
   if (s.empty()) return false;
   if (s[0] == '\\') {
-    if (!verilog::PlainIdent(s.substr(1))) return false;
-    buf.assign(s.substr(1));
+    if (verilog::PlainIdent(s.substr(1))) {
+      buf.assign(s.substr(1));
+      return true;
+    }
+    verilog::NetRef r = verilog::RefOf(s);
+    if (!r.Ok || r.Sel.empty() || !verilog::PlainIdent(r.Base)) return false;
+    buf.assign(r.Base);
+    buf.append(r.Sel);
     return true;
   }
   buf.assign("\\");
@@ -54,7 +60,7 @@ bool numericSelects(std::string_view name) {
     d = tarsil::text::TrimSpace(d);
     return !d.empty() && std::all_of(d.begin(), d.end(), [](char c) { return verilog::IsDigit(static_cast<unsigned char>(c)); });
   };
-  for (size_t i = base.size(); i < name.size();) {
+  for (size_t i = name.find('[', base.size()); i < name.size();) {
     size_t close = name.find(']', i);
     std::string_view sel = name.substr(i + 1, close - i - 1);
     size_t colon = sel.find(':');

@@ -102,6 +102,33 @@ TEST(ApplyTest, PlainNamesFindEscapedOnes) {
   EXPECT_EQ(net2.r.error().Msg, "line 1: addNet: net \"w2\" already exists in module top");
 }
 
+// A bit of an escaped bus is written with a blank before its select, as
+// Verilog requires, and is found whichever way the bus is spelled.
+TEST(ApplyTest, BitsOfEscapedBuses) {
+  const char net[] = "module top (a);\n  input a;\n  wire [1:0] \\s.b , w;\n  BUF_X1 u1 (.A(a));\n"
+                     "  BUF_X1 u2 (.A(\\s.b [0]));\nendmodule\n";
+  struct tc {
+    std::string script, conn;
+  };
+  for (const tc& c : std::vector<tc>{{"attachTerm u1 Z {\\s.b [1]}", "\\s.b [1]"},
+                                     {"attachTerm u1 Z {\\w [1]}", "w[1]"},
+                                     {"detachTerm u2 A {\\s.b [0]}\nattachTerm u1 Z {\\s.b [0]}", "\\s.b [0]"}}) {
+    SCOPED_TRACE(c.script);
+    run got = applyScript(net, c.script);
+    ASSERT_TRUE(got.r.has_value()) << got.r.error().Msg;
+    EXPECT_EQ(got.d.Module("top")->Inst("u1")->Conn("Z"), c.conn);
+    EXPECT_NE(written(got.d).find(".Z(" + c.conn + ")"), std::string::npos) << written(got.d);
+  }
+  run bad = applyScript(net, "attachTerm u1 Z {\\s.b [x]}");
+  ASSERT_FALSE(bad.r.has_value());
+  EXPECT_EQ(bad.r.error().Msg,
+            "line 1: attachTerm: net \"\\\\s.b [x]\": a bus select must be a number or a range of numbers");
+  run other = applyScript(net, "attachTerm u1 Z {\\s.c [0]}");
+  ASSERT_FALSE(other.r.has_value());
+  EXPECT_EQ(other.r.error().Msg,
+            "line 1: attachTerm: net \"\\\\s.c [0]\" is not declared in module top (add it with addNet first)");
+}
+
 TEST(ApplyTest, CheckFailures) {
   struct Case {
     std::string name, script, wantErr;

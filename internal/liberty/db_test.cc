@@ -150,7 +150,8 @@ TEST(DBTest, FailedLoadLeavesDatabaseAlone) {
 
   auto st = db.Load(bad.path);
   ASSERT_FALSE(st.has_value());
-  EXPECT_EQ(st.error().Msg, bad.path + ":4: unexpected end of file inside pin");
+  EXPECT_EQ(st.error().Msg,
+            bad.path + ":4: unexpected end of file inside pin; " + bad.path + ":3: group pin (A) opened here is not closed");
   st = db.Load("/nonexistent/x.lib");
   ASSERT_FALSE(st.has_value());
   EXPECT_EQ(st.error().Msg, "open /nonexistent/x.lib: No such file or directory");

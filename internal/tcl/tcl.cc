@@ -296,6 +296,128 @@ Result<bool> Scanner::NextView(CommandView& cmd) {
   return scan(out);
 }
 
+namespace {
+
+// The word readers below are steps of Scanner::scan, inlined into it so
+// that the position and the line stay in registers. Each reads one word
+// from its first byte at s[i] and hands it to the sink, moving i past it
+// and counting in line the line breaks it passes.
+
+// takeEscape steps over the backslash at s[i] and the character after it,
+// which goes to the sink (an escaped line break only counts a line); run,
+// the text not yet handed on, starts after them.
+template <typename Sink>
+[[gnu::always_inline]] inline void takeEscape(Sink& out, const char* s, size_t& i, size_t& run, int& line) {
+  if (s[i + 1] == '\n') {
+    line++;
+  } else {
+    out.Push(s[i + 1]);
+  }
+  i += 2;
+  run = i;
+}
+
+// quotedWord reads a word in double quotes, to just past the closing
+// quote; it returns false when the script ends inside the word.
+template <typename Sink>
+[[gnu::always_inline]] inline bool quotedWord(Sink& out, const char* s, size_t n, size_t& i, int& line) {
+  const size_t w = i;
+  bool escaped = false;
+  size_t run = ++i;  // start of the text not yet handed to the sink
+  for (;;) {
+    if (i >= n) return false;
+    const char c = s[i];
+    if (c == '"') break;
+    if (c == '\\') {
+      if (!escaped) out.Begin();
+      escaped = true;
+      out.Append(std::string_view(s + run, i - run));
+      if (i + 1 >= n) return false;
+      takeEscape(out, s, i, run, line);
+      continue;
+    }
+    if (c == '\n') {
+      line++;
+    } else if (char k = substAt(s, i, n); k != 0) {
+      out.Subst(k);
+    }
+    i++;
+  }
+  if (escaped) {
+    out.Append(std::string_view(s + run, i - run));
+    out.End();
+  } else {
+    out.Word(std::string_view(s + w + 1, i - w - 1));
+  }
+  i++;
+  return true;
+}
+
+// bracedWord reads a word in braces, to just past the brace that balances
+// the first; it returns false when the script ends before that brace.
+template <typename Sink>
+[[gnu::always_inline]] inline bool bracedWord(Sink& out, const char* s, size_t n, size_t& i, int& line) {
+  const size_t w = i;
+  int depth = 1;
+  i++;
+  for (;;) {
+    if (i >= n) return false;
+    const char c = s[i];
+    if (c == '\\') {
+      // The escaped character is kept but never counted as a brace.
+      if (i + 1 < n && s[i + 1] == '\n') line++;
+      i += 2;
+      continue;
+    }
+    if (c == '{') {
+      depth++;
+    } else if (c == '}') {
+      if (--depth == 0) break;
+    } else if (c == '\n') {
+      line++;
+    }
+    i++;
+  }
+  out.Word(std::string_view(s + w + 1, i - w - 1));
+  i++;
+  return true;
+}
+
+// bareWord reads a word without quotes or braces, up to a blank, a line
+// end or ";".
+template <typename Sink>
+[[gnu::always_inline]] inline void bareWord(Sink& out, const char* s, size_t n, size_t& i, int& line) {
+  const size_t w = i;
+  bool escaped = false;
+  size_t run = i;
+  while (i < n && !in(kWordEnd, s[i])) {
+    if (s[i] != '\\') {
+      if (char k = substAt(s, i, n); k != 0) out.Subst(k);
+      i++;
+      while (i < n && !in(kBareStop, s[i])) i++;
+      continue;
+    }
+    if (!escaped) out.Begin();
+    escaped = true;
+    out.Append(std::string_view(s + run, i - run));
+    if (i + 1 >= n) {
+      // A backslash that ends the script has nothing to escape.
+      run = i;
+      i++;
+      break;
+    }
+    takeEscape(out, s, i, run, line);
+  }
+  if (escaped) {
+    out.Append(std::string_view(s + run, i - run));
+    out.End();
+  } else {
+    out.Word(std::string_view(s + w, i - w));
+  }
+}
+
+}  // namespace
+
 template <typename Sink>
 Result<bool> Scanner::scan(Sink& out) {
   const char* const s = s_.data();
@@ -331,6 +453,7 @@ Result<bool> Scanner::scan(Sink& out) {
       return Errorf(msg, first);
     };
     for (;;) {
+      // Blanks and escaped line breaks separate the words.
       while (i < n) {
         if (s[i] == ' ' || s[i] == '\t' || s[i] == '\r') {
           i++;
@@ -342,98 +465,12 @@ Result<bool> Scanner::scan(Sink& out) {
         }
       }
       if (i >= n || s[i] == '\n' || s[i] == ';') break;
-
-      const size_t w = i;
-      bool escaped = false;
-      // takeEscape steps over the backslash at i and the character after
-      // it, which goes to the sink (an escaped line break only counts a
-      // line); run, the text not yet handed on, starts after them.
-      auto takeEscape = [&](size_t& run) {
-        if (s[i + 1] == '\n') {
-          line++;
-        } else {
-          out.Push(s[i + 1]);
-        }
-        i += 2;
-        run = i;
-      };
       if (s[i] == '"') {
-        size_t run = ++i;  // start of the text not yet handed to the sink
-        for (;;) {
-          if (i >= n) return fail("line %d: unterminated quoted word");
-          const char c = s[i];
-          if (c == '"') break;
-          if (c == '\\') {
-            if (!escaped) out.Begin();
-            escaped = true;
-            out.Append(std::string_view(s + run, i - run));
-            if (i + 1 >= n) return fail("line %d: unterminated quoted word");
-            takeEscape(run);
-            continue;
-          }
-          if (c == '\n') {
-            line++;
-          } else if (char k = substAt(s, i, n); k != 0) {
-            out.Subst(k);
-          }
-          i++;
-        }
-        if (escaped) {
-          out.Append(std::string_view(s + run, i - run));
-          out.End();
-        } else {
-          out.Word(std::string_view(s + w + 1, i - w - 1));
-        }
-        i++;
+        if (!quotedWord(out, s, n, i, line)) return fail("line %d: unterminated quoted word");
       } else if (s[i] == '{') {
-        int depth = 1;
-        i++;
-        for (;;) {
-          if (i >= n) return fail("line %d: unbalanced '{'");
-          const char c = s[i];
-          if (c == '\\') {
-            // The escaped character is kept but never counted as a brace.
-            if (i + 1 < n && s[i + 1] == '\n') line++;
-            i += 2;
-            continue;
-          }
-          if (c == '{') {
-            depth++;
-          } else if (c == '}') {
-            if (--depth == 0) break;
-          } else if (c == '\n') {
-            line++;
-          }
-          i++;
-        }
-        out.Word(std::string_view(s + w + 1, i - w - 1));
-        i++;
+        if (!bracedWord(out, s, n, i, line)) return fail("line %d: unbalanced '{'");
       } else {
-        size_t run = i;
-        while (i < n && !in(kWordEnd, s[i])) {
-          if (s[i] != '\\') {
-            if (char k = substAt(s, i, n); k != 0) out.Subst(k);
-            i++;
-            while (i < n && !in(kBareStop, s[i])) i++;
-            continue;
-          }
-          if (!escaped) out.Begin();
-          escaped = true;
-          out.Append(std::string_view(s + run, i - run));
-          if (i + 1 >= n) {
-            // A backslash that ends the script has nothing to escape.
-            run = i;
-            i++;
-            break;
-          }
-          takeEscape(run);
-        }
-        if (escaped) {
-          out.Append(std::string_view(s + run, i - run));
-          out.End();
-        } else {
-          out.Word(std::string_view(s + w, i - w));
-        }
+        bareWord(out, s, n, i, line);
       }
     }
     if (!out.Empty()) {

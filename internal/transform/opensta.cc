@@ -13,6 +13,7 @@
 
 #include "internal/tcl/tcl.h"
 #include "internal/transform/banner.h"
+#include "internal/verilog/nettext.h"
 #include "tarsil/text/format.h"
 #include "tarsil/text/strings.h"
 
@@ -34,15 +35,23 @@ std::string unescapedBody(std::string_view v) {
 }
 
 // staName is the name OpenSTA's Verilog reader gives a netlist name: the
-// body of an escaped identifier with each backslash doubled. Lookups and
+// body of an escaped identifier with each backslash doubled, and a select
+// after its blank joined to it (\a.b [0] is a.b[0]). Lookups and
 // make_instance take that form; make_net doubles the backslashes itself.
 std::string staName(std::string_view v) {
   if (v.empty() || v[0] != '\\') return std::string(v);
+  std::string_view sel;
+  if (verilog::NetRef r = verilog::RefOf(v); r.Ok && !r.Sel.empty()) {
+    size_t end = 0;
+    v = verilog::NameAt(v, end).Name;
+    sel = r.Sel;
+  }
   std::string out;
   for (char c : unescapedBody(v)) {
     if (c == '\\') out.push_back('\\');
     out.push_back(c);
   }
+  out.append(sel);
   return out;
 }
 

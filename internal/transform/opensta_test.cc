@@ -128,6 +128,8 @@ TEST(WriteOpenSTA, NameForms) {
        {"make_net {ECO_D_b\\c}\n", "make_instance {ECO_MUX_b\\\\c} MUX2_X1\n",
         "connect_pin {d\\\\1} [sta::find_pin {ECO_MUX_b\\\\c/B}]\n", "disconnect_pin {d\\\\1} {b\\\\c/D}\n",
         "connect_pin {ECO_D_b\\\\c} [sta::find_pin {b\\\\c/D}]\n"}},
+      {"bits of escaped buses", "r0", "\\a.d [3]", "\\b\\q [0]", "ECO_D_r0", "ECO_MUX_r0",
+       {"connect_pin {b\\\\q[0]} ECO_MUX_r0/A\n", "connect_pin {a.d[3]} ECO_MUX_r0/B\n", "disconnect_pin {a.d[3]} r0/D\n"}},
       {"a divider inside existing names", "r0", "\\d/1", "\\q/1", "ECO_D_r0", "ECO_MUX_r0",
        {"connect_pin {q\\/1} ECO_MUX_r0/A\n", "disconnect_pin {d\\/1} r0/D\n"}},
       {"names that are no single list element", "r0", "\\{d", "\\\"q", "ECO_D_r0", "ECO_MUX_r0",

@@ -53,10 +53,21 @@ bool SimpleNet(std::string_view t) {
 }
 
 std::pair<std::string_view, bool> bitBase(std::string_view name) {
-  size_t p = name.find('[');
-  if (p == std::string_view::npos || p == 0) return {{}, false};
-  std::string_view base = name.substr(0, p);
-  if (!SimpleNet(base)) return {{}, false};
+  size_t p = 0;
+  std::string_view base;
+  if (name.starts_with('\\')) {
+    // An escaped name runs to its blank, and a select after that blank
+    // belongs to it: \a.b [0] is bit 0 of \a.b, while \d[3] is one name.
+    NameSel n = NameAt(name, p);
+    if (!n.HasSel || n.Bad) return {{}, false};
+    base = n.Name;
+    p = name.find('[', base.size());
+  } else {
+    p = name.find('[');
+    if (p == std::string_view::npos || p == 0) return {{}, false};
+    base = name.substr(0, p);
+    if (!SimpleNet(base)) return {{}, false};
+  }
   size_t i = p;
   while (i < name.size()) {
     if (name[i] != '[') return {{}, false};
@@ -178,11 +189,15 @@ bool SameNet(std::string_view a, std::string_view b) {
 bool PlainNet(std::string_view text) {
   if (SimpleNet(text)) return true;
   if (text.size() < 2 || text[0] != '\\') return false;
-  for (char ch : text) {
+  // An escaped name, alone or with one select after its blank.
+  size_t end = 0;
+  NameSel n = NameAt(text, end);
+  if (n.Name.size() < 2) return false;
+  for (char ch : n.Name) {
     unsigned char c = static_cast<unsigned char>(ch);
     if (c <= ' ' || c == 0x7f) return false;
   }
-  return true;
+  return n.Name.size() == text.size() || (n.HasSel && RefOf(text).Ok);
 }
 
 bool IsConstZero(std::string_view text) {

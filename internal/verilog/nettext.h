@@ -34,7 +34,9 @@ bool PlainIdent(std::string_view s);
 bool SimpleNet(std::string_view text);
 
 // bitBase splits a bit-selected name into its base name: data[3] and
-// data[3][1] give (data, true); a name without a select gives ("", false).
+// data[3][1] give (data, true), \a.b [0] gives (\a.b, true); a name without
+// a select gives ("", false), and so does \d[3], an escaped name whose
+// brackets are its own. The selects start at the first '[' after the base.
 std::pair<std::string_view, bool> bitBase(std::string_view name);
 
 // NetRef is a connection text read as one net or a part of one: Base is the
@@ -88,7 +90,8 @@ bool SameNetPart(std::string_view a, std::string_view b);
 bool SameNet(std::string_view a, std::string_view b);
 
 // PlainNet reports whether a connection text names one net a new cell pin
-// can be attached to: a plain net with selects, or one escaped identifier.
+// can be attached to: a plain net with selects, or one escaped identifier
+// with at most one select after its blank (\a.b [0]).
 bool PlainNet(std::string_view text);
 
 // IsConstZero: text is empty, 0, 1'b0, 1'd0 or 1'h0 (white space around and

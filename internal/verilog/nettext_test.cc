@@ -27,6 +27,13 @@ TEST(NetText, SimpleNetAndBitBase) {
                                      {"data", "", false},
                                      {"[3]", "", false},
                                      {"\\d[3]", "", false},
+                                     {"\\a.b [0]", "\\a.b", true},
+                                     {"\\a.b  [3][1]", "\\a.b", true},
+                                     {"\\a[1] [0]", "\\a[1]", true},
+                                     {"\\a.b ", "", false},
+                                     {"\\a.b x", "", false},
+                                     {"\\a.b [0", "", false},
+                                     {"\\a.b [0]x", "", false},
                                      {"d[3]x", "", false},
                                      {"d[3", "", false}}) {
     SCOPED_TRACE(c.name);
@@ -117,8 +124,13 @@ TEST(NetText, Constants) {
 }
 
 TEST(NetText, PlainNetAcceptsEscapedIdentifiers) {
-  for (std::string_view ok : {"n1", "d[3]", "m[7:0]", "\\d[0]", "\\a$b.c"}) EXPECT_TRUE(PlainNet(ok)) << ok;
-  for (std::string_view bad : {"", "\\", "1'b0", "{a,b}", "~a", "\\a [3]", "a b"}) EXPECT_FALSE(PlainNet(bad)) << bad;
+  for (std::string_view ok : {"n1", "d[3]", "m[7:0]", "\\d[0]", "\\a$b.c", "\\a [3]", "\\a.b [0]", "\\a.b [3:1]"}) {
+    EXPECT_TRUE(PlainNet(ok)) << ok;
+  }
+  for (std::string_view bad : {"", "\\", "1'b0", "{a,b}", "~a", "a b", "\\a ", "\\a x", "\\a [3", "\\a [0] [1]",
+                               "\\a\x7f [0]", "\\ [0]"}) {
+    EXPECT_FALSE(PlainNet(bad)) << bad;
+  }
 }
 
 TEST(NetText, IdentifiersAndBases) {

@@ -315,6 +315,14 @@ struct parser {
   size_t maxSkipLen = 0;
   token pending;
   bool hasPending = false;
+  // The groups whose bodies are being read, outermost first.
+  std::vector<const Group*> open;
+  // A group opened inside one of its own type (a cell inside a cell) most
+  // likely follows a group whose closing brace is missing: the first
+  // enclosing group of that type, named for the message at the end of the
+  // file.
+  std::string suspect;
+  int suspectLine = 0;
 
   token next() {
     if (hasPending) {
@@ -424,10 +432,30 @@ struct parser {
     return fail(t.line, text::Format("unexpected %q after %s", t.text, name.text));
   }
 
+  static std::string label(const Group& g) { return g.Type + " (" + text::Join(g.Args, ", ") + ")"; }
+
+  // notClosed says where the group that a missing '}' belongs to most
+  // likely opened: the suspect when there is one, else the group the end of
+  // the file was reached in, named label at line.
+  std::string notClosed(int line, std::string_view label) const {
+    if (!suspect.empty()) return text::Format("%s:%d: group %s opened here is not closed", file, suspectLine, suspect);
+    return text::Format("%s:%d: group %s opened here is not closed", file, line, label);
+  }
+
   Status parseBody(Group& g) {
     if (depth >= kMaxDepth) return fail(g.Line, "groups nested too deeply");
+    if (suspect.empty()) {
+      for (const Group* o : open) {
+        if (o->Type != g.Type) continue;
+        suspect = label(*o);
+        suspectLine = o->Line;
+        break;
+      }
+    }
     depth++;
+    open.push_back(&g);
     Status st = parseBodyItems(g);
+    open.pop_back();
     depth--;
     return st;
   }
@@ -436,13 +464,15 @@ struct parser {
     while (true) {
       token t = next();
       if (t.is('}')) return {};
-      if (t.kind == tokEOF) return fail(t.line, text::Format("unexpected end of file inside %s", g.Type));
+      if (t.kind == tokEOF) {
+        return fail(t.line, text::Format("unexpected end of file inside %s; %s", g.Type, notClosed(g.Line, label(g))));
+      }
       if (t.kind != tokWord) {
         if (Status st = skipValue(t); !st) return st;
         continue;
       }
       if (skipped(t.text)) {
-        if (Status st = skipFrom(); !st) return st;
+        if (Status st = skipFrom(t); !st) return st;
         continue;
       }
       Group child;
@@ -456,14 +486,19 @@ struct parser {
     }
   }
 
-  // skipFrom passes a statement whose name was just read, building nothing.
-  Status skipFrom() {
+  // skipFrom passes the statement whose name was just read, building
+  // nothing.
+  Status skipFrom(const token& name) {
     token t = next();
     if (t.is('(')) {
       if (Status st = skipValue(t); !st) return st;
       t = next();
     }
-    if (t.is('{')) return skipValue(t);
+    if (t.is('{')) {
+      int opened = t.line;
+      if (lx.skipBalanced<'{', '}'>()) return {};
+      return fail(lx.line, "unexpected end of file inside a group; " + notClosed(opened, name.text));
+    }
     if (t.is(':')) {
       std::string dropped;
       return readValue(dropped);
