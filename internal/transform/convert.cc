@@ -106,21 +106,23 @@ void Planner::buildAliases(ModuleFacts& f) {
   f.AliasesBuilt = true;
   const LoadTable& t = f.Loads;
   // The clock nets: whole ones by name, and the names of those spelled
-  // otherwise (escaped, or a select of a bus).
-  std::unordered_set<std::string_view, NameHash> whole, spelled;
+  // otherwise (escaped, or a select of a bus). Every connection of the
+  // module is looked up here, mostly in vain.
+  constexpr uint32_t kWhole = 1, kSpelled = 2;
+  tarsil::mem::NameIndex clocks;
   for (const LoadTable::Slot& s : t.slots_) {
     if (s.Ptr == nullptr) continue;
     std::string_view key(s.Ptr, s.Len);
     verilog::NetRef r = verilog::RefOf(key);
     if (!r.Ok) continue;
-    if (r.Base == key) {
-      whole.insert(r.Base);
-    } else {
-      spelled.insert(r.Base);
-    }
+    uint32_t kind = r.Base == key ? kWhole : kSpelled;
+    clocks.get(r.Base, tarsil::mem::HashName(r.Base), [&] { return tarsil::mem::NamedIndex{r.Base, 0}; })->Index |= kind;
   }
-  if (whole.empty() && spelled.empty()) return;
-  auto known = [&](std::string_view b) { return whole.contains(b) || spelled.contains(b); };
+  if (clocks.size() == 0) return;
+  auto kindOf = [&clocks](std::string_view b) {
+    const tarsil::mem::NamedIndex* e = clocks.find(b);
+    return e == nullptr ? 0 : e->Index;
+  };
   for (const verilog::Inst* in : f.Module->Insts) {
     for (uint32_t i = 0; i < in->Pins.size(); ++i) {
       std::string_view text = in->Pins[i].Net;
@@ -128,29 +130,31 @@ void Planner::buildAliases(ModuleFacts& f) {
       if (verilog::PlainIdent(text)) {
         // Named on a pin by its own name, a clock net is a load of the
         // table; a net spelled otherwise there is another spelling of it.
-        bool s = spelled.contains(text);
-        if (!s && !whole.contains(text)) continue;
+        uint32_t kind = kindOf(text);
+        if (kind == 0) continue;
+        bool s = (kind & kSpelled) != 0;
         ConnWhy why = whyOf(*in, i);
         if (s || why != ConnWhy::kNamed) f.AliasWhole[text].push_back(AliasUse{.Inst = in, .Pin = i, .Why = why});
         continue;
       }
       verilog::NetRef r = verilog::RefOf(text);
       if (r.Ok) {
-        if (!known(r.Base)) continue;
+        uint32_t kind = kindOf(r.Base);
+        if (kind == 0) continue;
         ConnWhy why = whyOf(*in, i);
         int64_t lo, hi;
         bool bit = why == ConnWhy::kNamed && text[0] != '\\' && verilog::ConstSel(r.Sel, lo, hi) && lo == hi;
         // A plain bit of a bus is another clock net, or a part of a whole
         // one; only the question about the whole net needs it.
         if (bit) {
-          if (whole.contains(r.Base)) f.AliasBits[r.Base].push_back(AliasUse{.Inst = in, .Pin = i, .Why = why});
+          if ((kind & kWhole) != 0) f.AliasBits[r.Base].push_back(AliasUse{.Inst = in, .Pin = i, .Why = why});
           continue;
         }
         f.AliasWhole[r.Base].push_back(AliasUse{.Inst = in, .Pin = i, .Why = why});
         continue;
       }
       verilog::Bases(text, [&](std::string_view b) {
-        if (known(b)) f.AliasWhole[b].push_back(AliasUse{.Inst = in, .Pin = i, .Why = whyOf(*in, i)});
+        if (kindOf(b) != 0) f.AliasWhole[b].push_back(AliasUse{.Inst = in, .Pin = i, .Why = whyOf(*in, i)});
       });
     }
   }
@@ -212,28 +216,69 @@ bool Planner::passiveIgnored(const verilog::Module& m, const verilog::Inst& in, 
   return false;
 }
 
-bool Planner::isDummy(const verilog::Module& m, const verilog::Inst& in, const CellFacts& c) {
-  if (c.Flop || c.Outputs == 0) return false;
-  ModuleFacts& f = facts(m);
-  if (!f.UsesBuilt) {
-    f.UsesBuilt = true;
-    for (const verilog::Inst* x : m.Insts) {
-      for (const verilog::PinConn& pc : x->Pins) {
-        if (pc.Net.empty()) continue;
-        if (verilog::PlainIdent(pc.Net)) {
-          ++f.Uses[pc.Net];
-        } else {
-          verilog::Bases(pc.Net, [&](std::string_view b) { ++f.Uses[b]; });
-        }
-      }
-    }
-  }
+namespace {
+
+// forOutputs calls f with the NetRef of each net on an output pin of
+// instance in of cell c; f returns false to stop. It returns false when f
+// did, or when an output net is no plain net reference.
+template <class F>
+bool forOutputs(const verilog::Inst& in, const CellFacts& c, F f) {
   for (const liberty::Pin& lp : c.Cell->Pins) {
     if (lp.Direction != "output") continue;
     std::string_view net = in.Conn(lp.Name);
     if (net.empty()) continue;
     verilog::NetRef r = verilog::RefOf(net);
-    if (!r.Ok || portOf(m, net) || usedByAssign(m, net)) return false;
+    if (!r.Ok || !f(net, r)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void Planner::countUses(ModuleFacts& f, bool all) {
+  const verilog::Module& m = *f.Module;
+  f.UsesBuilt = true;
+  f.UsesAll = all || !f.LoadsBuilt;
+  f.Uses.clear();
+  auto entry = [](std::string_view b) { return tarsil::mem::NamedIndex{b, 0}; };
+  if (f.UsesAll) {
+    // About one net per instance; the table grows when there are more.
+    f.Uses.reserve(m.Insts.size());
+  } else {
+    for (const Load& l : f.Loads.loads_) {
+      const CellFacts* c = cell(l.Inst->Cell);
+      if (c == nullptr || c->Flop || c->Outputs == 0) continue;
+      forOutputs(*l.Inst, *c, [&](std::string_view, const verilog::NetRef& r) {
+        f.Uses.get(r.Base, tarsil::mem::HashName(r.Base), [&] { return entry(r.Base); });
+        return true;
+      });
+    }
+  }
+  auto count = [&f, &entry](std::string_view b) {
+    if (f.UsesAll) {
+      ++f.Uses.get(b, tarsil::mem::HashName(b), [&] { return entry(b); })->Index;
+    } else if (tarsil::mem::NamedIndex* e = f.Uses.find(b)) {
+      ++e->Index;
+    }
+  };
+  for (const verilog::Inst* x : m.Insts) {
+    for (const verilog::PinConn& pc : x->Pins) {
+      if (pc.Net.empty()) continue;
+      if (verilog::PlainIdent(pc.Net)) {
+        count(pc.Net);
+      } else {
+        verilog::Bases(pc.Net, count);
+      }
+    }
+  }
+}
+
+bool Planner::isDummy(const verilog::Module& m, const verilog::Inst& in, const CellFacts& c) {
+  if (c.Flop || c.Outputs == 0) return false;
+  ModuleFacts& f = facts(m);
+  if (!f.UsesBuilt) countUses(f, false);
+  bool dummy = forOutputs(in, c, [&](std::string_view net, const verilog::NetRef& r) {
+    if (portOf(m, net) || usedByAssign(m, net)) return false;
     // Its own connections to the net are the only ones allowed.
     uint32_t own = 0;
     for (const verilog::PinConn& pc : in.Pins) {
@@ -241,9 +286,14 @@ bool Planner::isDummy(const verilog::Module& m, const verilog::Inst& in, const C
       verilog::Bases(pc.Net, [&](std::string_view b) { hit = hit || b == r.Base; });
       own += hit ? 1 : 0;
     }
-    auto it = f.Uses.find(r.Base);
-    if (it != f.Uses.end() && it->second > own) return false;
-  }
+    const tarsil::mem::NamedIndex* uses = f.Uses.find(r.Base);
+    if (uses == nullptr && !f.UsesAll) {
+      countUses(f, true);
+      uses = f.Uses.find(r.Base);
+    }
+    return uses == nullptr || uses->Index <= own;
+  });
+  if (!dummy) return false;
   // An instance connected by position cannot be read pin by pin.
   for (const verilog::PinConn& pc : in.Pins) {
     if (pc.Pin.empty()) return false;

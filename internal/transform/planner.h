@@ -174,10 +174,15 @@ struct ModuleFacts {
   // net whole.
   bool AliasesBuilt = false;
   std::unordered_map<std::string_view, std::vector<AliasUse>, NameHash> AliasWhole, AliasBits;
-  // How many connections of any instance name each net, by NetRef base;
-  // built when a load is first asked whether it is a dummy.
+  // How many connections of any instance name a net, by NetRef base (the
+  // count in Index); built when a load is first asked whether it is a
+  // dummy. Counting every net of a large module would cost more than the
+  // rest of planning, so at first only the nets that can be asked about
+  // are counted: the outputs of the loads in the load table. A question
+  // about any other net counts them all (UsesAll).
   bool UsesBuilt = false;
-  std::unordered_map<std::string_view, uint32_t, NameHash> Uses;
+  bool UsesAll = false;
+  tarsil::mem::NameIndex Uses;
 };
 
 // Planner holds the tables of one planning run. design and db must outlive
@@ -257,6 +262,9 @@ class Planner {
   // the clock nets of m.
   void fillLoads(LoadTable& t, const verilog::Module& m, bool full);
   void buildAliases(ModuleFacts& f);
+  // countUses fills f.Uses: for every net when all, else for the outputs
+  // of the loads in f's load table.
+  void countUses(ModuleFacts& f, bool all);
   ConnWhy whyOf(const verilog::Inst& in, uint32_t pin);
 
   std::unordered_map<const verilog::Module*, std::unique_ptr<ModuleFacts>> modules_;
