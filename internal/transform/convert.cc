@@ -102,43 +102,97 @@ ConnWhy Planner::whyOf(const verilog::Inst& in, uint32_t pin) {
   return sub->IsPort(name) ? ConnWhy::kNamed : ConnWhy::kUnknownPin;
 }
 
-void Planner::buildAliases(ModuleFacts& f) {
-  f.AliasesBuilt = true;
-  const LoadTable& t = f.Loads;
+namespace {
+
+// forOutputs calls f with the NetRef of each net on an output pin of
+// instance in of cell c; f returns false to stop. It returns false when f
+// did, or when an output net is no plain net reference.
+template <class F>
+bool forOutputs(const verilog::Inst& in, const CellFacts& c, F f) {
+  for (const liberty::Pin& lp : c.Cell->Pins) {
+    if (lp.Direction != "output") continue;
+    std::string_view net = in.Conn(lp.Name);
+    if (net.empty()) continue;
+    verilog::NetRef r = verilog::RefOf(net);
+    if (!r.Ok || !f(net, r)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void Planner::scanConnections(ModuleFacts& f, Count uses, bool aliases) {
+  const verilog::Module& m = *f.Module;
+  auto entry = [](std::string_view b) { return tarsil::mem::NamedIndex{b, 0}; };
+  if (uses != Count::kNone) {
+    f.UsesBuilt = true;
+    f.UsesAll = uses == Count::kAll || !f.LoadsBuilt;
+    f.Uses.clear();
+    if (f.UsesAll) {
+      // About one net per instance; the table grows when there are more.
+      f.Uses.reserve(m.Insts.size());
+    } else {
+      for (const Load& l : f.Loads.loads_) {
+        const CellFacts* c = cell(l.Inst->Cell);
+        if (c == nullptr || c->Flop || c->Outputs == 0) continue;
+        forOutputs(*l.Inst, *c, [&](std::string_view, const verilog::NetRef& r) {
+          f.Uses.get(r.Base, tarsil::mem::HashName(r.Base), [&] { return entry(r.Base); });
+          return true;
+        });
+      }
+    }
+  }
   // The clock nets: whole ones by name, and the names of those spelled
-  // otherwise (escaped, or a select of a bus). Every connection of the
-  // module is looked up here, mostly in vain.
+  // otherwise (escaped, or a select of a bus).
   constexpr uint32_t kWhole = 1, kSpelled = 2;
   tarsil::mem::NameIndex clocks;
-  for (const LoadTable::Slot& s : t.slots_) {
-    if (s.Ptr == nullptr) continue;
-    std::string_view key(s.Ptr, s.Len);
-    verilog::NetRef r = verilog::RefOf(key);
-    if (!r.Ok) continue;
-    uint32_t kind = r.Base == key ? kWhole : kSpelled;
-    clocks.get(r.Base, tarsil::mem::HashName(r.Base), [&] { return tarsil::mem::NamedIndex{r.Base, 0}; })->Index |= kind;
+  if (aliases) {
+    f.AliasesBuilt = true;
+    f.AliasesGen = f.Loads.gen_;
+    f.AliasWhole.clear();
+    f.AliasBits.clear();
+    for (const LoadTable::Slot& s : f.Loads.slots_) {
+      if (s.Ptr == nullptr) continue;
+      std::string_view key(s.Ptr, s.Len);
+      verilog::NetRef r = verilog::RefOf(key);
+      if (!r.Ok) continue;
+      uint32_t kind = r.Base == key ? kWhole : kSpelled;
+      clocks.get(r.Base, tarsil::mem::HashName(r.Base), [&] { return entry(r.Base); })->Index |= kind;
+    }
+    aliases = clocks.size() > 0;
   }
-  if (clocks.size() == 0) return;
-  auto kindOf = [&clocks](std::string_view b) {
-    const tarsil::mem::NamedIndex* e = clocks.find(b);
+  if (uses == Count::kNone && !aliases) return;
+  auto count = [&](std::string_view b) {
+    if (uses == Count::kNone) return;
+    if (f.UsesAll) {
+      ++f.Uses.get(b, tarsil::mem::HashName(b), [&] { return entry(b); })->Index;
+    } else if (tarsil::mem::NamedIndex* e = f.Uses.find(b)) {
+      ++e->Index;
+    }
+  };
+  auto kindOf = [&](std::string_view b) {
+    const tarsil::mem::NamedIndex* e = aliases ? clocks.find(b) : nullptr;
     return e == nullptr ? 0 : e->Index;
   };
-  for (const verilog::Inst* in : f.Module->Insts) {
+  for (const verilog::Inst* in : m.Insts) {
     for (uint32_t i = 0; i < in->Pins.size(); ++i) {
       std::string_view text = in->Pins[i].Net;
       if (text.empty()) continue;
       if (verilog::PlainIdent(text)) {
+        count(text);
         // Named on a pin by its own name, a clock net is a load of the
         // table; a net spelled otherwise there is another spelling of it.
         uint32_t kind = kindOf(text);
         if (kind == 0) continue;
-        bool s = (kind & kSpelled) != 0;
         ConnWhy why = whyOf(*in, i);
-        if (s || why != ConnWhy::kNamed) f.AliasWhole[text].push_back(AliasUse{.Inst = in, .Pin = i, .Why = why});
+        if ((kind & kSpelled) != 0 || why != ConnWhy::kNamed) {
+          f.AliasWhole[text].push_back(AliasUse{.Inst = in, .Pin = i, .Why = why});
+        }
         continue;
       }
       verilog::NetRef r = verilog::RefOf(text);
       if (r.Ok) {
+        count(r.Base);
         uint32_t kind = kindOf(r.Base);
         if (kind == 0) continue;
         ConnWhy why = whyOf(*in, i);
@@ -154,6 +208,7 @@ void Planner::buildAliases(ModuleFacts& f) {
         continue;
       }
       verilog::Bases(text, [&](std::string_view b) {
+        count(b);
         if (kindOf(b) != 0) f.AliasWhole[b].push_back(AliasUse{.Inst = in, .Pin = i, .Why = whyOf(*in, i)});
       });
     }
@@ -163,7 +218,12 @@ void Planner::buildAliases(ModuleFacts& f) {
 void Planner::aliasProblems(const verilog::Module& m, std::string_view net, const verilog::Inst* skip,
                             std::vector<std::string>& problems) {
   ModuleFacts& f = facts(m);
-  if (!f.AliasesBuilt) buildAliases(f);
+  if (!f.AliasesAsked) {
+    f.AliasesAsked = true;
+    if (!f.AliasesBuilt || f.AliasesGen != f.Loads.gen_) {
+      scanConnections(f, f.UsesBuilt ? Count::kNone : Count::kLoadOutputs, true);
+    }
+  }
   verilog::NetRef r = verilog::RefOf(net);
   if (!r.Ok) return;
   auto report = [&](const AliasUse& u) {
@@ -216,67 +276,11 @@ bool Planner::passiveIgnored(const verilog::Module& m, const verilog::Inst& in, 
   return false;
 }
 
-namespace {
-
-// forOutputs calls f with the NetRef of each net on an output pin of
-// instance in of cell c; f returns false to stop. It returns false when f
-// did, or when an output net is no plain net reference.
-template <class F>
-bool forOutputs(const verilog::Inst& in, const CellFacts& c, F f) {
-  for (const liberty::Pin& lp : c.Cell->Pins) {
-    if (lp.Direction != "output") continue;
-    std::string_view net = in.Conn(lp.Name);
-    if (net.empty()) continue;
-    verilog::NetRef r = verilog::RefOf(net);
-    if (!r.Ok || !f(net, r)) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
-void Planner::countUses(ModuleFacts& f, bool all) {
-  const verilog::Module& m = *f.Module;
-  f.UsesBuilt = true;
-  f.UsesAll = all || !f.LoadsBuilt;
-  f.Uses.clear();
-  auto entry = [](std::string_view b) { return tarsil::mem::NamedIndex{b, 0}; };
-  if (f.UsesAll) {
-    // About one net per instance; the table grows when there are more.
-    f.Uses.reserve(m.Insts.size());
-  } else {
-    for (const Load& l : f.Loads.loads_) {
-      const CellFacts* c = cell(l.Inst->Cell);
-      if (c == nullptr || c->Flop || c->Outputs == 0) continue;
-      forOutputs(*l.Inst, *c, [&](std::string_view, const verilog::NetRef& r) {
-        f.Uses.get(r.Base, tarsil::mem::HashName(r.Base), [&] { return entry(r.Base); });
-        return true;
-      });
-    }
-  }
-  auto count = [&f, &entry](std::string_view b) {
-    if (f.UsesAll) {
-      ++f.Uses.get(b, tarsil::mem::HashName(b), [&] { return entry(b); })->Index;
-    } else if (tarsil::mem::NamedIndex* e = f.Uses.find(b)) {
-      ++e->Index;
-    }
-  };
-  for (const verilog::Inst* x : m.Insts) {
-    for (const verilog::PinConn& pc : x->Pins) {
-      if (pc.Net.empty()) continue;
-      if (verilog::PlainIdent(pc.Net)) {
-        count(pc.Net);
-      } else {
-        verilog::Bases(pc.Net, count);
-      }
-    }
-  }
-}
 
 bool Planner::isDummy(const verilog::Module& m, const verilog::Inst& in, const CellFacts& c) {
   if (c.Flop || c.Outputs == 0) return false;
   ModuleFacts& f = facts(m);
-  if (!f.UsesBuilt) countUses(f, false);
+  if (!f.UsesBuilt) scanConnections(f, Count::kLoadOutputs, !f.AliasesBuilt);
   bool dummy = forOutputs(in, c, [&](std::string_view net, const verilog::NetRef& r) {
     if (portOf(m, net) || usedByAssign(m, net)) return false;
     // Its own connections to the net are the only ones allowed.
@@ -288,7 +292,7 @@ bool Planner::isDummy(const verilog::Module& m, const verilog::Inst& in, const C
     }
     const tarsil::mem::NamedIndex* uses = f.Uses.find(r.Base);
     if (uses == nullptr && !f.UsesAll) {
-      countUses(f, true);
+      scanConnections(f, Count::kAll, false);
       uses = f.Uses.find(r.Base);
     }
     return uses == nullptr || uses->Index <= own;

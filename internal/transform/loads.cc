@@ -89,6 +89,7 @@ void Planner::fillLoads(LoadTable& t, const verilog::Module& m, bool full) {
   t.owner_ = this;
   t.module_ = &m;
   t.full_ = full;
+  ++t.gen_;
   t.slots_ = PlanVector<LoadTable::Slot>(PlanAlloc<LoadTable::Slot>(Scratch));
   t.mask_ = 0;
   t.nets_ = 0;
@@ -116,14 +117,18 @@ void Planner::fillLoads(LoadTable& t, const verilog::Module& m, bool full) {
     // in a pass or two; after a few passes whatever is left is taken as it
     // is, which only makes the table cover more than it must.
     auto& cells = mf.ClockCells;
+    // Each cell's input and output net, read once: the passes would read
+    // them again for every cell still waiting.
+    std::vector<std::pair<std::string_view, std::string_view>> ends;
+    ends.reserve(cells.size());
+    for (const auto& [in, c] : cells) ends.emplace_back(in->Conn(c->Clock.In), in->Conn(c->Clock.Out));
     std::vector<char> done(cells.size(), 0);
     bool grew = true;
     for (int pass = 0; grew && pass < 8; ++pass) {
       grew = false;
       for (size_t e = 0; e < cells.size(); ++e) {
         if (done[e]) continue;
-        const auto [in, c] = cells[e];
-        std::string_view from = in->Conn(c->Clock.In);
+        const auto [from, to] = ends[e];
         if (from.empty()) {
           done[e] = 1;
           continue;
@@ -132,7 +137,6 @@ void Planner::fillLoads(LoadTable& t, const verilog::Module& m, bool full) {
         // clock tree and are passed over on every pass.
         if (!maybe(from) || t.find(from) < 0) continue;
         done[e] = 1;
-        std::string_view to = in->Conn(c->Clock.Out);
         if (to.empty()) continue;
         size_t before = t.begin_.size();
         add(to);
@@ -141,8 +145,7 @@ void Planner::fillLoads(LoadTable& t, const verilog::Module& m, bool full) {
     }
     if (grew) {
       for (size_t e = 0; e < cells.size(); ++e) {
-        std::string_view to = cells[e].first->Conn(cells[e].second->Clock.Out);
-        if (!done[e] && !to.empty()) add(to);
+        if (!done[e] && !ends[e].second.empty()) add(ends[e].second);
       }
     }
     cells = PlanVector<std::pair<const verilog::Inst*, const CellFacts*>>(cells.get_allocator());

@@ -87,6 +87,7 @@ class LoadTable {
   Planner* owner_ = nullptr;
   const verilog::Module* module_ = nullptr;
   bool full_ = false;  // every net of the module is indexed
+  uint32_t gen_ = 0;   // how many times the table was built
   PlanVector<Slot> slots_;
   size_t mask_ = 0;
   size_t nets_ = 0;
@@ -172,7 +173,12 @@ struct ModuleFacts {
   // spelling of them, that the load table does not hold: Whole by the
   // net's name, Bits the plain bit selects of a net that is also a clock
   // net whole.
+  // They are found in the pass that counts Uses, with the load table as
+  // it stands then (generation AliasesGen), and found again if the table
+  // has grown by the time they are first asked about.
   bool AliasesBuilt = false;
+  bool AliasesAsked = false;
+  uint32_t AliasesGen = 0;
   std::unordered_map<std::string_view, std::vector<AliasUse>, NameHash> AliasWhole, AliasBits;
   // How many connections of any instance name a net, by NetRef base (the
   // count in Index); built when a load is first asked whether it is a
@@ -261,10 +267,11 @@ class Planner {
   // fillLoads builds t for module m: for every net when full, else for
   // the clock nets of m.
   void fillLoads(LoadTable& t, const verilog::Module& m, bool full);
-  void buildAliases(ModuleFacts& f);
-  // countUses fills f.Uses: for every net when all, else for the outputs
-  // of the loads in f's load table.
-  void countUses(ModuleFacts& f, bool all);
+  // scanConnections reads every connection of f's module once to fill
+  // f.Uses (for the outputs of the loads in the load table, or for every
+  // net) and, with aliases, f.AliasWhole and f.AliasBits.
+  enum class Count : uint8_t { kNone, kLoadOutputs, kAll };
+  void scanConnections(ModuleFacts& f, Count uses, bool aliases);
   ConnWhy whyOf(const verilog::Inst& in, uint32_t pin);
 
   std::unordered_map<const verilog::Module*, std::unique_ptr<ModuleFacts>> modules_;
