@@ -151,14 +151,12 @@ void Planner::scanConnections(ModuleFacts& f, Count uses, bool aliases) {
     f.AliasesGen = f.Loads.gen_;
     f.AliasWhole.clear();
     f.AliasBits.clear();
-    for (const LoadTable::Slot& s : f.Loads.slots_) {
-      if (s.Ptr == nullptr) continue;
-      std::string_view key(s.Ptr, s.Len);
-      verilog::NetRef r = verilog::RefOf(key);
-      if (!r.Ok) continue;
-      uint32_t kind = r.Base == key ? kWhole : kSpelled;
+    f.Loads.ids_.forEach([&](const tarsil::mem::NamedIndex& e) {
+      verilog::NetRef r = verilog::RefOf(e.Name);
+      if (!r.Ok) return;
+      uint32_t kind = r.Base == e.Name ? kWhole : kSpelled;
       clocks.get(r.Base, tarsil::mem::HashName(r.Base), [&] { return entry(r.Base); })->Index |= kind;
-    }
+    });
     aliases = clocks.size() > 0;
   }
   if (uses == Count::kNone && !aliases) return;
@@ -402,38 +400,6 @@ Result<Group> makeGroup(Planner& p, const verilog::Module& m, const verilog::Ins
 }
 
 namespace {
-
-// ptrSet is a set of instances: open addressing on the pointer value.
-class ptrSet {
- public:
-  // insert reports whether in was not in the set yet.
-  bool insert(const verilog::Inst* in) {
-    if ((n_ + 1) * 2 > slots_.size()) grow();
-    size_t i = slot(in);
-    if (slots_[i] == in) return false;
-    slots_[i] = in;
-    ++n_;
-    return true;
-  }
-  bool contains(const verilog::Inst* in) const { return !slots_.empty() && slots_[slot(in)] == in; }
-
- private:
-  size_t slot(const verilog::Inst* in) const {
-    size_t mask = slots_.size() - 1;
-    size_t i = (reinterpret_cast<uintptr_t>(in) * 0x9E3779B97F4A7C15ull >> 20) & mask;
-    while (slots_[i] != nullptr && slots_[i] != in) i = (i + 1) & mask;
-    return i;
-  }
-  void grow() {
-    std::vector<const verilog::Inst*> old(slots_.empty() ? 64 : slots_.size() * 2, nullptr);
-    old.swap(slots_);
-    for (const verilog::Inst* in : old) {
-      if (in != nullptr) slots_[slot(in)] = in;
-    }
-  }
-  std::vector<const verilog::Inst*> slots_;
-  size_t n_ = 0;
-};
 
 // What one load of the clock tree is, decided once per load.
 enum class loadKind : uint8_t {
@@ -687,7 +653,7 @@ Result<std::vector<reg>> classifyLoads(Planner& p, Group& g, const verilog::Modu
   p.Held.clear();
   p.HeldOnly = true;
   std::vector<reg> regs;
-  ptrSet regSet, moved, reported;
+  std::unordered_set<const verilog::Inst*> regSet, moved, reported;
   std::vector<char> visited(t.order.size(), 0);
   std::vector<uint32_t> queue{0};
   visited[0] = 1;
@@ -708,7 +674,7 @@ Result<std::vector<reg>> classifyLoads(Planner& p, Group& g, const verilog::Modu
       switch (n.kind) {
         case loadKind::kBuffer:
           if (!bypass && n.out >= 0 && t.escaping[n.out]) break;
-          if (!bypass && moved.insert(in)) {
+          if (!bypass && moved.insert(in).second) {
             // The walk took the buffer on its clock input.
             g.ClockPins.push_back(Rewire{.Inst = text.Keep(in->Name), .Pin = n.c->ClockInText, .OldNet = oldNet()});
           }
@@ -722,7 +688,7 @@ Result<std::vector<reg>> classifyLoads(Planner& p, Group& g, const verilog::Modu
         case loadKind::kFlopClock:
           if (regSet.contains(in)) break;
           if (t.kept(n)) {
-            if (reported.insert(in)) g.Escapes.push_back(t.reasons[n.why]);
+            if (reported.insert(in).second) g.Escapes.push_back(t.reasons[n.why]);
             g.KeepGate = true;
             break;
           }
@@ -776,7 +742,7 @@ Result<std::vector<reg>> classifyLoads(Planner& p, Group& g, const verilog::Modu
   // Registers that keep the gate behind a buffer that stays were not reached
   // above; they are legs of the gate all the same.
   for (node& n : t.nodes) {
-    if (n.kind != loadKind::kFlopClock || !t.kept(n) || !reported.insert(n.l.Inst)) continue;
+    if (n.kind != loadKind::kFlopClock || !t.kept(n) || !reported.insert(n.l.Inst).second) continue;
     g.Escapes.push_back(t.reasons[n.why]);
     g.KeepGate = true;
   }

@@ -12,42 +12,18 @@
 
 namespace transform {
 
-bool LoadTable::same(const Slot& s, uint32_t hash, std::string_view net) {
-  return s.Hash == hash && s.Len == net.size() && std::memcmp(s.Ptr, net.data(), net.size()) == 0;
-}
-
 int64_t LoadTable::find(std::string_view net) const {
-  if (slots_.empty() || net.empty()) return -1;
-  uint32_t h = static_cast<uint32_t>(tarsil::mem::HashName(net));
-  for (size_t i = h & mask_; slots_[i].Ptr != nullptr; i = (i + 1) & mask_) {
-    if (same(slots_[i], h, net)) return slots_[i].Id;
-  }
-  return -1;
-}
-
-void LoadTable::grow() {
-  PlanVector<Slot> old(slots_.empty() ? 64 : slots_.size() * 2, Slot{}, slots_.get_allocator());
-  old.swap(slots_);
-  mask_ = slots_.size() - 1;
-  for (const Slot& s : old) {
-    if (s.Ptr == nullptr) continue;
-    size_t i = s.Hash & mask_;
-    while (slots_[i].Ptr != nullptr) i = (i + 1) & mask_;
-    slots_[i] = s;
-  }
+  if (net.empty()) return -1;
+  const tarsil::mem::NamedIndex* e = ids_.find(net);
+  if (e == nullptr) return -1;
+  return e->Index;
 }
 
 uint32_t LoadTable::add(std::string_view net) {
-  if ((nets_ + 1) * 4 > slots_.size() * 3) grow();
-  uint32_t h = static_cast<uint32_t>(tarsil::mem::HashName(net));
-  size_t i = h & mask_;
-  for (; slots_[i].Ptr != nullptr; i = (i + 1) & mask_) {
-    if (same(slots_[i], h, net)) return slots_[i].Id;
-  }
-  uint32_t id = static_cast<uint32_t>(begin_.size());
-  slots_[i] = Slot{.Ptr = net.data(), .Len = static_cast<uint32_t>(net.size()), .Id = id, .Hash = h};
-  ++nets_;
-  begin_.push_back(0);
+  size_t before = ids_.size();
+  uint32_t next = static_cast<uint32_t>(begin_.size());
+  uint32_t id = ids_.get(net, tarsil::mem::HashName(net), [&] { return tarsil::mem::NamedIndex{net, next}; })->Index;
+  if (ids_.size() > before) begin_.push_back(0);
   return id;
 }
 
@@ -90,9 +66,7 @@ void Planner::fillLoads(LoadTable& t, const verilog::Module& m, bool full) {
   t.module_ = &m;
   t.full_ = full;
   ++t.gen_;
-  t.slots_ = PlanVector<LoadTable::Slot>(PlanAlloc<LoadTable::Slot>(Scratch));
-  t.mask_ = 0;
-  t.nets_ = 0;
+  t.ids_.clear();
   t.begin_ = PlanVector<uint32_t>(PlanAlloc<uint32_t>(Scratch));
   t.loads_ = PlanVector<Load>(PlanAlloc<Load>(Scratch));
   // Outside a full table, a cheap look at a net's length and first byte

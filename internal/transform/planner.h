@@ -68,29 +68,16 @@ class LoadTable {
 
  private:
   friend class Planner;
-  // Slot is one net of the open-addressing index; Ptr is null when empty.
-  // Hash, the lower bits of the net's hash, passes over most other nets
-  // without comparing their names, and places the net when the index grows.
-  struct Slot {
-    const char* Ptr = nullptr;
-    uint32_t Len = 0;
-    uint32_t Id = 0;
-    uint32_t Hash = 0;
-  };
-  static bool same(const Slot& s, uint32_t hash, std::string_view net);
   // find returns net's id, or -1; add returns it, giving a new net the
   // next id.
   int64_t find(std::string_view net) const;
   uint32_t add(std::string_view net);
-  void grow();
 
   Planner* owner_ = nullptr;
   const verilog::Module* module_ = nullptr;
   bool full_ = false;  // every net of the module is indexed
   uint32_t gen_ = 0;   // how many times the table was built
-  PlanVector<Slot> slots_;
-  size_t mask_ = 0;
-  size_t nets_ = 0;
+  tarsil::mem::NameIndex ids_;  // net -> id
   PlanVector<uint32_t> begin_;  // per id, its first load; one more entry at the end
   PlanVector<Load> loads_;
   PlanVector<Load> retired_;  // the loads of the first table, once it is replaced
