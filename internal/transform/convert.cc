@@ -640,19 +640,27 @@ struct reg {
   uint32_t move;
 };
 
-// classifyLoads sorts every load the walk reached: registers to convert
-// (returned in the order met), clock pins that move, loads that keep the
-// gate and loads that refuse it (an error naming each). Planner::Held
-// names the cells that alone refused it.
-Result<std::vector<reg>> classifyLoads(Planner& p, Group& g, const verilog::Module& m, const verilog::Inst& driver,
-                                       treeWalk& t, bool bypass) {
+// loadsFound is what classifyLoads finds.
+struct loadsFound {
+  std::vector<reg> regs;  // the registers to convert, in the order met
+  Status refused;         // why the gate cannot be converted, naming each load
+  // With refused: the cells whose loads alone refused it (CellFacts::Holds),
+  // in the order met; empty when anything else did.
+  std::vector<const CellFacts*> held;
+};
+
+// classifyLoads sorts every load the walk reached: registers to convert,
+// clock pins that move (into g), loads that keep the gate and loads that
+// refuse it.
+loadsFound classifyLoads(Planner& p, Group& g, const verilog::Module& m, const verilog::Inst& driver, treeWalk& t,
+                         bool bypass) {
   PlanText& text = *p.Text;
   // Classify every load reached through the clock buffers that move.
   g.ClockPins.reserve(t.nodes.size());
   std::vector<std::string> problems;
-  p.Held.clear();
-  p.HeldOnly = true;
-  std::vector<reg> regs;
+  loadsFound out;
+  std::vector<reg>& regs = out.regs;
+  bool heldOnly = true;
   std::unordered_set<const verilog::Inst*> regSet, moved, reported;
   std::vector<char> visited(t.order.size(), 0);
   std::vector<uint32_t> queue{0};
@@ -662,7 +670,7 @@ Result<std::vector<reg>> classifyLoads(Planner& p, Group& g, const verilog::Modu
     std::string_view net = t.order[k];
     size_t before = problems.size();
     p.aliasProblems(m, net, &driver, problems);
-    if (problems.size() > before) p.HeldOnly = false;
+    if (problems.size() > before) heldOnly = false;
     std::string_view kept;  // net in the plan's text, once a pin moves from it
     auto oldNet = [&]() {
       if (kept.empty()) kept = text.Keep(net);
@@ -704,7 +712,7 @@ Result<std::vector<reg>> classifyLoads(Planner& p, Group& g, const verilog::Modu
           break;
         case loadKind::kFlopOther:
           problems.push_back(Format("%s.%s is not the clock pin of %s", in->Name, pin, in->Cell));
-          p.HeldOnly = false;
+          heldOnly = false;
           break;
         case loadKind::kDummy:
           // It stays behind a clock buffer; on the gated clock it follows
@@ -718,18 +726,20 @@ Result<std::vector<reg>> classifyLoads(Planner& p, Group& g, const verilog::Modu
           break;
         case loadKind::kModule:
           if (bypass) {
-            p.Held.clear();
-            return Errorf("the gated clock %s feeds hierarchical instance %s.%s; cannot un-gate it for the sub-block",
-                          net, in->Name, pin);
+            return loadsFound{.regs = {},
+                              .refused = Errorf("the gated clock %s feeds hierarchical instance %s.%s; cannot un-gate "
+                                                "it for the sub-block",
+                                                net, in->Name, pin),
+                              .held = {}};
           }
           break;
         case loadKind::kOther:
           problems.push_back(Format("%s (%s).%s loads the gated clock %s but is not a register or clock buffer",
                                     in->Name, in->Cell, pin, net));
           if (n.c->Holds != CellFacts::hold::kNone) {
-            p.Held.push_back(n.c);
+            out.held.push_back(n.c);
           } else {
-            p.HeldOnly = false;
+            heldOnly = false;
           }
           if (n.out >= 0 && !visited[n.out]) {
             visited[n.out] = 1;
@@ -746,8 +756,12 @@ Result<std::vector<reg>> classifyLoads(Planner& p, Group& g, const verilog::Modu
     g.Escapes.push_back(t.reasons[n.why]);
     g.KeepGate = true;
   }
-  if (problems.empty() || !p.HeldOnly) p.Held.clear();
-  if (!problems.empty()) return Fail(tarsil::text::Join(problems, "; "));
+  if (!problems.empty()) {
+    if (!heldOnly) out.held.clear();
+    out.refused = Fail(tarsil::text::Join(problems, "; "));
+    return out;
+  }
+  out.held.clear();
   if (!bypass) {
     // A moved clock buffer whose every load moves away too is left driving
     // nothing on the root clock.
@@ -762,7 +776,7 @@ Result<std::vector<reg>> classifyLoads(Planner& p, Group& g, const verilog::Modu
       if (dead) g.DeadBuffers.push_back(n.l.Inst->Name.str());
     }
   }
-  return regs;
+  return out;
 }
 
 // chooseCells picks the mux of the group and, when the test pin is live, the
@@ -875,14 +889,15 @@ Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::
   t.walk();
   t.findEscapes(bypass);
 
-  Result<std::vector<reg>> regs = classifyLoads(p, g, m, driver, t, bypass);
-  if (!regs) return std::unexpected(regs.error());
+  loadsFound found = classifyLoads(p, g, m, driver, t, bypass);
+  p.Held = std::move(found.held);
+  if (!found.refused) return found.refused;
 
   NameSet& used = p.names(m);
   Result<const MuxCand*> mux = chooseCells(p, g, driver, gate, used);
   if (!mux) return std::unexpected(mux.error());
 
-  if (Status st = planRegisters(p, g, m, *regs, **mux, used, bypass); !st) return st;
+  if (Status st = planRegisters(p, g, m, found.regs, **mux, used, bypass); !st) return st;
 
   std::stable_sort(g.ClockPins.begin(), g.ClockPins.end(),
                    [](const Rewire& a, const Rewire& b) { return a.Inst < b.Inst; });

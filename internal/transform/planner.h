@@ -240,9 +240,9 @@ class Planner {
 
   // The library cells whose loads alone kept the gate planned last from
   // converting (CellFacts::Holds), in the order met; empty when anything
-  // else kept it, or nothing did.
+  // else kept it, or nothing did. fillGroup sets it for Build, which reads
+  // it when the gate fails.
   std::vector<const CellFacts*> Held;
-  bool HeldOnly = true;
 
   // ConstMemo caches the port traces of constOfNet by module, net and depth.
   std::unordered_map<std::string, std::optional<int>> ConstMemo;
