@@ -409,6 +409,22 @@ TEST(Build, OtherSpellingsOfTheGatedClockThatConvert) {
   }
 }
 
+TEST(Build, SpellingsBehindAHeldBufferAfterADummy) {
+  // Without clock cells the buffer is held: the walk goes on behind it and
+  // indexes every net of the module, after the inverter on g was asked
+  // whether it is a dummy. The other spelling of b2 is found all the same.
+  Config cfg = DefaultConfig();
+  cfg.ClockCells.clear();
+  Outcome o = run("module top (clk, en, d, q1);\n input clk, en, d;\n output q1;\n wire g, b2, d2;\n"
+                  " ICG_X1 u_cg (.CK(clk), .E(en), .GCK(g));\n DFF_X1 r1 (.D(d), .CK(g), .Q(q1));\n"
+                  " INV_X1 u_i (.A(g));\n BUF_X1 u_b (.A(g), .Z(b2));\n DFF_X1 u_y (.D(d), .CK(\\b2 ), .Q(d2));\n"
+                  "endmodule\n",
+                  cfg);
+  EXPECT_EQ(Join(o.plan.Skipped, "\n"),
+            "top/u_cg: u_b (BUF_X1).A loads the gated clock g but is not a register or clock buffer; "
+            R"(u_y (DFF_X1).CK is on the gated clock b2 written as "\\b2")");
+}
+
 TEST(Build, DummyLoadsOnTheClockTree) {
   // Clock-tree synthesis hangs cells whose outputs reach nothing on clock
   // nets. Such a cell computes nothing: it never keeps the gate, and on the
