@@ -102,55 +102,112 @@ ConnWhy Planner::whyOf(const verilog::Inst& in, uint32_t pin) {
   return sub->IsPort(name) ? ConnWhy::kNamed : ConnWhy::kUnknownPin;
 }
 
-void Planner::buildAliases(ModuleFacts& f) {
-  f.AliasesBuilt = true;
-  const LoadTable& t = f.Loads;
-  // The clock nets: whole ones by name, and the names of those spelled
-  // otherwise (escaped, or a select of a bus).
-  std::unordered_set<std::string_view, NameHash> whole, spelled;
-  for (const LoadTable::Slot& s : t.slots_) {
-    if (s.Ptr == nullptr) continue;
-    std::string_view key(s.Ptr, s.Len);
-    verilog::NetRef r = verilog::RefOf(key);
-    if (!r.Ok) continue;
-    if (r.Base == key) {
-      whole.insert(r.Base);
+namespace {
+
+// forOutputs calls f with the NetRef of each net on an output pin of
+// instance in of cell c; f returns false to stop. It returns false when f
+// did, or when an output net is no plain net reference.
+template <class F>
+bool forOutputs(const verilog::Inst& in, const CellFacts& c, F f) {
+  for (const liberty::Pin& lp : c.Cell->Pins) {
+    if (lp.Direction != "output") continue;
+    std::string_view net = in.Conn(lp.Name);
+    if (net.empty()) continue;
+    verilog::NetRef r = verilog::RefOf(net);
+    if (!r.Ok || !f(net, r)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void Planner::scanConnections(ModuleFacts& f, Count uses, bool aliases) {
+  const verilog::Module& m = *f.Module;
+  auto entry = [](std::string_view b) { return tarsil::mem::NamedIndex{b, 0}; };
+  if (uses != Count::kNone) {
+    f.UsesBuilt = true;
+    f.UsesAll = uses == Count::kAll || !f.LoadsBuilt;
+    f.Uses.clear();
+    if (f.UsesAll) {
+      // About one net per instance; the table grows when there are more.
+      f.Uses.reserve(m.Insts.size());
     } else {
-      spelled.insert(r.Base);
+      for (const Load& l : f.Loads.loads_) {
+        const CellFacts* c = cell(l.Inst->Cell);
+        if (c == nullptr || c->Flop || c->Outputs == 0) continue;
+        forOutputs(*l.Inst, *c, [&](std::string_view, const verilog::NetRef& r) {
+          f.Uses.get(r.Base, tarsil::mem::HashName(r.Base), [&] { return entry(r.Base); });
+          return true;
+        });
+      }
     }
   }
-  if (whole.empty() && spelled.empty()) return;
-  auto known = [&](std::string_view b) { return whole.contains(b) || spelled.contains(b); };
-  for (const verilog::Inst* in : f.Module->Insts) {
+  // The clock nets: whole ones by name, and the names of those spelled
+  // otherwise (escaped, or a select of a bus).
+  constexpr uint32_t kWhole = 1, kSpelled = 2;
+  tarsil::mem::NameIndex clocks;
+  if (aliases) {
+    f.AliasesBuilt = true;
+    f.AliasesGen = f.Loads.gen_;
+    f.AliasWhole.clear();
+    f.AliasBits.clear();
+    f.Loads.ids_.forEach([&](const tarsil::mem::NamedIndex& e) {
+      verilog::NetRef r = verilog::RefOf(e.Name);
+      if (!r.Ok) return;
+      uint32_t kind = r.Base == e.Name ? kWhole : kSpelled;
+      clocks.get(r.Base, tarsil::mem::HashName(r.Base), [&] { return entry(r.Base); })->Index |= kind;
+    });
+    aliases = clocks.size() > 0;
+  }
+  if (uses == Count::kNone && !aliases) return;
+  auto count = [&](std::string_view b) {
+    if (uses == Count::kNone) return;
+    if (f.UsesAll) {
+      ++f.Uses.get(b, tarsil::mem::HashName(b), [&] { return entry(b); })->Index;
+    } else if (tarsil::mem::NamedIndex* e = f.Uses.find(b)) {
+      ++e->Index;
+    }
+  };
+  auto kindOf = [&](std::string_view b) {
+    const tarsil::mem::NamedIndex* e = aliases ? clocks.find(b) : nullptr;
+    return e == nullptr ? 0 : e->Index;
+  };
+  for (const verilog::Inst* in : m.Insts) {
     for (uint32_t i = 0; i < in->Pins.size(); ++i) {
       std::string_view text = in->Pins[i].Net;
       if (text.empty()) continue;
       if (verilog::PlainIdent(text)) {
+        count(text);
         // Named on a pin by its own name, a clock net is a load of the
         // table; a net spelled otherwise there is another spelling of it.
-        bool s = spelled.contains(text);
-        if (!s && !whole.contains(text)) continue;
+        uint32_t kind = kindOf(text);
+        if (kind == 0) continue;
         ConnWhy why = whyOf(*in, i);
-        if (s || why != ConnWhy::kNamed) f.AliasWhole[text].push_back(AliasUse{.Inst = in, .Pin = i, .Why = why});
+        if ((kind & kSpelled) != 0 || why != ConnWhy::kNamed) {
+          f.AliasWhole[text].push_back(AliasUse{.Inst = in, .Pin = i, .Why = why});
+        }
         continue;
       }
       verilog::NetRef r = verilog::RefOf(text);
       if (r.Ok) {
-        if (!known(r.Base)) continue;
+        count(r.Base);
+        uint32_t kind = kindOf(r.Base);
+        if (kind == 0) continue;
         ConnWhy why = whyOf(*in, i);
         int64_t lo, hi;
         bool bit = why == ConnWhy::kNamed && text[0] != '\\' && verilog::ConstSel(r.Sel, lo, hi) && lo == hi;
         // A plain bit of a bus is another clock net, or a part of a whole
         // one; only the question about the whole net needs it.
         if (bit) {
-          if (whole.contains(r.Base)) f.AliasBits[r.Base].push_back(AliasUse{.Inst = in, .Pin = i, .Why = why});
+          if ((kind & kWhole) != 0) f.AliasBits[r.Base].push_back(AliasUse{.Inst = in, .Pin = i, .Why = why});
           continue;
         }
         f.AliasWhole[r.Base].push_back(AliasUse{.Inst = in, .Pin = i, .Why = why});
         continue;
       }
       verilog::Bases(text, [&](std::string_view b) {
-        if (known(b)) f.AliasWhole[b].push_back(AliasUse{.Inst = in, .Pin = i, .Why = whyOf(*in, i)});
+        count(b);
+        if (kindOf(b) != 0) f.AliasWhole[b].push_back(AliasUse{.Inst = in, .Pin = i, .Why = whyOf(*in, i)});
       });
     }
   }
@@ -159,7 +216,12 @@ void Planner::buildAliases(ModuleFacts& f) {
 void Planner::aliasProblems(const verilog::Module& m, std::string_view net, const verilog::Inst* skip,
                             std::vector<std::string>& problems) {
   ModuleFacts& f = facts(m);
-  if (!f.AliasesBuilt) buildAliases(f);
+  if (!f.AliasesAsked) {
+    f.AliasesAsked = true;
+    if (!f.AliasesBuilt || f.AliasesGen != f.Loads.gen_) {
+      scanConnections(f, f.UsesBuilt ? Count::kNone : Count::kLoadOutputs, true);
+    }
+  }
   verilog::NetRef r = verilog::RefOf(net);
   if (!r.Ok) return;
   auto report = [&](const AliasUse& u) {
@@ -212,28 +274,13 @@ bool Planner::passiveIgnored(const verilog::Module& m, const verilog::Inst& in, 
   return false;
 }
 
+
 bool Planner::isDummy(const verilog::Module& m, const verilog::Inst& in, const CellFacts& c) {
   if (c.Flop || c.Outputs == 0) return false;
   ModuleFacts& f = facts(m);
-  if (!f.UsesBuilt) {
-    f.UsesBuilt = true;
-    for (const verilog::Inst* x : m.Insts) {
-      for (const verilog::PinConn& pc : x->Pins) {
-        if (pc.Net.empty()) continue;
-        if (verilog::PlainIdent(pc.Net)) {
-          ++f.Uses[pc.Net];
-        } else {
-          verilog::Bases(pc.Net, [&](std::string_view b) { ++f.Uses[b]; });
-        }
-      }
-    }
-  }
-  for (const liberty::Pin& lp : c.Cell->Pins) {
-    if (lp.Direction != "output") continue;
-    std::string_view net = in.Conn(lp.Name);
-    if (net.empty()) continue;
-    verilog::NetRef r = verilog::RefOf(net);
-    if (!r.Ok || portOf(m, net) || usedByAssign(m, net)) return false;
+  if (!f.UsesBuilt) scanConnections(f, Count::kLoadOutputs, !f.AliasesBuilt);
+  bool dummy = forOutputs(in, c, [&](std::string_view net, const verilog::NetRef& r) {
+    if (portOf(m, net) || usedByAssign(m, net)) return false;
     // Its own connections to the net are the only ones allowed.
     uint32_t own = 0;
     for (const verilog::PinConn& pc : in.Pins) {
@@ -241,9 +288,14 @@ bool Planner::isDummy(const verilog::Module& m, const verilog::Inst& in, const C
       verilog::Bases(pc.Net, [&](std::string_view b) { hit = hit || b == r.Base; });
       own += hit ? 1 : 0;
     }
-    auto it = f.Uses.find(r.Base);
-    if (it != f.Uses.end() && it->second > own) return false;
-  }
+    const tarsil::mem::NamedIndex* uses = f.Uses.find(r.Base);
+    if (uses == nullptr && !f.UsesAll) {
+      scanConnections(f, Count::kAll, false);
+      uses = f.Uses.find(r.Base);
+    }
+    return uses == nullptr || uses->Index <= own;
+  });
+  if (!dummy) return false;
   // An instance connected by position cannot be read pin by pin.
   for (const verilog::PinConn& pc : in.Pins) {
     if (pc.Pin.empty()) return false;
@@ -348,38 +400,6 @@ Result<Group> makeGroup(Planner& p, const verilog::Module& m, const verilog::Ins
 }
 
 namespace {
-
-// ptrSet is a set of instances: open addressing on the pointer value.
-class ptrSet {
- public:
-  // insert reports whether in was not in the set yet.
-  bool insert(const verilog::Inst* in) {
-    if ((n_ + 1) * 2 > slots_.size()) grow();
-    size_t i = slot(in);
-    if (slots_[i] == in) return false;
-    slots_[i] = in;
-    ++n_;
-    return true;
-  }
-  bool contains(const verilog::Inst* in) const { return !slots_.empty() && slots_[slot(in)] == in; }
-
- private:
-  size_t slot(const verilog::Inst* in) const {
-    size_t mask = slots_.size() - 1;
-    size_t i = (reinterpret_cast<uintptr_t>(in) * 0x9E3779B97F4A7C15ull >> 20) & mask;
-    while (slots_[i] != nullptr && slots_[i] != in) i = (i + 1) & mask;
-    return i;
-  }
-  void grow() {
-    std::vector<const verilog::Inst*> old(slots_.empty() ? 64 : slots_.size() * 2, nullptr);
-    old.swap(slots_);
-    for (const verilog::Inst* in : old) {
-      if (in != nullptr) slots_[slot(in)] = in;
-    }
-  }
-  std::vector<const verilog::Inst*> slots_;
-  size_t n_ = 0;
-};
 
 // What one load of the clock tree is, decided once per load.
 enum class loadKind : uint8_t {
@@ -620,20 +640,28 @@ struct reg {
   uint32_t move;
 };
 
-// classifyLoads sorts every load the walk reached: registers to convert
-// (returned in the order met), clock pins that move, loads that keep the
-// gate and loads that refuse it (an error naming each). Planner::Held
-// names the cells that alone refused it.
-Result<std::vector<reg>> classifyLoads(Planner& p, Group& g, const verilog::Module& m, const verilog::Inst& driver,
-                                       treeWalk& t, bool bypass) {
+// loadsFound is what classifyLoads finds.
+struct loadsFound {
+  std::vector<reg> regs;  // the registers to convert, in the order met
+  Status refused;         // why the gate cannot be converted, naming each load
+  // With refused: the cells whose loads alone refused it (CellFacts::Holds),
+  // in the order met; empty when anything else did.
+  std::vector<const CellFacts*> held;
+};
+
+// classifyLoads sorts every load the walk reached: registers to convert,
+// clock pins that move (into g), loads that keep the gate and loads that
+// refuse it.
+loadsFound classifyLoads(Planner& p, Group& g, const verilog::Module& m, const verilog::Inst& driver, treeWalk& t,
+                         bool bypass) {
   PlanText& text = *p.Text;
   // Classify every load reached through the clock buffers that move.
   g.ClockPins.reserve(t.nodes.size());
   std::vector<std::string> problems;
-  p.Held.clear();
-  p.HeldOnly = true;
-  std::vector<reg> regs;
-  ptrSet regSet, moved, reported;
+  loadsFound out;
+  std::vector<reg>& regs = out.regs;
+  bool heldOnly = true;
+  std::unordered_set<const verilog::Inst*> regSet, moved, reported;
   std::vector<char> visited(t.order.size(), 0);
   std::vector<uint32_t> queue{0};
   visited[0] = 1;
@@ -642,7 +670,7 @@ Result<std::vector<reg>> classifyLoads(Planner& p, Group& g, const verilog::Modu
     std::string_view net = t.order[k];
     size_t before = problems.size();
     p.aliasProblems(m, net, &driver, problems);
-    if (problems.size() > before) p.HeldOnly = false;
+    if (problems.size() > before) heldOnly = false;
     std::string_view kept;  // net in the plan's text, once a pin moves from it
     auto oldNet = [&]() {
       if (kept.empty()) kept = text.Keep(net);
@@ -654,7 +682,7 @@ Result<std::vector<reg>> classifyLoads(Planner& p, Group& g, const verilog::Modu
       switch (n.kind) {
         case loadKind::kBuffer:
           if (!bypass && n.out >= 0 && t.escaping[n.out]) break;
-          if (!bypass && moved.insert(in)) {
+          if (!bypass && moved.insert(in).second) {
             // The walk took the buffer on its clock input.
             g.ClockPins.push_back(Rewire{.Inst = text.Keep(in->Name), .Pin = n.c->ClockInText, .OldNet = oldNet()});
           }
@@ -668,7 +696,7 @@ Result<std::vector<reg>> classifyLoads(Planner& p, Group& g, const verilog::Modu
         case loadKind::kFlopClock:
           if (regSet.contains(in)) break;
           if (t.kept(n)) {
-            if (reported.insert(in)) g.Escapes.push_back(t.reasons[n.why]);
+            if (reported.insert(in).second) g.Escapes.push_back(t.reasons[n.why]);
             g.KeepGate = true;
             break;
           }
@@ -684,7 +712,7 @@ Result<std::vector<reg>> classifyLoads(Planner& p, Group& g, const verilog::Modu
           break;
         case loadKind::kFlopOther:
           problems.push_back(Format("%s.%s is not the clock pin of %s", in->Name, pin, in->Cell));
-          p.HeldOnly = false;
+          heldOnly = false;
           break;
         case loadKind::kDummy:
           // It stays behind a clock buffer; on the gated clock it follows
@@ -698,18 +726,20 @@ Result<std::vector<reg>> classifyLoads(Planner& p, Group& g, const verilog::Modu
           break;
         case loadKind::kModule:
           if (bypass) {
-            p.Held.clear();
-            return Errorf("the gated clock %s feeds hierarchical instance %s.%s; cannot un-gate it for the sub-block",
-                          net, in->Name, pin);
+            return loadsFound{.regs = {},
+                              .refused = Errorf("the gated clock %s feeds hierarchical instance %s.%s; cannot un-gate "
+                                                "it for the sub-block",
+                                                net, in->Name, pin),
+                              .held = {}};
           }
           break;
         case loadKind::kOther:
           problems.push_back(Format("%s (%s).%s loads the gated clock %s but is not a register or clock buffer",
                                     in->Name, in->Cell, pin, net));
           if (n.c->Holds != CellFacts::hold::kNone) {
-            p.Held.push_back(n.c);
+            out.held.push_back(n.c);
           } else {
-            p.HeldOnly = false;
+            heldOnly = false;
           }
           if (n.out >= 0 && !visited[n.out]) {
             visited[n.out] = 1;
@@ -722,12 +752,16 @@ Result<std::vector<reg>> classifyLoads(Planner& p, Group& g, const verilog::Modu
   // Registers that keep the gate behind a buffer that stays were not reached
   // above; they are legs of the gate all the same.
   for (node& n : t.nodes) {
-    if (n.kind != loadKind::kFlopClock || !t.kept(n) || !reported.insert(n.l.Inst)) continue;
+    if (n.kind != loadKind::kFlopClock || !t.kept(n) || !reported.insert(n.l.Inst).second) continue;
     g.Escapes.push_back(t.reasons[n.why]);
     g.KeepGate = true;
   }
-  if (problems.empty() || !p.HeldOnly) p.Held.clear();
-  if (!problems.empty()) return Fail(tarsil::text::Join(problems, "; "));
+  if (!problems.empty()) {
+    if (!heldOnly) out.held.clear();
+    out.refused = Fail(tarsil::text::Join(problems, "; "));
+    return out;
+  }
+  out.held.clear();
   if (!bypass) {
     // A moved clock buffer whose every load moves away too is left driving
     // nothing on the root clock.
@@ -742,7 +776,7 @@ Result<std::vector<reg>> classifyLoads(Planner& p, Group& g, const verilog::Modu
       if (dead) g.DeadBuffers.push_back(n.l.Inst->Name.str());
     }
   }
-  return regs;
+  return out;
 }
 
 // chooseCells picks the mux of the group and, when the test pin is live, the
@@ -855,14 +889,15 @@ Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::
   t.walk();
   t.findEscapes(bypass);
 
-  Result<std::vector<reg>> regs = classifyLoads(p, g, m, driver, t, bypass);
-  if (!regs) return std::unexpected(regs.error());
+  loadsFound found = classifyLoads(p, g, m, driver, t, bypass);
+  p.Held = std::move(found.held);
+  if (!found.refused) return found.refused;
 
   NameSet& used = p.names(m);
   Result<const MuxCand*> mux = chooseCells(p, g, driver, gate, used);
   if (!mux) return std::unexpected(mux.error());
 
-  if (Status st = planRegisters(p, g, m, *regs, **mux, used, bypass); !st) return st;
+  if (Status st = planRegisters(p, g, m, found.regs, **mux, used, bypass); !st) return st;
 
   std::stable_sort(g.ClockPins.begin(), g.ClockPins.end(),
                    [](const Rewire& a, const Rewire& b) { return a.Inst < b.Inst; });

@@ -12,42 +12,18 @@
 
 namespace transform {
 
-bool LoadTable::same(const Slot& s, uint32_t hash, std::string_view net) {
-  return s.Hash == hash && s.Len == net.size() && std::memcmp(s.Ptr, net.data(), net.size()) == 0;
-}
-
 int64_t LoadTable::find(std::string_view net) const {
-  if (slots_.empty() || net.empty()) return -1;
-  uint32_t h = static_cast<uint32_t>(tarsil::mem::HashName(net));
-  for (size_t i = h & mask_; slots_[i].Ptr != nullptr; i = (i + 1) & mask_) {
-    if (same(slots_[i], h, net)) return slots_[i].Id;
-  }
-  return -1;
-}
-
-void LoadTable::grow() {
-  PlanVector<Slot> old(slots_.empty() ? 64 : slots_.size() * 2, Slot{}, slots_.get_allocator());
-  old.swap(slots_);
-  mask_ = slots_.size() - 1;
-  for (const Slot& s : old) {
-    if (s.Ptr == nullptr) continue;
-    size_t i = s.Hash & mask_;
-    while (slots_[i].Ptr != nullptr) i = (i + 1) & mask_;
-    slots_[i] = s;
-  }
+  if (net.empty()) return -1;
+  const tarsil::mem::NamedIndex* e = ids_.find(net);
+  if (e == nullptr) return -1;
+  return e->Index;
 }
 
 uint32_t LoadTable::add(std::string_view net) {
-  if ((nets_ + 1) * 4 > slots_.size() * 3) grow();
-  uint32_t h = static_cast<uint32_t>(tarsil::mem::HashName(net));
-  size_t i = h & mask_;
-  for (; slots_[i].Ptr != nullptr; i = (i + 1) & mask_) {
-    if (same(slots_[i], h, net)) return slots_[i].Id;
-  }
-  uint32_t id = static_cast<uint32_t>(begin_.size());
-  slots_[i] = Slot{.Ptr = net.data(), .Len = static_cast<uint32_t>(net.size()), .Id = id, .Hash = h};
-  ++nets_;
-  begin_.push_back(0);
+  size_t before = ids_.size();
+  uint32_t next = static_cast<uint32_t>(begin_.size());
+  uint32_t id = ids_.get(net, tarsil::mem::HashName(net), [&] { return tarsil::mem::NamedIndex{net, next}; })->Index;
+  if (ids_.size() > before) begin_.push_back(0);
   return id;
 }
 
@@ -89,9 +65,8 @@ void Planner::fillLoads(LoadTable& t, const verilog::Module& m, bool full) {
   t.owner_ = this;
   t.module_ = &m;
   t.full_ = full;
-  t.slots_ = PlanVector<LoadTable::Slot>(PlanAlloc<LoadTable::Slot>(Scratch));
-  t.mask_ = 0;
-  t.nets_ = 0;
+  ++t.gen_;
+  t.ids_.clear();
   t.begin_ = PlanVector<uint32_t>(PlanAlloc<uint32_t>(Scratch));
   t.loads_ = PlanVector<Load>(PlanAlloc<Load>(Scratch));
   // Outside a full table, a cheap look at a net's length and first byte
@@ -116,14 +91,18 @@ void Planner::fillLoads(LoadTable& t, const verilog::Module& m, bool full) {
     // in a pass or two; after a few passes whatever is left is taken as it
     // is, which only makes the table cover more than it must.
     auto& cells = mf.ClockCells;
+    // Each cell's input and output net, read once: the passes would read
+    // them again for every cell still waiting.
+    std::vector<std::pair<std::string_view, std::string_view>> ends;
+    ends.reserve(cells.size());
+    for (const auto& [in, c] : cells) ends.emplace_back(in->Conn(c->Clock.In), in->Conn(c->Clock.Out));
     std::vector<char> done(cells.size(), 0);
     bool grew = true;
     for (int pass = 0; grew && pass < 8; ++pass) {
       grew = false;
       for (size_t e = 0; e < cells.size(); ++e) {
         if (done[e]) continue;
-        const auto [in, c] = cells[e];
-        std::string_view from = in->Conn(c->Clock.In);
+        const auto [from, to] = ends[e];
         if (from.empty()) {
           done[e] = 1;
           continue;
@@ -132,7 +111,6 @@ void Planner::fillLoads(LoadTable& t, const verilog::Module& m, bool full) {
         // clock tree and are passed over on every pass.
         if (!maybe(from) || t.find(from) < 0) continue;
         done[e] = 1;
-        std::string_view to = in->Conn(c->Clock.Out);
         if (to.empty()) continue;
         size_t before = t.begin_.size();
         add(to);
@@ -141,8 +119,7 @@ void Planner::fillLoads(LoadTable& t, const verilog::Module& m, bool full) {
     }
     if (grew) {
       for (size_t e = 0; e < cells.size(); ++e) {
-        std::string_view to = cells[e].first->Conn(cells[e].second->Clock.Out);
-        if (!done[e] && !to.empty()) add(to);
+        if (!done[e] && !ends[e].second.empty()) add(ends[e].second);
       }
     }
     cells = PlanVector<std::pair<const verilog::Inst*, const CellFacts*>>(cells.get_allocator());

@@ -68,28 +68,16 @@ class LoadTable {
 
  private:
   friend class Planner;
-  // Slot is one net of the open-addressing index; Ptr is null when empty.
-  // Hash, the lower bits of the net's hash, passes over most other nets
-  // without comparing their names, and places the net when the index grows.
-  struct Slot {
-    const char* Ptr = nullptr;
-    uint32_t Len = 0;
-    uint32_t Id = 0;
-    uint32_t Hash = 0;
-  };
-  static bool same(const Slot& s, uint32_t hash, std::string_view net);
   // find returns net's id, or -1; add returns it, giving a new net the
   // next id.
   int64_t find(std::string_view net) const;
   uint32_t add(std::string_view net);
-  void grow();
 
   Planner* owner_ = nullptr;
   const verilog::Module* module_ = nullptr;
   bool full_ = false;  // every net of the module is indexed
-  PlanVector<Slot> slots_;
-  size_t mask_ = 0;
-  size_t nets_ = 0;
+  uint32_t gen_ = 0;   // how many times the table was built
+  tarsil::mem::NameIndex ids_;  // net -> id
   PlanVector<uint32_t> begin_;  // per id, its first load; one more entry at the end
   PlanVector<Load> loads_;
   PlanVector<Load> retired_;  // the loads of the first table, once it is replaced
@@ -172,12 +160,22 @@ struct ModuleFacts {
   // spelling of them, that the load table does not hold: Whole by the
   // net's name, Bits the plain bit selects of a net that is also a clock
   // net whole.
+  // They are found in the pass that counts Uses, with the load table as
+  // it stands then (generation AliasesGen), and found again if the table
+  // has grown by the time they are first asked about.
   bool AliasesBuilt = false;
+  bool AliasesAsked = false;
+  uint32_t AliasesGen = 0;
   std::unordered_map<std::string_view, std::vector<AliasUse>, NameHash> AliasWhole, AliasBits;
-  // How many connections of any instance name each net, by NetRef base;
-  // built when a load is first asked whether it is a dummy.
+  // How many connections of any instance name a net, by NetRef base (the
+  // count in Index); built when a load is first asked whether it is a
+  // dummy. Counting every net of a large module would cost more than the
+  // rest of planning, so at first only the nets that can be asked about
+  // are counted: the outputs of the loads in the load table. A question
+  // about any other net counts them all (UsesAll).
   bool UsesBuilt = false;
-  std::unordered_map<std::string_view, uint32_t, NameHash> Uses;
+  bool UsesAll = false;
+  tarsil::mem::NameIndex Uses;
 };
 
 // Planner holds the tables of one planning run. design and db must outlive
@@ -242,9 +240,9 @@ class Planner {
 
   // The library cells whose loads alone kept the gate planned last from
   // converting (CellFacts::Holds), in the order met; empty when anything
-  // else kept it, or nothing did.
+  // else kept it, or nothing did. fillGroup sets it for Build, which reads
+  // it when the gate fails.
   std::vector<const CellFacts*> Held;
-  bool HeldOnly = true;
 
   // ConstMemo caches the port traces of constOfNet by module, net and depth.
   std::unordered_map<std::string, std::optional<int>> ConstMemo;
@@ -256,7 +254,11 @@ class Planner {
   // fillLoads builds t for module m: for every net when full, else for
   // the clock nets of m.
   void fillLoads(LoadTable& t, const verilog::Module& m, bool full);
-  void buildAliases(ModuleFacts& f);
+  // scanConnections reads every connection of f's module once to fill
+  // f.Uses (for the outputs of the loads in the load table, or for every
+  // net) and, with aliases, f.AliasWhole and f.AliasBits.
+  enum class Count : uint8_t { kNone, kLoadOutputs, kAll };
+  void scanConnections(ModuleFacts& f, Count uses, bool aliases);
   ConnWhy whyOf(const verilog::Inst& in, uint32_t pin);
 
   std::unordered_map<const verilog::Module*, std::unique_ptr<ModuleFacts>> modules_;

@@ -409,6 +409,33 @@ TEST(Build, OtherSpellingsOfTheGatedClockThatConvert) {
   }
 }
 
+TEST(Build, BehindAHeldBufferAfterADummy) {
+  // Without clock cells the buffer is held: the walk goes on behind it and
+  // indexes every net of the module, after the inverter on g was asked
+  // whether it is a dummy. What lies behind the buffer is judged all the
+  // same: another spelling of b2, or a cell on b2 whose output is used.
+  struct Case {
+    std::string name, behind, want;
+  };
+  const Case cases[] = {
+      {"other spelling", "DFF_X1 u_y (.D(d), .CK(\\b2 ), .Q(d2));",
+       R"(u_y (DFF_X1).CK is on the gated clock b2 written as "\\b2")"},
+      {"cell whose output is used", "AND2_X1 u_x (.A1(b2), .A2(d), .ZN(x)); AND2_X1 u_z (.A1(x), .A2(d), .ZN(d2));",
+       "u_x (AND2_X1).A1 loads the gated clock b2 but is not a register or clock buffer"},
+  };
+  Config cfg = DefaultConfig();
+  cfg.ClockCells.clear();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Outcome o = run("module top (clk, en, d, q1);\n input clk, en, d;\n output q1;\n wire g, b2, d2, x;\n"
+                    " ICG_X1 u_cg (.CK(clk), .E(en), .GCK(g));\n DFF_X1 r1 (.D(d), .CK(g), .Q(q1));\n"
+                    " INV_X1 u_i (.A(g));\n BUF_X1 u_b (.A(g), .Z(b2));\n " + c.behind + "\nendmodule\n",
+                    cfg);
+    EXPECT_EQ(Join(o.plan.Skipped, "\n"),
+              "top/u_cg: u_b (BUF_X1).A loads the gated clock g but is not a register or clock buffer; " + c.want);
+  }
+}
+
 TEST(Build, DummyLoadsOnTheClockTree) {
   // Clock-tree synthesis hangs cells whose outputs reach nothing on clock
   // nets. Such a cell computes nothing: it never keeps the gate, and on the
