@@ -139,14 +139,17 @@ struct Assign {
 // Stmt is one instantiation statement: a cell name, one or more instances
 // and a semicolon.
 struct Stmt {
-  Str Cell{};
   // The instances the statement declared, in order, deleted ones included
-  // (their Live() is false).
+  // (their Live() is false); never empty.
   PtrList<verilog::Inst> Insts{};
   PackedSpan Span{};  // from the cell name through the semicolon
+
+  // Cell is the cell the statement instantiates, which its instances keep:
+  // a copy here would cost 8 bytes an instance.
+  std::string_view Cell() const { return Insts.empty() ? std::string_view() : Insts.front()->Cell.view(); }
 };
 
-static_assert(sizeof(Stmt) == 24);
+static_assert(sizeof(Stmt) == 16);
 
 // Module is one module of a netlist. Edit it only through its operations
 // (and Inst::SetConn): they keep the name indexes current.

@@ -840,7 +840,6 @@ bool parser::parseInstStatement(Module& m) {
     return errf(cellTok, "statement of %s instances is longer than 16 MiB", text(cellTok));
   }
   Stmt& s = m.Stmts.emplace_back();
-  s.Cell = std::move(cell);
   s.Insts.reserve(stmtInsts_.size());
   for (Inst* in : stmtInsts_) s.Insts.push_back(in);
   s.Span = verilog::Span{cellTok.off, semi.end};

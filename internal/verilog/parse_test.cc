@@ -235,7 +235,7 @@ endmodule
   ASSERT_EQ(m.Stmts.size(), 6u);
 
   const Stmt& s0 = m.Stmts[0];
-  EXPECT_EQ(s0.Cell, "BUF");
+  EXPECT_EQ(s0.Cell(), "BUF");
   ASSERT_EQ(s0.Insts.size(), 2u);
   EXPECT_EQ(s0.Insts[0], m.Inst("u1"));
   EXPECT_EQ(s0.Insts[1], m.Inst("u2"));

@@ -397,7 +397,7 @@ tarsil::text::Status patcher::moduleEdits(std::string_view src, const Baseline::
     if (!removed[si]) continue;
     const Stmt& st = wm.Stmts[si];
     for (const Inst* member : st.Insts) {
-      if (member->Live() && !member->Synthesized) return Errorf("statement %s partially removed", st.Cell);
+      if (member->Live() && !member->Synthesized) return Errorf("statement %s partially removed", st.Cell());
     }
     const Span sp = st.Span;
     firstUse = std::min<size_t>(firstUse, sp.Start);
