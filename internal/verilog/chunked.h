@@ -13,21 +13,10 @@
 
 namespace verilog {
 
-namespace detail {
-
-// bigAlloc and bigFree hold the blocks of the large containers of the
-// model. The programs' operator new maps blocks of 4 MB and more straight
-// from the kernel, advised to use huge pages: a multi-million-instance
-// netlist otherwise spends a large part of its parse time in page faults.
-inline void* bigAlloc(size_t bytes) { return ::operator new(bytes); }
-
-inline void bigFree(void* p, size_t /*bytes*/) { ::operator delete(p); }
-
-}  // namespace detail
-
 // Chunked is an indexable sequence whose elements never move: it grows by
 // adding blocks of doubling size, so references stay valid, growth copies
-// nothing, and large blocks use huge pages.
+// nothing, and large blocks use huge pages (the programs' operator new maps
+// blocks of 4 MB and more straight from the kernel, advised so).
 template <class T>
 class Chunked {
  public:
@@ -89,7 +78,7 @@ class Chunked {
     size_t off;
     size_t k = blockOf(n_, off);
     if (k == blocks_.size()) {
-      blocks_.push_back(static_cast<T*>(detail::bigAlloc(capOf(k) * sizeof(T))));
+      blocks_.push_back(static_cast<T*>(::operator new(capOf(k) * sizeof(T))));
     }
     T* p = new (blocks_[k] + off) T(std::forward<A>(a)...);
     ++n_;
@@ -113,7 +102,7 @@ class Chunked {
 
   void clear() {
     for (size_t i = n_; i-- > 0;) (*this)[i].~T();
-    for (size_t k = 0; k < blocks_.size(); ++k) detail::bigFree(blocks_[k], capOf(k) * sizeof(T));
+    for (T* b : blocks_) ::operator delete(b);
     blocks_.clear();
     n_ = 0;
   }

@@ -136,7 +136,6 @@ class Cloner {
     nm->instIndexStale_ = true;
     for (const Stmt& s : m.Stmts) {
       Stmt& ns = nm->Stmts.emplace_back();
-      ns.Cell = s.Cell;
       ns.Span = s.Span;
       ns.Insts.reserve(s.Insts.size());
       for (Inst* old : s.Insts) {

@@ -180,7 +180,7 @@ TEST(Edit, SetConn) {
   Design d = mustParse(kSrc);
   Module& m = *d.Modules[0];
   Inst* u3 = m.Inst("u3");
-  Span aSpan = u3->Pins[0].Span;
+  PackedSpan aSpan = u3->Pins[0].Span;
   // The parser refuses a pin connected twice; the model can still hold one.
   u3->Pins[2].Pin = Str("A");
 
@@ -197,7 +197,7 @@ TEST(Edit, SetConn) {
   u3->SetConn("A", "n9");
   EXPECT_EQ(u3->Pins[0].Net, "n9");
   EXPECT_EQ(u3->Pins[0].Span, aSpan);
-  EXPECT_EQ(d.Text().substr(aSpan.Start, aSpan.End - aSpan.Start), "n2");
+  EXPECT_EQ(d.Text().substr(aSpan.Start(), aSpan.End() - aSpan.Start()), "n2");
 
   u3->SetConn("B", "b");  // unlisted: appended without a span
   ASSERT_EQ(u3->Pins.size(), 5u);

@@ -21,6 +21,7 @@
 #include "internal/verilog/nettext.h"
 #include "internal/verilog/packed.h"
 #include "internal/verilog/str.h"
+#include "tarsil/mem/assert.h"
 #include "tarsil/mem/name_table.h"
 #include "tarsil/text/error.h"
 
@@ -40,10 +41,39 @@ using DeclList = SlotList<Decl>;      // a module's declarations
 // Span is a half-open byte range [Start, End) of Design::Source. {0, 0} marks
 // an element the program created (or a connection whose net text was empty).
 struct Span {
-  uint32_t Start = 0;
-  uint32_t End = 0;
+  uint64_t Start = 0;
+  uint64_t End = 0;
   bool IsZero() const { return Start == 0 && End == 0; }
   friend bool operator==(const Span&, const Span&) = default;
+};
+
+// PackedSpan is a Span in 8 bytes, for the records there are millions of
+// (instances, their statements and connections): a 40-bit start and a
+// 24-bit length. So a netlist may be as large as memory allows (up to
+// 1 TiB), while one instance or statement is at most 16 MiB of text, which
+// the parser checks. Declarations, assignments and modules, whose text can
+// run to any length (one declaration of every wire of a module), keep a Span.
+class PackedSpan {
+ public:
+  static constexpr int kLenBits = 24;
+  static constexpr uint64_t kMaxStart = (uint64_t{1} << (64 - kLenBits)) - 1;
+  static constexpr uint64_t kMaxLen = (uint64_t{1} << kLenBits) - 1;
+
+  PackedSpan() = default;
+  PackedSpan(verilog::Span s) : v_(s.Start | (s.End - s.Start) << (64 - kLenBits)) {
+    KELVANE_ASSERT(Fits(s));
+  }
+  // Fits reports whether s can be packed.
+  static bool Fits(verilog::Span s) { return s.End >= s.Start && s.Start <= kMaxStart && s.End - s.Start <= kMaxLen; }
+
+  uint64_t Start() const { return v_ & kMaxStart; }
+  uint64_t End() const { return Start() + (v_ >> (64 - kLenBits)); }
+  bool IsZero() const { return v_ == 0; }
+  operator verilog::Span() const { return verilog::Span{Start(), End()}; }
+  friend bool operator==(const PackedSpan&, const PackedSpan&) = default;
+
+ private:
+  uint64_t v_ = 0;
 };
 
 // PinConn is one connection of an instance.
@@ -51,7 +81,7 @@ struct PinConn {
   Str Pin{};  // pin name; empty for a positional connection
   Str Net{};  // connection text in normalised form; empty when unconnected or detached
   // The net text in the source; kept when the net is replaced or detached.
-  verilog::Span Span{};
+  PackedSpan Span{};
 };
 
 static_assert(sizeof(PinList) == 16);
@@ -63,7 +93,7 @@ struct Inst {
   PinList Pins{};  // connections in source order; added ones appended
   // From the first byte of the name to one past the closing parenthesis of
   // the connection list; {0, 0} for an instance the program created.
-  verilog::Span Span{};
+  PackedSpan Span{};
   int32_t Stmt = -1;         // index into Module::Stmts; -1 when created by the program
   bool Synthesized = false;  // created by the program
 
@@ -109,14 +139,17 @@ struct Assign {
 // Stmt is one instantiation statement: a cell name, one or more instances
 // and a semicolon.
 struct Stmt {
-  Str Cell{};
   // The instances the statement declared, in order, deleted ones included
-  // (their Live() is false).
+  // (their Live() is false); never empty.
   PtrList<verilog::Inst> Insts{};
-  verilog::Span Span{};  // from the cell name through the semicolon
+  PackedSpan Span{};  // from the cell name through the semicolon
+
+  // Cell is the cell the statement instantiates, which its instances keep:
+  // a copy here would cost 8 bytes an instance.
+  std::string_view Cell() const { return Insts.empty() ? std::string_view() : Insts.front()->Cell.view(); }
 };
 
-static_assert(sizeof(Stmt) == 24);
+static_assert(sizeof(Stmt) == 16);
 
 // Module is one module of a netlist. Edit it only through its operations
 // (and Inst::SetConn): they keep the name indexes current.
@@ -140,7 +173,7 @@ struct Module {
   Chunked<verilog::Stmt> Stmts;  // instantiation statements in source order
   // From the first byte of "module" to one past "endmodule".
   verilog::Span Span{};
-  uint32_t BodyEnd = 0;  // first byte of the endmodule keyword
+  uint64_t BodyEnd = 0;  // first byte of the endmodule keyword
 
   // Inst returns the live instance named name, or nullptr. A hash lookup.
   verilog::Inst* Inst(std::string_view name) const;

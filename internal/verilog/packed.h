@@ -304,7 +304,7 @@ class ListArena {
   ~ListArena() {
     for (auto& b : blocks_) {
       for (size_t i = 0; i < b.used; ++i) b.p[i].~T();
-      detail::bigFree(b.p, b.cap * sizeof(T));
+      ::operator delete(b.p);
     }
   }
 
@@ -318,7 +318,7 @@ class ListArena {
     if (blocks_.empty() || blocks_.back().used + n > blocks_.back().cap) {
       size_t cap = blocks_.empty() ? 64 : std::min<size_t>(blocks_.back().cap * 2, kMaxBlock);
       if (cap < n) cap = n;
-      blocks_.push_back(block{static_cast<T*>(detail::bigAlloc(cap * sizeof(T))), 0, cap});
+      blocks_.push_back(block{static_cast<T*>(::operator new(cap * sizeof(T))), 0, cap});
     }
     block& b = blocks_.back();
     l.p_ = b.p + b.used;

@@ -52,19 +52,19 @@ constexpr std::array<uint8_t, 256> kClass = makeClasses();
 
 inline uint8_t cls(char c) { return kClass[static_cast<unsigned char>(c)]; }
 
-// tok is the parser's token: 16 bytes, its text read from the source.
+// tok is the parser's token, its text read from the source.
 struct tok {
   TokKind kind = tokEOF;
-  uint32_t line = 1;
-  uint32_t off = 0;
-  uint32_t end = 0;
+  size_t line = 1;
+  size_t off = 0;
+  size_t end = 0;
 };
 
 // lexer produces tokens one at a time, so that no token list is ever held.
 class lexer {
  public:
-  explicit lexer(std::string_view src, uint32_t pos = 0, uint32_t line = 1)
-      : s_(src.data()), n_(static_cast<uint32_t>(src.size())), pos_(pos), line_(line) {}
+  explicit lexer(std::string_view src, size_t pos = 0, size_t line = 1)
+      : s_(src.data()), n_(src.size()), pos_(pos), line_(line) {}
 
   // next stores the next token in t; false on a tokenizer error (err()).
   bool next(tok& t) {
@@ -84,9 +84,9 @@ class lexer {
         ++pos_;
         continue;
       }
-      uint32_t start = pos_;
+      size_t start = pos_;
       if (k & cIdentStart) {
-        uint32_t i = pos_ + 1;
+        size_t i = pos_ + 1;
         while (i < n_ && (cls(s_[i]) & cIdent)) ++i;
         t = tok{tokIdent, line_, start, i};
         pos_ = i;
@@ -96,7 +96,7 @@ class lexer {
         case '/':
           if (pos_ + 1 < n_ && s_[pos_ + 1] == '/') {
             const void* nl = std::memchr(s_ + pos_ + 2, '\n', n_ - pos_ - 2);
-            pos_ = nl == nullptr ? n_ : static_cast<uint32_t>(static_cast<const char*>(nl) - s_);
+            pos_ = nl == nullptr ? n_ : static_cast<size_t>(static_cast<const char*>(nl) - s_);
             continue;
           }
           if (pos_ + 1 < n_ && s_[pos_ + 1] == '*') {
@@ -106,12 +106,12 @@ class lexer {
               return false;
             }
             for (size_t i = pos_; i < close; ++i) line_ += s_[i] == '\n';
-            pos_ = static_cast<uint32_t>(close + 2);
+            pos_ = close + 2;
             continue;
           }
           break;
         case '"': {
-          uint32_t i = pos_ + 1;
+          size_t i = pos_ + 1;
           for (;;) {
             if (i >= n_) {
               err_ = Format("line %d: unterminated string", line_);
@@ -135,14 +135,14 @@ class lexer {
           return true;
         }
         case '`': {
-          uint32_t i = pos_ + 1;
+          size_t i = pos_ + 1;
           while (i < n_ && (cls(s_[i]) & cIdent)) ++i;
           t = tok{tokDirective, line_, start, i};
           pos_ = i;
           return true;
         }
         case '\\': {
-          uint32_t i = pos_ + 1;
+          size_t i = pos_ + 1;
           while (i < n_ && !(cls(s_[i]) & cEscEnd)) ++i;
           t = tok{tokIdent, line_, start, i};
           pos_ = i;
@@ -150,7 +150,7 @@ class lexer {
         }
         default:
           if (k & cDigit) {
-            uint32_t i = pos_ + 1;
+            size_t i = pos_ + 1;
             while (i < n_ && (cls(s_[i]) & cNumber)) ++i;
             t = tok{tokNumber, line_, start, i};
             pos_ = i;
@@ -168,9 +168,9 @@ class lexer {
 
  private:
   const char* s_;
-  uint32_t n_;
-  uint32_t pos_;
-  uint32_t line_;
+  size_t n_;
+  size_t pos_;
+  size_t line_;
   std::string err_;
 };
 
@@ -188,12 +188,13 @@ std::string_view canon(std::string_view name) {
   return name.substr(1);
 }
 
-bool fileTooLarge(size_t n) { return n >= UINT32_MAX; }
+// The source's byte offsets are packed into 40 bits (design.h).
+bool fileTooLarge(size_t n) { return n > PackedSpan::kMaxStart; }
 
 }  // namespace
 
 Result<std::vector<Token>> tokenize(std::string_view src) {
-  if (fileTooLarge(src.size())) return Errorf("netlist of %d bytes is too large (the limit is 4 GiB)", src.size());
+  if (fileTooLarge(src.size())) return Errorf("netlist of %d bytes is too large (the limit is 1 TiB)", src.size());
   std::vector<Token> out;
   lexer lx(src);
   tok t;
@@ -211,7 +212,7 @@ class parser {
   // A byte-order mark that some editors put first is passed over; it stays
   // in the source, and so in a patched netlist.
   parser(std::string_view src, const std::string& path)
-      : src_(src), path_(path), lx_(src, static_cast<uint32_t>(tarsil::text::BOMLength(src))) {}
+      : src_(src), path_(path), lx_(src, tarsil::text::BOMLength(src)) {}
 
   bool parseDesign(std::vector<std::shared_ptr<Module>>& out);
 
@@ -267,11 +268,16 @@ class parser {
     return false;
   }
 
+  // An error at the end of the file also says where the construct that was
+  // never closed opened: a missing ")" is otherwise reported thousands of
+  // lines below it.
   template <typename... A>
   bool errf(const tok& t, std::string_view fmt, const A&... a) {
     err_ = Format("%s:%d: %s", path_, t.line, Format(fmt, a...));
+    if (t.kind == tokEOF) err_ += openedHere();
     return false;
   }
+  std::string openedHere() const;
 
   bool expectPunct(char c) {
     tok t = cur_;
@@ -289,38 +295,58 @@ class parser {
 
   // str keeps text as a view when it is a slice of the source starting at
   // off, else as a copy.
-  Str str(uint32_t off, std::string_view text) const {
+  Str str(size_t off, std::string_view text) const {
     if (src_.substr(off, text.size()) == text) return Str::View(src_.substr(off, text.size()));
     return Str(text);
   }
 
   bool indexInsts(Module& m);
   bool parseModule(std::vector<std::shared_ptr<Module>>& out);
+  bool parsePortList(Module& m);
+  bool parseItem(Module& m, bool& ended);
+  bool declaration(Module& m, std::string_view dir);
   bool parseDecl(Module& m, const tok& kw, std::string_view dir);
   bool tryRange(Str& out);
   bool needBlank(const tok& prev, const tok& cur) const;
   void appendNorm(const tok* prev, const tok& cur);
-  bool collectUntil(char stop1, char stop2, Str& out, uint32_t& first, uint32_t& last);
+  bool collectUntil(char stop1, char stop2, Str& out, size_t& first, size_t& last);
   bool parseAssign(Module& m);
   bool parseInstStatement(Module& m);
   bool checkPins(const tok& name);
-  bool skipBalanced();
+  // instFits checks that the text of the instance named name up to end can
+  // be packed into its span (an empty connection's end is 0).
+  bool instFits(const tok& name, size_t end) {
+    if (end < name.off || PackedSpan::Fits(verilog::Span{name.off, end})) return true;
+    return errf(name, "instance %s is longer than 16 MiB", text(name));
+  }
+  bool skipBalanced(std::string_view owner);
   bool skipTo(char c);
   bool skipPast(std::string_view word);
+
+  // unclosed is the innermost construct open at the current token, below
+  // the module (open_, which opened at moduleLine_).
+  struct unclosed {
+    enum kind : uint8_t { none, inst, pin, params, range, specify, stmt } k = none;
+    size_t line = 0;
+    std::string_view name;  // the instance, the owner of the parameters, or the statement's keyword
+    std::string_view pinName;
+  };
 
   std::string_view src_;
   const std::string& path_;
   lexer lx_;
   tok cur_;
+  unclosed inner_;
+  size_t moduleLine_ = 0;
   bool lexFailed_ = false;
   std::string err_;
   std::string norm_;                // scratch for normalised texts
   std::vector<PinConn> pins_;       // scratch for one instance's connections
-  std::vector<uint32_t> pinLines_;  // the line of each named connection in pins_
+  std::vector<size_t> pinLines_;  // the line of each named connection in pins_
   std::vector<uint32_t> byPin_;     // scratch: indexes of pins_ ordered by pin name
   std::unordered_set<std::string_view> ports_;  // scratch: the open module's port names
   // Each module's name and the line of its name, to refuse a second definition.
-  std::unordered_map<std::string_view, uint32_t> moduleLines_;
+  std::unordered_map<std::string_view, size_t> moduleLines_;
   std::vector<Inst*> stmtInsts_;    // scratch for one statement's instances
   std::vector<Str> names_;          // scratch for one declaration's names
   // The module being parsed. Its instance index is built when it ends, in
@@ -339,8 +365,8 @@ bool parser::indexInsts(Module& m) {
   if (!ins.finish()) {
     Inst* in = ins.refused();
     // Reported at the token after the instance's connection list.
-    uint32_t at = in->Span.End;
-    uint32_t line = 1;
+    size_t at = in->Span.End();
+    size_t line = 1;
     for (const char* p = src_.data(); (p = static_cast<const char*>(std::memchr(p, '\n', src_.data() + at - p)));
          ++p) {
       ++line;
@@ -351,6 +377,34 @@ bool parser::indexInsts(Module& m) {
     return errf(t, "instance %q already exists in module %s", in->Name, m.Name);
   }
   return true;
+}
+
+std::string parser::openedHere() const {
+  std::string what;
+  switch (inner_.k) {
+    case unclosed::inst:
+      what = Format("instance %s: %q not closed", inner_.name, "(");
+      break;
+    case unclosed::pin:
+      what = Format("instance %s pin %s: %q not closed", inner_.name, inner_.pinName, "(");
+      break;
+    case unclosed::params:
+      what = Format("parameters of %s: %q not closed", inner_.name, "(");
+      break;
+    case unclosed::range:
+      what = Format("range: %q not closed", "[");
+      break;
+    case unclosed::specify:
+      what = "specify: no endspecify";
+      break;
+    case unclosed::stmt:
+      what = Format("%s: no %q", inner_.name, ";");
+      break;
+    case unclosed::none:
+      if (!open_) return {};
+      return Format("; %s:%d: module %s: no endmodule", path_, moduleLine_, open_->Name);
+  }
+  return Format("; %s:%d: %s", path_, inner_.line, what);
 }
 
 bool parser::parseDesign(std::vector<std::shared_ptr<Module>>& out) {
@@ -419,6 +473,7 @@ bool parser::parseModule(std::vector<std::shared_ptr<Module>>& out) {
   open_ = std::make_shared<Module>();
   if (!text_) text_ = std::make_shared<TextStore>();
   open_->text_ = text_;
+  moduleLine_ = kw.line;
   Module& m = *open_;
   m.Name = Str::View(text(name));
   // A later definition would silently replace the earlier one in every
@@ -426,16 +481,31 @@ bool parser::parseModule(std::vector<std::shared_ptr<Module>>& out) {
   if (auto [at, fresh] = moduleLines_.try_emplace(canon(text(name)), name.line); !fresh) {
     return errf(name, "module %s is defined twice (first at line %d)", m.Name, at->second);
   }
-  ports_.clear();
   if (isPunct('#')) {
-    if (!advance() || !skipBalanced()) return false;
+    if (!advance() || !skipBalanced(m.Name)) return false;
   }
+  if (!parsePortList(m)) return false;
+  // The net set is built when an assignment first needs it, or at the end
+  // of the module, in one pass sized to fit.
+  m.netSetBuilt_ = false;
+  bool ended = false;
+  while (!ended) {
+    if (!parseItem(m, ended)) return false;
+  }
+  m.Span = verilog::Span{kw.off, cur_.end};
+  m.BodyEnd = cur_.off;
+  if (!advance()) return false;
+  if (!m.netSetBuilt_) m.rebuildSet();
+  if (!indexInsts(m)) return false;
+  out.push_back(std::move(open_));
+  return true;
+}
+
+bool parser::parsePortList(Module& m) {
+  ports_.clear();
   if (!expectPunct('(')) return false;
   for (;;) {
-    if (isPunct(')')) {
-      if (!advance() || !expectPunct(';')) return false;
-      break;
-    }
+    if (isPunct(')')) return advance() && expectPunct(';');
     if (isPunct(',')) {
       if (!advance()) return false;
       continue;
@@ -452,115 +522,71 @@ bool parser::parseModule(std::vector<std::shared_ptr<Module>>& out) {
     }
     return errf(cur_, "unexpected token %q in port list", display(cur_));
   }
-  // The net set is built when an assignment first needs it, or at the end
-  // of the module, in one pass sized to fit.
-  m.netSetBuilt_ = false;
+}
 
-  for (;;) {
-    switch (cur_.kind) {
-      case tokEOF:
-        return errf(cur_, "unexpected end of file in module %s", m.Name);
-      case tokIdent: {
-        std::string_view w = text(cur_);
-        // Instantiations dominate; test the keywords only for words that
-        // can be one.
-        switch (w.size()) {
-          case 3:
-            if (w == "reg" || w == "tri" || w == "wor") {
-              tok k = cur_;
-              if (!advance() || !parseDecl(m, k, {})) return false;
-              continue;
-            }
-            break;
-          case 4:
-            if (w == "wire" || w == "wand") {
-              tok k = cur_;
-              if (!advance() || !parseDecl(m, k, {})) return false;
-              continue;
-            }
-            break;
-          case 5:
-            if (w == "input" || w == "inout") {
-              tok k = cur_;
-              if (!advance() || !parseDecl(m, k, w)) return false;
-              continue;
-            }
-            break;
-          case 6:
-            if (w == "output") {
-              tok k = cur_;
-              if (!advance() || !parseDecl(m, k, w)) return false;
-              continue;
-            }
-            if (w == "assign") {
-              if (!parseAssign(m)) return false;
-              continue;
-            }
-            break;
-          case 7:
-            if (w == "supply0" || w == "supply1") {
-              tok k = cur_;
-              if (!advance() || !parseDecl(m, k, w)) return false;
-              continue;
-            }
-            if (w == "specify") {
-              if (!skipPast("endspecify")) return false;
-              continue;
-            }
-            break;
-          case 8:
-            if (w == "defparam") {
-              if (!skipTo(';')) return false;
-              continue;
-            }
-            if (w == "generate") {
-              if (!advance()) return false;
-              continue;
-            }
-            break;
-          case 9:
-            if (w == "endmodule") {
-              m.Span = verilog::Span{kw.off, cur_.end};
-              m.BodyEnd = cur_.off;
-              if (!advance()) return false;
-              if (!m.netSetBuilt_) m.rebuildSet();
-              if (!indexInsts(m)) return false;
-              out.push_back(std::move(open_));
-              return true;
-            }
-            if (w == "parameter") {
-              if (!skipTo(';')) return false;
-              continue;
-            }
-            break;
-          case 10:
-            if (w == "localparam") {
-              if (!skipTo(';')) return false;
-              continue;
-            }
-            break;
-          case 11:
-            if (w == "endgenerate") {
-              if (!advance()) return false;
-              continue;
-            }
-            break;
-          default:
-            break;
-        }
-        if (!parseInstStatement(m)) return false;
-        continue;
+// parseItem reads one item of a module body; at endmodule it sets ended
+// and leaves the keyword in cur_.
+bool parser::parseItem(Module& m, bool& ended) {
+  if (cur_.kind == tokEOF) return errf(cur_, "unexpected end of file in module %s", m.Name);
+  if (cur_.kind != tokIdent) return parseInstStatement(m);
+  std::string_view w = text(cur_);
+  // Instantiations dominate; test the keywords only for words that can be
+  // one.
+  switch (w.size()) {
+    case 3:
+      if (w == "reg" || w == "tri" || w == "wor") return declaration(m, {});
+      break;
+    case 4:
+      if (w == "wire" || w == "wand") return declaration(m, {});
+      break;
+    case 5:
+      if (w == "input" || w == "inout") return declaration(m, w);
+      break;
+    case 6:
+      if (w == "output") return declaration(m, w);
+      if (w == "assign") return parseAssign(m);
+      break;
+    case 7:
+      if (w == "supply0" || w == "supply1") return declaration(m, w);
+      if (w == "specify") {
+        inner_ = unclosed{unclosed::specify, cur_.line, {}, {}};
+        if (!skipPast("endspecify")) return false;
+        inner_ = {};
+        return true;
       }
-      default:
-        if (!parseInstStatement(m)) return false;
-        continue;
-    }
+      break;
+    case 8:
+      if (w == "defparam") return skipTo(';');
+      if (w == "generate") return advance();
+      break;
+    case 9:
+      if (w == "endmodule") {
+        ended = true;
+        return true;
+      }
+      if (w == "parameter") return skipTo(';');
+      break;
+    case 10:
+      if (w == "localparam") return skipTo(';');
+      break;
+    case 11:
+      if (w == "endgenerate") return advance();
+      break;
+    default:
+      break;
   }
+  return parseInstStatement(m);
+}
+
+bool parser::declaration(Module& m, std::string_view dir) {
+  tok k = cur_;
+  return advance() && parseDecl(m, k, dir);
 }
 
 bool parser::parseDecl(Module& m, const tok& kw, std::string_view dir) {
   Decl d;
   names_.clear();
+  inner_ = unclosed{unclosed::stmt, kw.line, text(kw), {}};
   if (!dir.empty()) d.Dir = Str::View(dir);
   if (isPunct('[')) {
     if (!tryRange(d.Range)) return false;
@@ -569,6 +595,7 @@ bool parser::parseDecl(Module& m, const tok& kw, std::string_view dir) {
     tok t = cur_;
     if (!advance()) return false;
     if (t.kind == tokPunct && src_[t.off] == ';') {
+      inner_ = {};
       if (names_.empty()) return errf(kw, "empty declaration");
       if (dir == "input" || dir == "output" || dir == "inout") {
         for (const Str& n : names_) {
@@ -623,7 +650,9 @@ void parser::appendNorm(const tok* prev, const tok& cur) {
 }
 
 bool parser::tryRange(Str& out) {
-  uint32_t first = cur_.off;
+  const unclosed outer = inner_;
+  inner_ = unclosed{unclosed::range, cur_.line, {}, {}};
+  size_t first = cur_.off;
   norm_.clear();
   int depth = 0;
   tok prev;
@@ -646,6 +675,7 @@ bool parser::tryRange(Str& out) {
     if (!advance()) return false;
     if (done) break;
   }
+  inner_ = outer;
   out = str(first, tarsil::text::TrimSpace(norm_));
   return true;
 }
@@ -654,7 +684,7 @@ bool parser::tryRange(Str& out) {
 // at nesting depth 0 (not consumed), in normalised text form. first and last
 // receive the byte range of the collected tokens (both 0 when none). The
 // depth is a counter, so no input can exhaust the stack.
-bool parser::collectUntil(char stop1, char stop2, Str& out, uint32_t& first, uint32_t& last) {
+bool parser::collectUntil(char stop1, char stop2, Str& out, size_t& first, size_t& last) {
   int64_t depth = 0;
   size_t count = 0;
   tok one, prev;
@@ -705,14 +735,16 @@ bool parser::collectUntil(char stop1, char stop2, Str& out, uint32_t& first, uin
 
 bool parser::parseAssign(Module& m) {
   tok kw = cur_;
+  inner_ = unclosed{unclosed::stmt, kw.line, "assign", {}};
   if (!advance()) return false;
   Str lhs, rhs;
-  uint32_t f, l;
+  size_t f, l;
   if (!collectUntil('=', '=', lhs, f, l)) return false;
   if (!advance()) return false;  // the equals sign
   if (!collectUntil(';', ';', rhs, f, l)) return false;
   tok semi = cur_;
   if (!expectPunct(';')) return false;
+  inner_ = {};
   bool implicit = SimpleNet(lhs) && !m.HasNet(lhs);
   Str name = implicit ? lhs : Str();
   m.Assigns.push_back(Assign{.Lhs = std::move(lhs), .Rhs = std::move(rhs), .Span = verilog::Span{kw.off, semi.end}});
@@ -731,22 +763,24 @@ bool parser::parseInstStatement(Module& m) {
   if (!expectIdent("cell name", cellTok)) return false;
   Str cell = Str::View(text(cellTok));
   if (isPunct('#')) {
-    if (!advance() || !skipBalanced()) return false;
+    if (!advance() || !skipBalanced(text(cellTok))) return false;
   }
   stmtInsts_.clear();
   int32_t stmtIndex = static_cast<int32_t>(m.Stmts.size());
   for (;;) {
     tok name;
     if (!expectIdent("instance name", name)) return false;
+    const unclosed inst{unclosed::inst, cur_.line, text(name), {}};
     if (!expectPunct('(')) return false;
+    inner_ = inst;
     pins_.clear();
     pinLines_.clear();
     for (;;) {
       if (cur_.kind != tokPunct) {
         // A positional connection.
         Str net;
-        uint32_t f, l;
-        if (!collectUntil(',', ')', net, f, l)) return false;
+        size_t f, l;
+        if (!collectUntil(',', ')', net, f, l) || !instFits(name, l)) return false;
         pins_.push_back(PinConn{.Pin = {}, .Net = std::move(net), .Span = verilog::Span{f, l}});
         pinLines_.push_back(0);
         continue;
@@ -761,24 +795,29 @@ bool parser::parseInstStatement(Module& m) {
         if (!advance()) return false;
         tok pin;
         if (!expectIdent("pin name", pin)) return false;
+        const size_t opened = cur_.line;
         if (!expectPunct('(')) return false;
+        inner_ = unclosed{unclosed::pin, opened, inst.name, text(pin)};
         Str net;
-        uint32_t f, l;
-        if (!collectUntil(')', ')', net, f, l)) return false;
+        size_t f, l;
+        if (!collectUntil(')', ')', net, f, l) || !instFits(name, l)) return false;
         if (!expectPunct(')')) return false;
+        inner_ = inst;
         verilog::Span sp = net.empty() ? verilog::Span{} : verilog::Span{f, l};
         pins_.push_back(PinConn{.Pin = Str::View(text(pin)), .Net = std::move(net), .Span = sp});
         pinLines_.push_back(pin.line);
         continue;
       }
       Str net;
-      uint32_t f, l;
-      if (!collectUntil(',', ')', net, f, l)) return false;
+      size_t f, l;
+      if (!collectUntil(',', ')', net, f, l) || !instFits(name, l)) return false;
       pins_.push_back(PinConn{.Pin = {}, .Net = std::move(net), .Span = verilog::Span{f, l}});
       pinLines_.push_back(0);
     }
     if (!checkPins(name)) return false;
     tok close = cur_;
+    if (!instFits(name, close.end)) return false;
+    inner_ = {};
     if (!advance()) return false;
     Inst* in = m.newInst();
     in->Cell = cell;
@@ -797,8 +836,10 @@ bool parser::parseInstStatement(Module& m) {
   }
   tok semi = cur_;
   if (!expectPunct(';')) return false;
+  if (!PackedSpan::Fits(verilog::Span{cellTok.off, semi.end})) {
+    return errf(cellTok, "statement of %s instances is longer than 16 MiB", text(cellTok));
+  }
   Stmt& s = m.Stmts.emplace_back();
-  s.Cell = std::move(cell);
   s.Insts.reserve(stmtInsts_.size());
   for (Inst* in : stmtInsts_) s.Insts.push_back(in);
   s.Span = verilog::Span{cellTok.off, semi.end};
@@ -849,10 +890,12 @@ bool parser::checkPins(const tok& name) {
   return report(bestFirst, bestAgain);
 }
 
-bool parser::skipBalanced() {
+bool parser::skipBalanced(std::string_view owner) {
   tok t = cur_;
   if (!advance()) return false;
   if (t.kind != tokPunct || src_[t.off] != '(') return errf(t, "expected %q", "(");
+  const unclosed outer = inner_;
+  inner_ = unclosed{unclosed::params, t.line, owner, {}};
   int64_t depth = 1;
   while (depth > 0) {
     if (cur_.kind == tokEOF) return errf(cur_, "unexpected end of file");
@@ -863,15 +906,21 @@ bool parser::skipBalanced() {
     }
     if (!advance()) return false;
   }
+  inner_ = outer;
   return true;
 }
 
+// skipTo steps past the statement whose keyword is in cur_, through c.
 bool parser::skipTo(char c) {
+  inner_ = unclosed{unclosed::stmt, cur_.line, text(cur_), {}};
   for (;;) {
     if (cur_.kind == tokEOF) return errf(cur_, "unexpected end of file");
     bool stop = cur_.kind == tokPunct && src_[cur_.off] == c;
     if (!advance()) return false;
-    if (stop) return true;
+    if (stop) {
+      inner_ = {};
+      return true;
+    }
   }
 }
 
@@ -886,7 +935,7 @@ bool parser::skipPast(std::string_view word) {
 
 Result<Design> ParseSource(const std::string& path, std::string source) {
   if (fileTooLarge(source.size())) {
-    return Errorf("%s: netlist of %d bytes is too large (the limit is 4 GiB)", path, source.size());
+    return Errorf("%s: netlist of %d bytes is too large (the limit is 1 TiB)", path, source.size());
   }
   Design d;
   d.Path = path;

@@ -4,6 +4,7 @@
 // Reading a gate-level Verilog netlist into the model, tolerant of what real netlists hold and
 // exact in its error positions.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,9 +30,9 @@ enum TokKind : uint8_t {
 struct Token {
   TokKind kind = tokEOF;
   std::string_view text;
-  uint32_t line = 1;
-  uint32_t off = 0;
-  uint32_t end = 0;
+  size_t line = 1;
+  size_t off = 0;
+  size_t end = 0;
 };
 
 // tokenize splits a netlist into tokens, ending with one tokEOF. Fails with

@@ -19,7 +19,7 @@ std::string cat(std::string_view a, std::string_view b) {
 struct tokWant {
   TokKind kind;
   std::string text;
-  uint32_t line;
+  size_t line;
 };
 
 std::vector<tokWant> kinds(const std::vector<Token>& toks) {
@@ -235,7 +235,7 @@ endmodule
   ASSERT_EQ(m.Stmts.size(), 6u);
 
   const Stmt& s0 = m.Stmts[0];
-  EXPECT_EQ(s0.Cell, "BUF");
+  EXPECT_EQ(s0.Cell(), "BUF");
   ASSERT_EQ(s0.Insts.size(), 2u);
   EXPECT_EQ(s0.Insts[0], m.Inst("u1"));
   EXPECT_EQ(s0.Insts[1], m.Inst("u2"));
@@ -313,7 +313,7 @@ TEST(Parse, Errors) {
       {"bad port token", "module m (a.b, [);\nendmodule\n", "t.v:1: unexpected token \"[\" in port list"},
       {"top level", "\nwire x;\n", "t.v:2: unexpected token \"wire\" at top level"},
       {"module name", "module (a);\n", "t.v:1: expected module name, got \"(\""},
-      {"eof in module", "module m ();\n wire a;\n", "t.v:3: unexpected end of file in module m"},
+      {"eof in module", "module m ();\n wire a;\n", "t.v:3: unexpected end of file in module m; t.v:1: module m: no endmodule"},
       {"empty declaration", "module m ();\n wire\n ;\nendmodule\n", "t.v:2: empty declaration"},
       {"output not a port", "module m (a);\n input a;\n\n output x;\nendmodule\n",
        "t.v:4: declaration of \"x\" which is not in the port list of module m"},
@@ -321,10 +321,10 @@ TEST(Parse, Errors) {
        "t.v:2: declaration of \"wire\" which is not in the port list of module m"},
       {"declaration token", "module m ();\n wire a = b;\nendmodule\n",
        "t.v:2: unexpected token \"=\" in declaration"},
-      {"eof in range", "module m ();\n wire [3:0", "t.v:2: unexpected end of file in range"},
-      {"eof in expression", "module m ();\n assign a = (b;", "t.v:2: unexpected end of file"},
-      {"eof in skip", "module m ();\n parameter X = 1\n", "t.v:3: unexpected end of file"},
-      {"specify without end", "module m ();\n specify\n", "t.v:3: unexpected end of file, looking for \"endspecify\""},
+      {"eof in range", "module m ();\n wire [3:0", "t.v:2: unexpected end of file in range; t.v:2: range: \"[\" not closed"},
+      {"eof in expression", "module m ();\n assign a = (b;", "t.v:2: unexpected end of file; t.v:2: assign: no \";\""},
+      {"eof in skip", "module m ();\n parameter X = 1\n", "t.v:3: unexpected end of file; t.v:2: parameter: no \";\""},
+      {"specify without end", "module m ();\n specify\n", "t.v:3: unexpected end of file, looking for \"endspecify\"; t.v:2: specify: no endspecify"},
       {"parameter group", "module m #5 ();\nendmodule\n", "t.v:1: expected \"(\""},
       {"always block", "module m ();\n always @(posedge clk) q <= d;\nendmodule\n",
        "t.v:2: expected instance name, got \"@\""},
@@ -341,7 +341,16 @@ TEST(Parse, Errors) {
        "t.v:3: unexpected token \"=\" in declaration"},
       {"tokenizer error wins over a duplicate", "module m ();\n X u (a);\n X u (b);\nendmodule\n\"",
        "t.v: line 5: unterminated string"},
-      {"unbalanced parameter group", "module m ();\n X #(.W((1)) u (a);\nendmodule\n", "t.v:4: unexpected end of file"},
+      {"unbalanced parameter group", "module m ();\n X #(.W((1)) u (a);\nendmodule\n",
+       "t.v:4: unexpected end of file; t.v:2: parameters of X: \"(\" not closed"},
+      // A missing closing bracket runs to the end of the file: the message
+      // also points at the line where the construct opened.
+      {"pin not closed", "module m ();\n X u1 (.A(a), .Y(y;\n X u2 (.A(b), .Y(c));\nendmodule\n",
+       "t.v:5: unexpected end of file; t.v:2: instance u1 pin Y: \"(\" not closed"},
+      {"instance not closed", "module m ();\n X u1\n (.A(a), .Y(y);\n wire w;\n X u2 (.A(b), .Y(c));\nendmodule\n",
+       "t.v:7: unexpected end of file; t.v:3: instance u1: \"(\" not closed"},
+      {"declaration not ended", "module m (a);\n input [1:0]\n  a\n", "t.v:4: unexpected token \"\" in declaration; t.v:2: input: no \";\""},
+      {"module parameters not closed", "module m #(parameter W = (1) ();\n", "t.v:2: unexpected end of file; t.v:1: parameters of m: \"(\" not closed"},
       {"high byte quoted as a character", "module m ();\n X u (.A(a)) \xe9\nendmodule\n",
        "t.v:2: expected \";\", got \"\xc3\xa9\""},
       {"tokenizer error wins over an earlier syntax error", "module m;\n\"open\n",
@@ -454,9 +463,33 @@ TEST(Parse, DeepNestingDoesNotCrash) {
   std::string deep(1 << 20, '(');
   auto got = ParseSource("t.v", "module m ();\n X u (.A(" + deep + "));\nendmodule\n");
   ASSERT_FALSE(got);
-  EXPECT_EQ(got.error().Msg, "t.v:4: unexpected end of file");
+  EXPECT_EQ(got.error().Msg, "t.v:4: unexpected end of file; t.v:2: instance u pin A: \"(\" not closed");
   Design d = mustParse("module m ();\n X u (.A(" + std::string(100000, '{') + std::string(100000, '}') + "));\nendmodule\n");
   EXPECT_EQ(d.Modules[0]->Inst("u")->Pins[0].Net.size(), 200000u);
+}
+
+// An instance and a statement keep their text's place in 8 bytes, which
+// holds 16 MiB of text; a longer one is refused rather than misplaced.
+TEST(Parse, InstanceTextOver16MiB) {
+  const std::string big(9 << 20, 'n');
+  struct tc {
+    std::string name, body, want;
+  };
+  const std::vector<tc> cases = {
+      {"one connection", " X u (.A(" + big + big + "));\n", "t.v:2: instance u is longer than 16 MiB"},
+      {"connections", " X u (.A(" + big + "),\n .B(" + big + "));\n", "t.v:2: instance u is longer than 16 MiB"},
+      {"positional", " X u (" + big + ", " + big + ");\n", "t.v:2: instance u is longer than 16 MiB"},
+      {"statement", " X u1 (.A(" + big + ")),\n u2 (.A(" + big + "));\n",
+       "t.v:2: statement of X instances is longer than 16 MiB"},
+  };
+  for (const tc& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto got = ParseSource("t.v", "module m ();\n" + c.body + "endmodule\n");
+    ASSERT_FALSE(got);
+    EXPECT_EQ(got.error().Msg, c.want);
+  }
+  Design d = mustParse("module m ();\n X u (.A(" + big + "));\nendmodule\n");
+  EXPECT_EQ(d.Modules[0]->Inst("u")->Pins[0].Net.size(), big.size());
 }
 
 TEST(Parse, ReadFailure) {

@@ -65,9 +65,9 @@ size_t skipBlanks(std::string_view src, size_t off) {
 // comment, or the start of one.
 Edit deletion(std::string_view src, size_t s, size_t e) {
   if (leadClean(src, s) && trailClean(src, e)) {
-    return Edit{static_cast<uint32_t>(lineStart(src, s)), static_cast<uint32_t>(lineEnd(src, e)), {}};
+    return Edit{lineStart(src, s), lineEnd(src, e), {}};
   }
-  return Edit{static_cast<uint32_t>(s), static_cast<uint32_t>(skipBlanks(src, e)), {}};
+  return Edit{s, skipBlanks(src, e), {}};
 }
 
 std::string joinPorts(const Module& m) { return tarsil::text::Join(m.Ports, ","); }
@@ -164,8 +164,9 @@ uint64_t pinPrint(const Inst& in) {
 
 // spanText is the source text at a connection's span.
 std::string_view spanText(std::string_view src, const PinConn& c) {
-  if (c.Span.End < c.Span.Start || c.Span.End > src.size()) return {};
-  return src.substr(c.Span.Start, c.Span.End - c.Span.Start);
+  const Span sp = c.Span;
+  if (sp.End > src.size()) return {};
+  return src.substr(sp.Start, sp.End - sp.Start);
 }
 
 }  // namespace
@@ -354,7 +355,7 @@ tarsil::text::Status patcher::moduleEdits(std::string_view src, const Baseline::
     const uint32_t e = om.First[i + 1] & ~Baseline::kLive;
     if (e - b != in.Pins.size()) return Errorf("instance %s has a different pin count", in.Name);
     if (om.PinPrint[i] != pinPrint(in)) return Errorf("instance %s has a different pin order", in.Name);
-    if (inStmt) firstUse = std::min<size_t>(firstUse, wm.Stmts[in.Stmt].Span.Start);
+    if (inStmt) firstUse = std::min<size_t>(firstUse, wm.Stmts[in.Stmt].Span.Start());
     for (uint32_t k = 0; k < e - b; ++k) {
       const PinConn& c = in.Pins[k];
       const uint32_t g = b + k;
@@ -368,7 +369,7 @@ tarsil::text::Status patcher::moduleEdits(std::string_view src, const Baseline::
       std::string_view now = c.Net.view();
       if (was.size() == now.size() && (was.data() == now.data() || was == now)) continue;
       if (c.Span.IsZero()) return Errorf("instance %s pin %s has no source span", in.Name, c.Pin.view());
-      out.push_back(Edit{c.Span.Start, c.Span.End, Str::View(now)});
+      out.push_back(Edit{c.Span.Start(), c.Span.End(), Str::View(now)});
     }
   }
   auto block = std::make_shared<NewBlock>(collectNew(om, wm));
@@ -396,17 +397,18 @@ tarsil::text::Status patcher::moduleEdits(std::string_view src, const Baseline::
     if (!removed[si]) continue;
     const Stmt& st = wm.Stmts[si];
     for (const Inst* member : st.Insts) {
-      if (member->Live() && !member->Synthesized) return Errorf("statement %s partially removed", st.Cell);
+      if (member->Live() && !member->Synthesized) return Errorf("statement %s partially removed", st.Cell());
     }
-    firstUse = std::min<size_t>(firstUse, st.Span.Start);
-    if (inRun && st.Span.Start >= runEnd &&
-        std::all_of(src.begin() + runEnd, src.begin() + st.Span.Start, [](char c) { return c == ' ' || c == '\t'; })) {
-      runEnd = st.Span.End;
+    const Span sp = st.Span;
+    firstUse = std::min<size_t>(firstUse, sp.Start);
+    if (inRun && sp.Start >= runEnd &&
+        std::all_of(src.begin() + runEnd, src.begin() + sp.Start, [](char c) { return c == ' ' || c == '\t'; })) {
+      runEnd = sp.End;
       continue;
     }
     flush();
-    runStart = st.Span.Start;
-    runEnd = st.Span.End;
+    runStart = sp.Start;
+    runEnd = sp.End;
     inRun = true;
   }
   flush();
@@ -423,7 +425,7 @@ tarsil::text::Status patcher::moduleEdits(std::string_view src, const Baseline::
     head.push_back('\n');
   }
   head.append("   // kelvane ECO\n");
-  out.push_back(Edit{static_cast<uint32_t>(at), static_cast<uint32_t>(at), Str(head), std::move(block)});
+  out.push_back(Edit{at, at, Str(head), std::move(block)});
   return {};
 }
 

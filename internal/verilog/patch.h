@@ -36,8 +36,8 @@ struct NewBlock;
 // patch has an edit for every changed connection, hundreds of thousands on
 // a large ECO: text views the connection's net text where it can.
 struct Edit {
-  uint32_t start = 0;
-  uint32_t end = 0;
+  uint64_t start = 0;
+  uint64_t end = 0;
   Str text{};
   std::shared_ptr<const NewBlock> block{};
 };

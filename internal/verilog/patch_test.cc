@@ -640,7 +640,7 @@ std::map<std::string, canonModule> canon(const Design& d) {
 // besides removed statements and modules, only white space and line
 // comments; an insertion is the marked block.
 void expectNarrow(std::string_view src, const Design& orig, const Design& work, const std::vector<Edit>& edits) {
-  std::set<std::pair<uint32_t, uint32_t>> connSpans;
+  std::set<std::pair<uint64_t, uint64_t>> connSpans;
   std::vector<Span> removed;
   std::set<std::string> workNames;
   for (const auto& m : work.Modules) workNames.insert(m->Name.str());
@@ -656,7 +656,7 @@ void expectNarrow(std::string_view src, const Design& orig, const Design& work, 
       if (gone) removed.push_back(st.Span);
     }
     for (const Inst* in : m->Insts) {
-      for (const PinConn& c : in->Pins) connSpans.insert({c.Span.Start, c.Span.End});
+      for (const PinConn& c : in->Pins) connSpans.insert({c.Span.Start(), c.Span.End()});
     }
   }
   for (const Edit& e : edits) {
