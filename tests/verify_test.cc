@@ -122,6 +122,47 @@ TEST_F(VerifyTest, MutantsAreCaughtAtTheirPoint) {
   }
 }
 
+// A scan register behind a gate with a test pin: the golden register loads
+// SE ? SI : D when the gate is open (E | SE), the converted one loads
+// SE ? SI : (E | SE ? D : Q). They agree only because the enable holds SE,
+// which no structure shows, so each such register takes the solver; the
+// solver must also catch a conversion that picks the wrong data.
+TEST_F(VerifyTest, ScanRegistersBehindAGateNeedTheSolver) {
+  write("scan.v",
+        "module top (clk, en, se, d0, d1, si, q0, q1);\n"
+        "  input clk, en, se, d0, d1, si;\n"
+        "  output q0, q1;\n"
+        "  wire gclk, s1;\n"
+        "  EX_ICGT_X1 u_cg (.CK(clk), .E(en), .SE(se), .GCK(gclk));\n"
+        "  EX_SDFF_X1 r0 (.D(d0), .SI(si), .SE(se), .CK(gclk), .Q(q0));\n"
+        "  EX_SDFF_X1 r1 (.D(d1), .SI(q0), .SE(se), .CK(gclk), .Q(q1));\n"
+        "endmodule\n");
+  convert("scan.v", "scan_rev.v");
+  Outcome o = verify("scan.v", "scan_rev.v", {"-report"});
+  EXPECT_EQ(o.Status, 0) << o.Err << o.Out;
+  EXPECT_TRUE(o.Out.starts_with("points      : 4 proven (2 by structure, 2 by the solver), 0 failed\n")) << o.Out;
+  EXPECT_TRUE(o.Out.ends_with("equivalent: 2 registers (2 data-gated now), 2 outputs\n")) << o.Out;
+  const std::string rev = text("scan_rev.v");
+  struct mutant {
+    const char* name;
+    std::string from, to;
+    std::string want;  // the failure line, counterexample values dropped
+  };
+  const mutant cases[] = {
+      {"scan data for data", "EX_SDFF_X1 r0 (.D(ECO_D_r0), .SI(si)", "EX_SDFF_X1 r0 (.D(si), .SI(ECO_D_r0)",
+       "  register r0: next state differs; counterexample: d0 en r0 se si -> golden, revised\n"},
+      {"mux data inputs swapped", ".A(q1), .B(d1)", ".A(d1), .B(q1)",
+       "  register r1: next state differs; counterexample: d1 en r0 r1 se -> golden, revised\n"},
+  };
+  for (const mutant& c : cases) {
+    SCOPED_TRACE(c.name);
+    write("m.v", replaced(rev, c.from, c.to));
+    o = verify("scan.v", "m.v");
+    EXPECT_EQ(o.Status, 3) << o.Err;
+    EXPECT_EQ(withoutValues(o.Out), "not equivalent: 1 of 4 points fail\n" + c.want);
+  }
+}
+
 // A falling-edge register behind a gate that latches while the clock is
 // low cannot be proven against another clock, but the same gate with the
 // same enable on both sides is the same clock.
