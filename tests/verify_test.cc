@@ -53,6 +53,27 @@ class VerifyTest : public ::testing::Test {
   }
   std::string text(const std::string& name) const { return ReadText(dir + "/" + name); }
   void write(const std::string& name, const std::string& t) const { WriteText(dir + "/" + name, t); }
+
+  // mutant is one edit of a converted netlist and the failure line verify
+  // must print for it, counterexample values dropped.
+  struct mutant {
+    const char* name;
+    std::string from, to;
+    std::string want;
+  };
+  // expectCaught verifies each mutant of rev against golden: not
+  // equivalent, with the verdict line head and the mutant's failure.
+  void expectCaught(const std::string& golden, const std::string& rev, const std::vector<mutant>& cases,
+                    const std::string& head) {
+    for (const mutant& c : cases) {
+      SCOPED_TRACE(c.name);
+      write("m.v", replaced(rev, c.from, c.to));
+      Outcome o = verify(golden, "m.v");
+      EXPECT_EQ(o.Status, 3) << o.Err;
+      EXPECT_EQ(o.Err, "");
+      EXPECT_EQ(withoutValues(o.Out), head + c.want);
+    }
+  }
   std::string dir;
 };
 
@@ -87,13 +108,7 @@ TEST_F(VerifyTest, DesignWithTreesWrappersAndSplitsIsEquivalent) {
 
 TEST_F(VerifyTest, MutantsAreCaughtAtTheirPoint) {
   convert("design.v", "rev.v");
-  const std::string rev = text("rev.v");
-  struct mutant {
-    const char* name;
-    std::string from, to;
-    std::string want;  // the failure line, counterexample values dropped
-  };
-  const mutant cases[] = {
+  expectCaught("design.v", text("rev.v"), {
       {"mux data inputs swapped", "ECO_MUX_r2 (.A(q[2]), .B(d[2])", "ECO_MUX_r2 (.A(d[2]), .B(q[2])",
        "  register r2: next state differs; counterexample: d[2] en1 r2 scan_en -> golden, revised\n"},
       {"select on the wrong enable", "ECO_MUX_r0 (.A(q[0]), .B(d[0]), .S(en0)", "ECO_MUX_r0 (.A(q[0]), .B(d[0]), .S(en1)",
@@ -111,15 +126,7 @@ TEST_F(VerifyTest, MutantsAreCaughtAtTheirPoint) {
        "  register r3: next state differs; counterexample: d[3] en1 en2 en3 r3 scan_en -> golden, revised\n"},
       {"output logic changed", "EX_AND2_X1 u_and (.A1(a), .A2(b), .ZN(y))",
        "EX_OR2_X1 u_and (.A1(a), .A2(b), .ZN(y))", "  output y: function differs; counterexample: r0 r1 -> golden, revised\n"},
-  };
-  for (const mutant& c : cases) {
-    SCOPED_TRACE(c.name);
-    write("m.v", replaced(rev, c.from, c.to));
-    Outcome o = verify("design.v", "m.v");
-    EXPECT_EQ(o.Status, 3) << o.Err;
-    EXPECT_EQ(o.Err, "");
-    EXPECT_EQ(withoutValues(o.Out), "not equivalent: 1 of 18 points fail\n" + c.want);
-  }
+  }, "not equivalent: 1 of 18 points fail\n");
 }
 
 // A scan register behind a gate with a test pin: the golden register loads
@@ -142,25 +149,12 @@ TEST_F(VerifyTest, ScanRegistersBehindAGateNeedTheSolver) {
   EXPECT_EQ(o.Status, 0) << o.Err << o.Out;
   EXPECT_TRUE(o.Out.starts_with("points      : 4 proven (2 by structure, 2 by the solver), 0 failed\n")) << o.Out;
   EXPECT_TRUE(o.Out.ends_with("equivalent: 2 registers (2 data-gated now), 2 outputs\n")) << o.Out;
-  const std::string rev = text("scan_rev.v");
-  struct mutant {
-    const char* name;
-    std::string from, to;
-    std::string want;  // the failure line, counterexample values dropped
-  };
-  const mutant cases[] = {
+  expectCaught("scan.v", text("scan_rev.v"), {
       {"scan data for data", "EX_SDFF_X1 r0 (.D(ECO_D_r0), .SI(si)", "EX_SDFF_X1 r0 (.D(si), .SI(ECO_D_r0)",
        "  register r0: next state differs; counterexample: d0 en r0 se si -> golden, revised\n"},
       {"mux data inputs swapped", ".A(q1), .B(d1)", ".A(d1), .B(q1)",
        "  register r1: next state differs; counterexample: d1 en r0 r1 se -> golden, revised\n"},
-  };
-  for (const mutant& c : cases) {
-    SCOPED_TRACE(c.name);
-    write("m.v", replaced(rev, c.from, c.to));
-    o = verify("scan.v", "m.v");
-    EXPECT_EQ(o.Status, 3) << o.Err;
-    EXPECT_EQ(withoutValues(o.Out), "not equivalent: 1 of 4 points fail\n" + c.want);
-  }
+  }, "not equivalent: 1 of 4 points fail\n");
 }
 
 // A falling-edge register behind a gate that latches while the clock is
