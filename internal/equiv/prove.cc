@@ -558,10 +558,8 @@ class prover {
   bool provenNear(Lit a, Lit b) {
     constexpr uint32_t kDepths[] = {8, 64};
     constexpr size_t kMaxNodes = 4096;
-    if (seen_.size() < g_.Nodes()) {
-      seen_.resize(g_.Nodes(), 0);
-      local_.resize(g_.Nodes(), 0);
-    }
+    if (seen_.size() < g_.Nodes()) seen_.resize(g_.Nodes(), 0);
+    if (local_.size() < g_.Nodes()) local_.resize(g_.Nodes(), 0);
     for (uint32_t depth : kDepths) {
       ++stamp_;
       CaDiCaL::Solver s;
