@@ -3,24 +3,33 @@
 // against the floor of one pass that reads the netlist and splits it into
 // tokens.
 //
-// For each size it writes a netlist of one shape and the example library,
-// then runs the floor, slice, gen and apply of each given kelvane binary in
-// turns (round robin, so that the load of a shared machine falls on all of
-// them alike) and prints the median wall, user and system time and the peak
-// resident memory of each, their ratio to the floor (for apply, the floor of
-// the netlist and the floor of the script, "sfloor", together; by wall time
-// and by CPU time, which a loaded machine disturbs less) and, over two
-// or more sizes, how each grows against the floor. apply runs the script that gen
-// wrote; the outputs of every binary are compared, so a faster binary that
-// writes something else is caught here.
+// For each size it writes a netlist of one shape and its library, then
+// runs the floor, slice, gen, apply and verify of each given kelvane binary
+// in turns (round robin, so that the load of a shared machine falls on all
+// of them alike) and prints the median wall, user and system time and the
+// peak resident memory of each, their ratio to the floor (for apply, the
+// floor of the netlist and the floor of the script, "sfloor", together; for
+// verify, the floors of both netlists, "rfloor" being the applied one's; by
+// wall time and by CPU time, which a loaded machine disturbs less) and,
+// over two or more sizes, how each grows against the floor. apply runs the
+// script that gen wrote, and verify proves what apply wrote against the
+// input: a verify that does not find them equivalent fails the run. The
+// outputs of every binary are compared, so a faster binary that writes
+// something else is caught here.
 //
 // Shapes: heavy (10,000 gates of 32 registers each, the planning benchmark's
 // netlist), onegate (one gate in front of half the instances' registers),
 // mixed (random logic with a gate every 200 instances of which seven in
-// eight also clock ordinary logic and stay).
+// eight also clock ordinary logic and stay), realistic (the netlist and
+// library of the shared benchmark inputs' generator, gen_inputs.py: many
+// distinct net names, escaped names, assigns, wire lists, plain, reset and
+// scan registers, clock buffers, and a clock gate about every 100 instances
+// whose gated clock mostly reaches logic as well; -gen-inputs names the
+// script when it is not at ../shared/bench beside the source tree).
 //
-// Usage: whole_bench [-shape heavy|onegate|mixed] [-insts N,M,...] [-runs N]
-//                    [-kelvane PATH]... [-dir DIR] [-keep] [-nothp]
+// Usage: whole_bench [-shape heavy|onegate|mixed|realistic] [-insts N,M,...]
+//                    [-runs N] [-kelvane PATH]... [-dir DIR] [-keep] [-nothp]
+//                    [-gen-inputs PATH]
 //        whole_bench -floor FILE   (the floor itself, run as a child)
 
 #include <fcntl.h>
@@ -34,6 +43,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -159,6 +169,13 @@ std::string mixedNetlist(long insts) {
   return s;
 }
 
+// fileMB is the size of path in MB, or -1 when it cannot be read.
+double fileMB(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return -1;
+  return static_cast<double>(st.st_size) / (1024.0 * 1024.0);
+}
+
 struct sample {
   double Wall = 0, User = 0, Sys = 0, PeakMB = 0;
 };
@@ -225,6 +242,7 @@ int main(int argc, char** argv) {
   std::string shapeName = "heavy", dir = "/tmp";
   int runs = 3;
   bool keep = false;
+  std::string genInputs = std::string(KELVANE_SOURCE_DIR) + "/../shared/bench/gen_inputs.py";
   for (int i = 1; i < argc; i++) {
     std::string a = argv[i];
     if (a == "-insts" && i + 1 < argc) {
@@ -237,6 +255,8 @@ int main(int argc, char** argv) {
       shapeName = argv[++i];
     } else if (a == "-dir" && i + 1 < argc) {
       dir = argv[++i];
+    } else if (a == "-gen-inputs" && i + 1 < argc) {
+      genInputs = argv[++i];
     } else if (a == "-keep") {
       keep = true;
     } else if (a == "-nothp") {
@@ -245,22 +265,36 @@ int main(int argc, char** argv) {
       if (::prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0) != 0) std::perror("prctl");
     } else {
       std::fprintf(stderr,
-                   "usage: whole_bench [-shape heavy|onegate|mixed] [-insts N,M,...] [-runs N] [-kelvane PATH]... "
-                   "[-dir DIR] [-keep] [-nothp]\n");
+                   "usage: whole_bench [-shape heavy|onegate|mixed|realistic] [-insts N,M,...] [-runs N] "
+                   "[-kelvane PATH]... [-dir DIR] [-keep] [-nothp] [-gen-inputs PATH]\n");
       return 2;
     }
   }
   if (bins.empty()) bins.push_back(std::string(KELVANE_BINARY_DIR) + "/cmd/kelvane/kelvane");
-  if (shapeName != "heavy" && shapeName != "onegate" && shapeName != "mixed") {
+  const bool realistic = shapeName == "realistic";
+  if (shapeName != "heavy" && shapeName != "onegate" && shapeName != "mixed" && !realistic) {
     std::fprintf(stderr, "whole_bench: unknown shape %s\n", shapeName.c_str());
+    return 2;
+  }
+  if (realistic && ::access(genInputs.c_str(), R_OK) != 0) {
+    std::fprintf(stderr, "whole_bench: the realistic shape needs gen_inputs.py: %s: %s\n", genInputs.c_str(),
+                 std::strerror(errno));
     return 2;
   }
   char self[4096];
   ssize_t sl = ::readlink("/proc/self/exe", self, sizeof self - 1);
   if (sl <= 0) return 1;
   self[sl] = '\0';
-  const std::string lib = std::string(KELVANE_SOURCE_DIR) + "/examples/example.lib";
-  const std::vector<std::string> cmds = {"floor", "slice", "gen", "sfloor", "apply"};
+  std::string lib = std::string(KELVANE_SOURCE_DIR) + "/examples/example.lib";
+  if (realistic) {
+    lib = dir + "/whole_realistic.lib";
+    if (runChild({"/usr/bin/python3", genInputs, "lib", "-o", lib}, lib + ".log").Wall < 0) {
+      std::fprintf(stderr, "whole_bench: cannot write %s:\n%s\n", lib.c_str(), slurp(lib + ".log").c_str());
+      return 1;
+    }
+    std::remove((lib + ".log").c_str());
+  }
+  const std::vector<std::string> cmds = {"floor", "slice", "gen", "sfloor", "apply", "rfloor", "verify"};
 
   // wall[cmd][bin] per size, for the growth table.
   std::vector<std::map<std::string, std::vector<double>>> walls(sizes.size());
@@ -271,7 +305,17 @@ int main(int argc, char** argv) {
     // The netlist is written by a child: a child's peak memory counts the
     // pages of the process it was started from, so this one stays small.
     double mb = 0;
-    if (pid_t pid = ::fork(); pid == 0) {
+    if (realistic) {
+      std::vector<std::string> args = {"/usr/bin/python3", genInputs, "netlist", "--insts", std::to_string(insts),
+                                       "--seed", "1", "-o", net};
+      if (runChild(args, base + ".gen_inputs.log").Wall < 0) {
+        std::fprintf(stderr, "whole_bench: cannot write %s:\n%s\n", net.c_str(),
+                     slurp(base + ".gen_inputs.log").c_str());
+        return 1;
+      }
+      std::remove((base + ".gen_inputs.log").c_str());
+      mb = fileMB(net);
+    } else if (pid_t pid = ::fork(); pid == 0) {
       std::string text;
       if (shapeName == "heavy") text = gatedNetlist(10000, 32, insts, "whole_bench heavy");
       else if (shapeName == "onegate") text = gatedNetlist(1, insts / 2, insts, "whole_bench onegate");
@@ -282,12 +326,11 @@ int main(int argc, char** argv) {
     } else {
       int status = 0;
       ::waitpid(pid, &status, 0);
-      struct stat st {};
-      if (pid < 0 || status != 0 || ::stat(net.c_str(), &st) != 0) {
+      mb = fileMB(net);
+      if (pid < 0 || status != 0 || mb < 0) {
         std::fprintf(stderr, "whole_bench: cannot write %s\n", net.c_str());
         return 1;
       }
-      mb = static_cast<double>(st.st_size) / (1024.0 * 1024.0);
     }
     std::printf("== %s, %ld instances: %s, %.1f MB\n", shapeName.c_str(), insts, net.c_str(), mb);
 
@@ -295,6 +338,8 @@ int main(int argc, char** argv) {
       std::string tag = base + "." + std::to_string(b);
       if (cmd == "floor") return {self, "-floor", net};
       if (cmd == "sfloor") return {self, "-floor", base + ".0.tcl"};
+      if (cmd == "rfloor") return {self, "-floor", base + ".0.eco.v"};
+      if (cmd == "verify") return {bins[b], "verify", "-lib", lib, "-golden", net, "-revised", tag + ".eco.v"};
       if (cmd == "slice") return {bins[b], "slice", "-netlist", net, "-top", "top", "-out", tag + ".slice.v"};
       if (cmd == "gen") return {bins[b], "gen", "-lib", lib, "-netlist", net, "-out", tag + ".tcl"};
       return {bins[b], "apply", "-lib", lib, "-netlist", net, "-eco", base + ".0.tcl", "-out", tag + ".eco.v"};
@@ -325,11 +370,20 @@ int main(int argc, char** argv) {
         }
       }
     }
-    // apply reads the script as well as the netlist: its floor is both.
-    double floorWall = median(fig["floor"][0].Wall);
-    double applyFloor = floorWall + median(fig["sfloor"][0].Wall);
+    // apply reads the script as well as the netlist, verify both netlists:
+    // their floors are both files'.
     auto cpu = [](const figures& f) { return median(f.User) + median(f.Sys); };
-    double floorCPU = cpu(fig["floor"][0]), applyFloorCPU = floorCPU + cpu(fig["sfloor"][0]);
+    std::map<std::string, std::pair<double, double>> floorOf;  // command: wall, CPU
+    std::map<std::string, double> filesMB;                     // command: the MB of the files it reads
+    for (const auto& c : cmds) {
+      std::string second = c == "apply" ? "sfloor" : c == "verify" ? "rfloor" : "";
+      floorOf[c] = {median(fig["floor"][0].Wall), cpu(fig["floor"][0])};
+      filesMB[c] = mb;
+      if (second.empty()) continue;
+      floorOf[c].first += median(fig[second][0].Wall);
+      floorOf[c].second += cpu(fig[second][0]);
+      filesMB[c] += fileMB(base + (c == "apply" ? ".0.tcl" : ".0.eco.v"));
+    }
     std::printf("%-6s %-3s %9s %8s %8s %9s %7s %8s %8s\n", "cmd", "bin", "wall s", "user s", "sys s", "peak MB",
                 "x file", "x floor", "cpu x fl");
     for (const auto& c : cmds) {
@@ -337,17 +391,21 @@ int main(int argc, char** argv) {
         const figures& f = fig[c][b];
         double w = median(f.Wall), pk = median(f.Peak);
         walls[si][c].push_back(w);
-        bool ap = c == "apply";
         std::printf("%-6s %-3zu %9.3f %8.3f %8.3f %9.1f %7.2f %8.2f %8.2f\n", c.c_str(), b, w, median(f.User),
-                    median(f.Sys), pk, pk / mb, w / (ap ? applyFloor : floorWall),
-                    cpu(f) / (ap ? applyFloorCPU : floorCPU));
+                    median(f.Sys), pk, pk / filesMB[c], w / floorOf[c].first, cpu(f) / floorOf[c].second);
       }
+    }
+    for (size_t b = 0; b < bins.size(); ++b) {
+      std::printf("verify/gen %zu: %.2f wall, %.2f CPU; peak over both netlists %.2f\n", b,
+                  median(fig["verify"][b].Wall) / median(fig["gen"][b].Wall),
+                  cpu(fig["verify"][b]) / cpu(fig["gen"][b]), median(fig["verify"][b].Peak) / filesMB["verify"]);
     }
     std::fflush(stdout);
     if (!keep) {
       std::remove(net.c_str());
       for (size_t b = 0; b < bins.size(); ++b) {
-        for (const char* ext : {".slice.v", ".tcl", ".eco.v", ".floor.log", ".sfloor.log", ".slice.log", ".gen.log", ".apply.log"}) {
+        for (const char* ext : {".slice.v", ".tcl", ".eco.v", ".floor.log", ".sfloor.log", ".rfloor.log", ".slice.log",
+                                ".gen.log", ".apply.log", ".verify.log"}) {
           std::remove((base + "." + std::to_string(b) + ext).c_str());
         }
       }
@@ -366,5 +424,6 @@ int main(int argc, char** argv) {
     std::printf("\n");
   }
   for (size_t b = 0; b < bins.size(); ++b) std::printf("bin %zu: %s\n", b, bins[b].c_str());
+  if (realistic && !keep) std::remove(lib.c_str());
   return 0;
 }

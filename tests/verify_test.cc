@@ -53,6 +53,27 @@ class VerifyTest : public ::testing::Test {
   }
   std::string text(const std::string& name) const { return ReadText(dir + "/" + name); }
   void write(const std::string& name, const std::string& t) const { WriteText(dir + "/" + name, t); }
+
+  // mutant is one edit of a converted netlist and the failure line verify
+  // must print for it, counterexample values dropped.
+  struct mutant {
+    const char* name;
+    std::string from, to;
+    std::string want;
+  };
+  // expectCaught verifies each mutant of rev against golden: not
+  // equivalent, with the verdict line head and the mutant's failure.
+  void expectCaught(const std::string& golden, const std::string& rev, const std::vector<mutant>& cases,
+                    const std::string& head) {
+    for (const mutant& c : cases) {
+      SCOPED_TRACE(c.name);
+      write("m.v", replaced(rev, c.from, c.to));
+      Outcome o = verify(golden, "m.v");
+      EXPECT_EQ(o.Status, 3) << o.Err;
+      EXPECT_EQ(o.Err, "");
+      EXPECT_EQ(withoutValues(o.Out), head + c.want);
+    }
+  }
   std::string dir;
 };
 
@@ -87,13 +108,7 @@ TEST_F(VerifyTest, DesignWithTreesWrappersAndSplitsIsEquivalent) {
 
 TEST_F(VerifyTest, MutantsAreCaughtAtTheirPoint) {
   convert("design.v", "rev.v");
-  const std::string rev = text("rev.v");
-  struct mutant {
-    const char* name;
-    std::string from, to;
-    std::string want;  // the failure line, counterexample values dropped
-  };
-  const mutant cases[] = {
+  expectCaught("design.v", text("rev.v"), {
       {"mux data inputs swapped", "ECO_MUX_r2 (.A(q[2]), .B(d[2])", "ECO_MUX_r2 (.A(d[2]), .B(q[2])",
        "  register r2: next state differs; counterexample: d[2] en1 r2 scan_en -> golden, revised\n"},
       {"select on the wrong enable", "ECO_MUX_r0 (.A(q[0]), .B(d[0]), .S(en0)", "ECO_MUX_r0 (.A(q[0]), .B(d[0]), .S(en1)",
@@ -111,15 +126,35 @@ TEST_F(VerifyTest, MutantsAreCaughtAtTheirPoint) {
        "  register r3: next state differs; counterexample: d[3] en1 en2 en3 r3 scan_en -> golden, revised\n"},
       {"output logic changed", "EX_AND2_X1 u_and (.A1(a), .A2(b), .ZN(y))",
        "EX_OR2_X1 u_and (.A1(a), .A2(b), .ZN(y))", "  output y: function differs; counterexample: r0 r1 -> golden, revised\n"},
-  };
-  for (const mutant& c : cases) {
-    SCOPED_TRACE(c.name);
-    write("m.v", replaced(rev, c.from, c.to));
-    Outcome o = verify("design.v", "m.v");
-    EXPECT_EQ(o.Status, 3) << o.Err;
-    EXPECT_EQ(o.Err, "");
-    EXPECT_EQ(withoutValues(o.Out), "not equivalent: 1 of 18 points fail\n" + c.want);
-  }
+  }, "not equivalent: 1 of 18 points fail\n");
+}
+
+// A scan register behind a gate with a test pin: the golden register loads
+// SE ? SI : D when the gate is open (E | SE), the converted one loads
+// SE ? SI : (E | SE ? D : Q). They agree only because the enable holds SE,
+// which no structure shows, so each such register takes the solver; the
+// solver must also catch a conversion that picks the wrong data.
+TEST_F(VerifyTest, ScanRegistersBehindAGateNeedTheSolver) {
+  write("scan.v",
+        "module top (clk, en, se, d0, d1, si, q0, q1);\n"
+        "  input clk, en, se, d0, d1, si;\n"
+        "  output q0, q1;\n"
+        "  wire gclk, s1;\n"
+        "  EX_ICGT_X1 u_cg (.CK(clk), .E(en), .SE(se), .GCK(gclk));\n"
+        "  EX_SDFF_X1 r0 (.D(d0), .SI(si), .SE(se), .CK(gclk), .Q(q0));\n"
+        "  EX_SDFF_X1 r1 (.D(d1), .SI(q0), .SE(se), .CK(gclk), .Q(q1));\n"
+        "endmodule\n");
+  convert("scan.v", "scan_rev.v");
+  Outcome o = verify("scan.v", "scan_rev.v", {"-report"});
+  EXPECT_EQ(o.Status, 0) << o.Err << o.Out;
+  EXPECT_TRUE(o.Out.starts_with("points      : 4 proven (2 by structure, 2 by the solver), 0 failed\n")) << o.Out;
+  EXPECT_TRUE(o.Out.ends_with("equivalent: 2 registers (2 data-gated now), 2 outputs\n")) << o.Out;
+  expectCaught("scan.v", text("scan_rev.v"), {
+      {"scan data for data", "EX_SDFF_X1 r0 (.D(ECO_D_r0), .SI(si)", "EX_SDFF_X1 r0 (.D(si), .SI(ECO_D_r0)",
+       "  register r0: next state differs; counterexample: d0 en r0 se si -> golden, revised\n"},
+      {"mux data inputs swapped", ".A(q1), .B(d1)", ".A(d1), .B(q1)",
+       "  register r1: next state differs; counterexample: d1 en r0 r1 se -> golden, revised\n"},
+  }, "not equivalent: 1 of 4 points fail\n");
 }
 
 // A falling-edge register behind a gate that latches while the clock is

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cadical.hpp>
 #include <deque>
+#include <initializer_list>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -528,6 +529,7 @@ class prover {
   bool check(Lit a, Lit b, std::string& cex, bool& solved) {
     if (a == b) return true;
     solved = true;
+    if (provenNear(a, b)) return true;
     encode(a);
     encode(b);
     solver_.reserve(static_cast<int>(g_.Nodes()));
@@ -542,6 +544,73 @@ class prover {
       }
     }
     return true;
+  }
+
+  // provenNear tries to prove a == b from the graph near them alone: the
+  // nodes within a few levels of a and b, with the nodes where that window
+  // ends taken as free variables. Both netlists share all the logic below
+  // where they differ, so a point that structural hashing misses usually
+  // differs only in how its last few gates are arranged (a scan flop's
+  // scan mux and the enable mux in front of its data, in either order).
+  // Free boundary nodes stand for more values than the real ones can take,
+  // so no difference found there proves equality; a difference found may
+  // be false, and the whole cone decides it. A fresh solver over the window
+  // costs its size; the one solver kept for the whole graph would make every
+  // call pay for all the logic encoded in it before.
+  bool provenNear(Lit a, Lit b) {
+    constexpr uint32_t kDepths[] = {8, 64};
+    constexpr size_t kMaxNodes = 4096;
+    if (seen_.size() < g_.Nodes()) seen_.resize(g_.Nodes(), 0);
+    if (local_.size() < g_.Nodes()) local_.resize(g_.Nodes(), 0);
+    for (uint32_t depth : kDepths) {
+      ++stamp_;
+      CaDiCaL::Solver s;
+      int vars = 0;
+      auto var = [&](Lit l) {
+        uint32_t n = NodeOf(l);
+        if (seen_[n] != stamp_) {
+          seen_[n] = stamp_;
+          local_[n] = ++vars;
+          if (n == 0) clause(s, {-vars});
+        }
+        return IsNeg(l) ? -local_[n] : local_[n];
+      };
+      std::vector<uint32_t>& level = work_;
+      std::vector<uint32_t>& next = next_;
+      level.assign({NodeOf(a), NodeOf(b)});
+      var(a);
+      var(b);
+      size_t nodes = 0;
+      for (uint32_t d = 0; d < depth && !level.empty() && nodes < kMaxNodes; ++d) {
+        next.clear();
+        for (uint32_t n : level) {
+          if (!g_.IsAnd(n)) continue;
+          ++nodes;
+          Lit f0 = g_.Fanin0(n), f1 = g_.Fanin1(n);
+          bool new0 = seen_[NodeOf(f0)] != stamp_, new1 = seen_[NodeOf(f1)] != stamp_;
+          int v = local_[n], x = var(f0), y = var(f1);
+          clause(s, {-v, x});
+          clause(s, {-v, y});
+          clause(s, {v, -x, -y});
+          if (new0) next.push_back(NodeOf(f0));
+          if (new1 && NodeOf(f1) != NodeOf(f0)) next.push_back(NodeOf(f1));
+        }
+        std::swap(level, next);
+      }
+      int x = var(a), y = var(b);
+      clause(s, {x, y});
+      clause(s, {-x, -y});
+      if (s.solve() == 20) return true;
+      // A window that already held the whole of both cones found a real
+      // difference; a larger one would find it again.
+      if (level.empty()) return false;
+    }
+    return false;
+  }
+
+  static void clause(CaDiCaL::Solver& s, std::initializer_list<int> lits) {
+    for (int l : lits) s.add(l);
+    s.add(0);
   }
 
   static int satLit(Lit l) {
@@ -1050,6 +1119,8 @@ class prover {
   std::vector<std::pair<std::string, Failure>> regFails_;
   std::vector<uint8_t> enc_;
   std::vector<uint32_t> seen_;
+  std::vector<int> local_;  // per node: its variable in provenNear's solver, while seen_ holds its stamp
+  std::vector<uint32_t> next_;
   uint32_t stamp_ = 0;
   Counterexample lastCex_;
   std::string lastCexText_;
