@@ -114,14 +114,14 @@ int main(int argc, char** argv) {
     cpuPlan = std::min(cpuPlan, c2 - c1);
     sysParse = std::min(sysParse, s1 - s0);
     sysPlan = std::min(sysPlan, s2 - s1);
-    groups = plan.Groups.size();
+    groups = plan.Groups().size();
     skipped = plan.Skipped.size();
     flops = ors = invs = clockPins = 0;
-    for (const transform::Group& g : plan.Groups) {
-      flops += g.Flops.size();
-      clockPins += g.ClockPins.size();
+    for (const transform::Group& g : plan.Groups()) {
+      flops += g.Flops().size();
+      clockPins += g.ClockPins().size();
       if (!g.OrCell.empty()) ++ors;
-      for (const transform::Flop& f : g.Flops) invs += f.QInvert ? 1 : 0;
+      for (const transform::Flop& f : g.Flops()) invs += f.QInvert ? 1 : 0;
     }
   }
   std::printf("plan           : %zu groups, %zu registers (%zu with inverter), %zu OR selects, %zu clock pins, %zu skipped\n",

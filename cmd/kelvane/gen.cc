@@ -35,7 +35,7 @@ Status writeScript(const std::string& path, const transform::Plan& plan, const v
   if (sta != nullptr) {
     staOut = transform::WriteOpenSTA(plan, *sta, *w);
     // A script of no group would replace the one there was and do nothing.
-    if (staOut.Groups == 0 && !plan.Groups.empty()) {
+    if (staOut.Groups == 0 && !plan.Groups().empty()) {
       (void)w->Close();
       return tarsil::text::Errorf("%s: no group can be written as OpenSTA commands", path);
     }
@@ -92,7 +92,7 @@ std::string ecoNetlistPath(std::string_view path) {
 
 size_t countFlops(const transform::Plan& plan) {
   size_t n = 0;
-  for (const transform::Group& g : plan.Groups) n += g.Flops.size();
+  for (const transform::Group& g : plan.Groups()) n += g.Flops().size();
   return n;
 }
 
@@ -144,7 +144,7 @@ Status runGen(const verilog::Design& d, const liberty::DB& db, const std::string
     std::string report;
     plan.WriteReport(report, true);
     printErr(withoutLastLineFeed(report));
-    if (plan.Groups.empty() && plan.Skipped.empty() && plan.Notes.empty()) say("note: " + noGateNote(db));
+    if (plan.Groups().empty() && plan.Skipped.empty() && plan.Notes.empty()) say("note: " + noGateNote(db));
     if (std::string hint = transform::HintLine(plan, db); !hint.empty()) say(hint);
     // The plan says why nothing could be converted; the error says that.
     if (auto js = writePlanJSON(d, db, plan, opts, run); !js) return js;
@@ -153,7 +153,7 @@ Status runGen(const verilog::Design& d, const liberty::DB& db, const std::string
   if (std::string hint = transform::HintLine(plan, db); !hint.empty()) say(hint);
   size_t dead = 0;
   const transform::Group* widest = nullptr;
-  for (const transform::Group& g : plan.Groups) {
+  for (const transform::Group& g : plan.Groups()) {
     dead += g.DeadBuffers.size();
     if (widest == nullptr || g.SelectFanout > widest->SelectFanout) widest = &g;
   }
@@ -193,7 +193,7 @@ Status runGen(const verilog::Design& d, const liberty::DB& db, const std::string
     printOut(Format("wrote ECO script: %s (%d groups, %d registers)", path, staOut.Groups, staOut.Registers));
     for (const std::string& l : staOut.LeftOut) printOut("not in the OpenSTA script: " + l);
   } else {
-    printOut(Format("wrote ECO script: %s (%d groups, %d registers)", path, plan.Groups.size(), countFlops(plan)));
+    printOut(Format("wrote ECO script: %s (%d groups, %d registers)", path, plan.Groups().size(), countFlops(plan)));
   }
 
   if (!opts.Gof.empty()) {

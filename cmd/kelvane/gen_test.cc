@@ -37,10 +37,10 @@ TEST(CountFlops, SumsEveryGroup) {
   EXPECT_EQ(countFlops(p), 0u);
   for (size_t n : {2, 5, 1}) {
     transform::Group g;
-    g.Flops.resize(n);
-    p.Groups.push_back(g);
+    for (size_t i = 0; i < n; ++i) g.AddFlop();
+    p.AddGroup(g);
   }
-  EXPECT_EQ(p.Groups.size(), 3u);
+  EXPECT_EQ(p.Groups().size(), 3u);
   EXPECT_EQ(countFlops(p), 8u);
 }
 

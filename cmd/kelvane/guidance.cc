@@ -141,7 +141,7 @@ std::string unchangedSummary(const transform::Plan& plan, bool listed) {
   std::stable_sort(kinds.begin(), kinds.end(), [](const tally& a, const tally& b) { return a.N > b.N; });
   std::vector<std::string> parts;
   for (const tally& t : kinds) parts.push_back(Format("%d %s", t.N, t.Kind));
-  size_t total = plan.Groups.size() + left;
+  size_t total = plan.Groups().size() + left;
   std::string line = Format("%d of %d clock gate%s left unchanged: %s", left, total, total == 1 ? "" : "s",
                             tarsil::text::Join(parts, ", "));
   if (!listed) line += "; -report -verbose lists them";

@@ -71,7 +71,7 @@ TEST(ReasonKind, PlannerReasons) {
 
 transform::Plan planOf(size_t converted, std::vector<std::string> skipped, std::vector<std::string> notes) {
   transform::Plan p;
-  p.Groups.resize(converted);
+  for (size_t i = 0; i < converted; ++i) p.AddGroup({});
   p.Skipped = std::move(skipped);
   p.Notes = std::move(notes);
   return p;

@@ -80,7 +80,7 @@ std::unordered_map<std::string, std::string> gateCells(const verilog::Design& d,
 json gateJSON(const transform::Group& g, cellCount& total) {
   cellCount added;
   json regs = json::array();
-  for (const transform::Flop& f : g.Flops) {
+  for (const transform::Flop& f : g.Flops()) {
     json split = nullptr;
     if (f.Dec) {
       split = json{{"flop", std::string(f.Dec->DffInst)}, {"gate", std::string(f.Dec->GateInst)}};
@@ -94,7 +94,7 @@ json gateJSON(const transform::Group& g, cellCount& total) {
                         {"inverter", f.QInvert ? orNull(f.InvInst) : json(nullptr)},
                         {"split", split}});
   }
-  added.add(g.MuxCell, g.Flops.size());
+  added.add(g.MuxCell, g.Flops().size());
   if (!g.OrCell.empty()) added.add(g.OrCell);
   if (!g.BufInst.empty()) added.add(g.BufCell);
   if (!g.SelBufs.empty()) added.add(g.SelBufCell, g.SelBufs.size());
@@ -140,12 +140,12 @@ std::string planJSON(const verilog::Design& d, const liberty::DB& db, const tran
   cellCount added;
   size_t regs = 0, split = 0, qn = 0, partial = 0, bypass = 0;
   json gates = json::array();
-  for (const transform::Group& g : plan.Groups) {
+  for (const transform::Group& g : plan.Groups()) {
     gates.push_back(gateJSON(g, added));
-    regs += g.Flops.size();
+    regs += g.Flops().size();
     if (g.KeepGate) ++partial;
     if (g.BypassInside) ++bypass;
-    for (const transform::Flop& f : g.Flops) {
+    for (const transform::Flop& f : g.Flops()) {
       if (f.Dec) ++split;
       if (f.QInvert) ++qn;
     }
@@ -189,8 +189,8 @@ std::string planJSON(const verilog::Design& d, const liberty::DB& db, const tran
                       {"gof", run.Script.empty() ? json(nullptr) : orNull(opts.Gof)},
                       {"lec", run.Script.empty() ? json(nullptr) : orNull(opts.Lec)},
                       {"revised_netlist", run.Revised}};
-  j["totals"] = json{{"clock_gates", plan.Groups.size() + plan.Skipped.size() + plan.Notes.size()},
-                     {"converted", plan.Groups.size()},
+  j["totals"] = json{{"clock_gates", plan.Groups().size() + plan.Skipped.size() + plan.Notes.size()},
+                     {"converted", plan.Groups().size()},
                      {"unchanged", plan.Skipped.size()},
                      {"deselected", plan.Notes.size()},
                      {"registers", regs},

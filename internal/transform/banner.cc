@@ -63,13 +63,13 @@ std::vector<std::string> BannerIntro(const Plan& p) {
 
 std::vector<std::string> BannerCounts(const Plan& p, const std::vector<bool>& written) {
   size_t groups = 0, regs = 0, qn = 0, split = 0, partial = 0;
-  for (size_t i = 0; i < p.Groups.size(); ++i) {
+  for (size_t i = 0; i < p.Groups().size(); ++i) {
     if (!written.empty() && !written[i]) continue;
-    const Group& g = p.Groups[i];
+    const Group& g = p.Groups()[i];
     ++groups;
-    regs += g.Flops.size();
+    regs += g.Flops().size();
     if (g.KeepGate) ++partial;
-    for (const Flop& f : g.Flops) {
+    for (const Flop& f : g.Flops()) {
       if (f.QInvert) ++qn;
       if (f.Dec) ++split;
     }
@@ -94,7 +94,7 @@ std::vector<std::string> GroupHeader(const Group& g, size_t num, size_t total) {
       Format("#   clock       : %s", Shown(g.Root)),
       Format("#   enable      : %s", Shown(g.Enable)),
       Format("#   gated clock : %s", Shown(g.Gated)),
-      Format("#   registers   : %d   mux cell: %s", g.Flops.size(), Shown(g.MuxCell)),
+      Format("#   registers   : %d   mux cell: %s", g.Flops().size(), Shown(g.MuxCell)),
   };
   if (g.KeepGate) lines.push_back(Format("#   partial: the gate stays for %s", ShownJoined(g.Escapes, "; ")));
   return lines;

@@ -352,7 +352,7 @@ Result<Group> fillNewGroup(Planner& p, const verilog::Module& m, const verilog::
   g.Enable = enable;
   g.Gated = gated;
   if (Status st = fillGroup(p, g, m, driver, gate, false, test); !st) return std::unexpected(st.error());
-  if (p.Cfg.KeepClockTree && !g.KeepGate && !g.Flops.empty()) {
+  if (p.Cfg.KeepClockTree && !g.KeepGate && !g.Flops().empty()) {
     // A clock buffer takes the gate's place: every register, clock buffer
     // and ignored load stays on the net it is on, and only the data pins
     // change. A gate with legs that keep it is converted as without the
@@ -367,12 +367,12 @@ Result<Group> fillNewGroup(Planner& p, const verilog::Module& m, const verilog::
     for (const verilog::PinConn& pc : driver.Pins) {
       if (pc.Net == gated) g.GatedPin = pc.Pin.str();
     }
-    g.ClockPins.clear();
+    g.ClearClockPins();
     g.Diodes.clear();
     g.DeadBuffers.clear();
     return g;
   }
-  if (!g.Flops.empty() || g.Escapes.empty()) return g;
+  if (!g.Flops().empty() || g.Escapes.empty()) return g;
   std::vector<std::string_view> distinct;
   std::unordered_set<std::string_view> seen;
   for (const std::string& e : g.Escapes) {
@@ -631,7 +631,7 @@ Status checkGatePins(Planner& p, Group& g, const verilog::Module& m, const veril
 }
 
 // A register to convert: its cell and, without bypass, its clock-pin
-// move (an index into g.ClockPins), whose kept instance name the
+// move (an index into g.ClockPins()), whose kept instance name the
 // register's record shares.
 struct reg {
   const verilog::Inst* in;
@@ -656,7 +656,7 @@ loadsFound classifyLoads(Planner& p, Group& g, const verilog::Module& m, const v
                          bool bypass) {
   PlanText& text = *p.Text;
   // Classify every load reached through the clock buffers that move.
-  g.ClockPins.reserve(t.nodes.size());
+  g.Reserve(0, t.nodes.size());
   std::vector<std::string> problems;
   loadsFound out;
   std::vector<reg>& regs = out.regs;
@@ -684,7 +684,7 @@ loadsFound classifyLoads(Planner& p, Group& g, const verilog::Module& m, const v
           if (!bypass && n.out >= 0 && t.escaping[n.out]) break;
           if (!bypass && moved.insert(in).second) {
             // The walk took the buffer on its clock input.
-            g.ClockPins.push_back(Rewire{.Inst = text.Keep(in->Name), .Pin = n.c->ClockInText, .OldNet = oldNet()});
+            g.AddClockPin(Rewire{.Inst = text.Keep(in->Name), .Pin = n.c->ClockInText, .OldNet = oldNet()});
           }
           if (n.out >= 0 && !visited[n.out]) {
             visited[n.out] = 1;
@@ -706,8 +706,8 @@ loadsFound classifyLoads(Planner& p, Group& g, const verilog::Module& m, const v
           } else {
             // pin is the register's clock pin.
             std::string_view name = text.Keep(in->Name);
-            regs.push_back(reg{.in = in, .c = n.c, .name = name, .move = static_cast<uint32_t>(g.ClockPins.size())});
-            g.ClockPins.push_back(Rewire{.Inst = name, .Pin = n.c->ClockPinText, .OldNet = oldNet()});
+            regs.push_back(reg{.in = in, .c = n.c, .name = name, .move = static_cast<uint32_t>(g.ClockPins().size())});
+            g.AddClockPin(Rewire{.Inst = name, .Pin = n.c->ClockPinText, .OldNet = oldNet()});
           }
           break;
         case loadKind::kFlopOther:
@@ -718,7 +718,7 @@ loadsFound classifyLoads(Planner& p, Group& g, const verilog::Module& m, const v
           // It stays behind a clock buffer; on the gated clock it follows
           // the registers, so that nothing is left on a net without driver.
           if (!bypass && k == 0) {
-            g.ClockPins.push_back(Rewire{.Inst = text.Keep(in->Name), .Pin = text.Keep(pin), .OldNet = oldNet()});
+            g.AddClockPin(Rewire{.Inst = text.Keep(in->Name), .Pin = text.Keep(pin), .OldNet = oldNet()});
           }
           break;
         case loadKind::kIgnore:
@@ -816,7 +816,7 @@ Status planRegisters(Planner& p, Group& g, const verilog::Module& m, std::vector
   // millions, and a sort reaches each name some twenty times.
   auto key = [](const reg& r) { return r.name.empty() ? r.in->Name.view() : r.name; };
   std::sort(regs.begin(), regs.end(), [&key](const reg& a, const reg& b) { return key(a) < key(b); });
-  g.Flops.reserve(regs.size());
+  g.Reserve(regs.size(), 0);
   for (const reg& r : regs) used.Prefetch(r.in->Name);
   for (const reg& r : regs) {
     const verilog::Inst* in = r.in;
@@ -839,7 +839,7 @@ Status planRegisters(Planner& p, Group& g, const verilog::Module& m, std::vector
       return Errorf("%s: cannot build a feedback mux (D=%q Q=%q)", in->Name, dNet, qNet);
     }
     if (dec && !verilog::PlainNet(dec->GateOutNet)) return Errorf("%s: cannot build a feedback mux (gate inputs)", in->Name);
-    Flop& f = g.Flops.emplace_back();
+    Flop& f = g.AddFlop();
     f.Inst = r.name.empty() ? text.Keep(in->Name) : r.name;
     f.Cell = c.NameText;
     f.DPin = dec ? dec->DPin : c.DText;
@@ -864,7 +864,7 @@ Status planRegisters(Planner& p, Group& g, const verilog::Module& m, std::vector
       f.QNet = dec ? dec->QNet : text.Keep(qNet);
     }
     // The split register's clock pin moves on its new flop.
-    if (dec && !bypass) g.ClockPins[r.move].Inst = dec->DffInst;
+    if (dec && !bypass) g.ClockPins()[r.move].Inst = dec->DffInst;
     f.Dec = std::move(dec);
   }
   return {};
@@ -878,10 +878,6 @@ Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::
   if (gf == nullptr || !gf->Roles) return Errorf("cell %s is not a usable clock gate", gate.Name);
   const LoadTable& loads = p.inputLoads(m);
   if (!g.Text) g.Text = p.Text;
-  if (g.Flops.empty() && !g.Flops.get_allocator().Arena) g.Flops = PlanVector<Flop>(PlanAlloc<Flop>(p.Arena));
-  if (g.ClockPins.empty() && !g.ClockPins.get_allocator().Arena) {
-    g.ClockPins = PlanVector<Rewire>(PlanAlloc<Rewire>(p.Arena));
-  }
 
   if (Status st = checkGatePins(p, g, m, driver, *gf, bypass, test); !st) return st;
 
@@ -899,7 +895,8 @@ Status fillGroup(Planner& p, Group& g, const verilog::Module& m, const verilog::
 
   if (Status st = planRegisters(p, g, m, found.regs, **mux, used, bypass); !st) return st;
 
-  std::stable_sort(g.ClockPins.begin(), g.ClockPins.end(),
+  std::span<Rewire> moved = g.ClockPins();
+  std::stable_sort(moved.begin(), moved.end(),
                    [](const Rewire& a, const Rewire& b) { return a.Inst < b.Inst; });
   std::sort(g.Diodes.begin(), g.Diodes.end());
   return {};

@@ -35,7 +35,7 @@ void bufferGroup(Planner& p, const verilog::Module& m, Group& g, size_t fanout, 
   g.SelBufOut = buf.Out;
   // Level sizes from the leaves up, until the select itself can drive a
   // level.
-  std::vector<size_t> levels{(g.Flops.size() + fanout - 1) / fanout};
+  std::vector<size_t> levels{(g.Flops().size() + fanout - 1) / fanout};
   while (levels.back() > fanout) levels.push_back((levels.back() + fanout - 1) / fanout);
   std::reverse(levels.begin(), levels.end());
   std::vector<std::string> above{g.SelectNet};
@@ -57,11 +57,11 @@ void bufferGroup(Planner& p, const verilog::Module& m, Group& g, size_t fanout, 
     }
     above = std::move(nets);
   }
-  for (size_t i = 0, leaf = 0; i < g.Flops.size(); ++i) {
-    while (leaf + 1 < above.size() && chunk(g.Flops.size(), above.size(), leaf + 1) <= i) ++leaf;
-    g.Flops[i].SelNet = text.Keep(above[leaf]);
+  for (size_t i = 0, leaf = 0; i < g.Flops().size(); ++i) {
+    while (leaf + 1 < above.size() && chunk(g.Flops().size(), above.size(), leaf + 1) <= i) ++leaf;
+    g.Flops()[i].SelNet = text.Keep(above[leaf]);
   }
-  g.SelectFanout = static_cast<int>((g.Flops.size() + above.size() - 1) / above.size());
+  g.SelectFanout = static_cast<int>((g.Flops().size() + above.size() - 1) / above.size());
 }
 
 }  // namespace
@@ -70,10 +70,10 @@ Status bufferSelects(Planner& p, Plan& plan) {
   const size_t fanout = static_cast<size_t>(p.Cfg.MaxSelectFanout);
   // Groups of one module that share a select share its fanout.
   std::map<std::pair<std::string_view, std::string_view>, size_t> total;
-  for (const Group& g : plan.Groups) total[{g.Parent, g.SelectNet}] += g.Flops.size();
-  for (Group& g : plan.Groups) {
+  for (const Group& g : plan.Groups()) total[{g.Parent, g.SelectNet}] += g.Flops().size();
+  for (Group& g : plan.Groups()) {
     g.SelectFanout = static_cast<int>(total[{g.Parent, g.SelectNet}]);
-    if (fanout == 0 || g.Flops.empty() || total[{g.Parent, g.SelectNet}] <= fanout) continue;
+    if (fanout == 0 || g.Flops().empty() || total[{g.Parent, g.SelectNet}] <= fanout) continue;
     const verilog::Module* m = p.Design.Module(g.Parent);
     const liberty::Cell* mux = p.DB.Cell(g.MuxCell);
     if (m == nullptr || mux == nullptr) return Errorf("%s: cannot buffer the select", g.pinPath());

@@ -67,8 +67,8 @@ void Planner::fillLoads(LoadTable& t, const verilog::Module& m, bool full) {
   t.full_ = full;
   ++t.gen_;
   t.ids_.clear();
-  t.begin_ = PlanVector<uint32_t>(PlanAlloc<uint32_t>(Scratch));
-  t.loads_ = PlanVector<Load>(PlanAlloc<Load>(Scratch));
+  t.begin_ = detail::PlanVector<uint32_t>(detail::PlanAlloc<uint32_t>(Scratch));
+  t.loads_ = detail::PlanVector<Load>(detail::PlanAlloc<Load>(Scratch));
   // Outside a full table, a cheap look at a net's length and first byte
   // passes over most pins before any hashing.
   uint64_t lengths = 0;
@@ -122,10 +122,10 @@ void Planner::fillLoads(LoadTable& t, const verilog::Module& m, bool full) {
         if (!done[e] && !ends[e].second.empty()) add(ends[e].second);
       }
     }
-    cells = PlanVector<std::pair<const verilog::Inst*, const CellFacts*>>(cells.get_allocator());
+    cells = detail::PlanVector<std::pair<const verilog::Inst*, const CellFacts*>>(cells.get_allocator());
   }
-  PlanVector<Load> loads{PlanAlloc<Load>(Scratch)};
-  PlanVector<uint32_t> pos{PlanAlloc<uint32_t>(Scratch)};  // the net id of each load
+  detail::PlanVector<Load> loads{detail::PlanAlloc<Load>(Scratch)};
+  detail::PlanVector<uint32_t> pos{detail::PlanAlloc<uint32_t>(Scratch)};  // the net id of each load
   loads.reserve(m.Insts.size());
   pos.reserve(m.Insts.size());
   for (const verilog::Inst* in : m.Insts) {
@@ -171,8 +171,8 @@ void Planner::fillLoads(LoadTable& t, const verilog::Module& m, bool full) {
     sum += n;
   }
   t.begin_.push_back(sum);
-  PlanVector<uint32_t> next(t.begin_.begin(), t.begin_.end() - 1, PlanAlloc<uint32_t>(Scratch));
-  PlanVector<Load> sorted(loads.size(), Load{}, PlanAlloc<Load>(Scratch));
+  detail::PlanVector<uint32_t> next(t.begin_.begin(), t.begin_.end() - 1, detail::PlanAlloc<uint32_t>(Scratch));
+  detail::PlanVector<Load> sorted(loads.size(), Load{}, detail::PlanAlloc<Load>(Scratch));
   for (size_t k = 0; k < loads.size(); ++k) sorted[next[pos[k]]++] = loads[k];
   t.loads_ = std::move(sorted);
 }

@@ -294,7 +294,7 @@ void writeBypass(staScript& s, const Group& g) {
 
 // The commands of the group in its Parent at the current path.
 void writeParent(staScript& s, const Group& g) {
-  for (const Flop& f : g.Flops) {
+  for (const Flop& f : g.Flops()) {
     if (!f.Dec) continue;
     const DecPlan& d = *f.Dec;
     s.makeNet(d.GateOutNet);
@@ -312,7 +312,7 @@ void writeParent(staScript& s, const Group& g) {
     s.deleteInst(d.OldInst);
     s.spill();
   }
-  for (const Rewire& r : g.ClockPins) {
+  for (const Rewire& r : g.ClockPins()) {
     s.disconnect(r.Inst, r.Pin, r.OldNet);
     s.connect(r.Inst, r.Pin, g.Root);
     s.spill();
@@ -330,7 +330,7 @@ void writeParent(staScript& s, const Group& g) {
     s.connect(b.Inst, g.SelBufIn, b.In);
     s.connect(b.Inst, g.SelBufOut, b.Out);
   }
-  for (const Flop& f : g.Flops) {
+  for (const Flop& f : g.Flops()) {
     std::string_view hold = f.QNet;
     if (f.QInvert) {
       s.makeNet(f.QInvNet);
@@ -435,10 +435,10 @@ void writeBanner(staScript& s, const Plan& p, const std::vector<bool>& written, 
   s.line("#");
   s.line("# OpenSTA / OpenROAD network edit commands, checked with");
   s.line(Format("# %s.", kCheckedOpenSTA));
-  if (p.Groups.empty()) {
+  if (p.Groups().empty()) {
     s.line("# Usage (after read_liberty, read_verilog and link_design):");
   } else {
-    s.line(Format("# Usage (after read_liberty, read_verilog and link_design %s):", p.Groups.front().Top));
+    s.line(Format("# Usage (after read_liberty, read_verilog and link_design %s):", p.Groups().front().Top));
   }
   s.line("#     source this_file.tcl");
   s.line("#     write_verilog eco.v");
@@ -462,8 +462,8 @@ template <class Out>
 StaOutcome writeOpenSTA(const Plan& plan, const verilog::Design& design, Out& w) {
   StaOutcome o;
   pathTable paths;
-  if (!plan.Groups.empty()) {
-    const verilog::Module* top = design.Module(plan.Groups.front().Top);
+  if (!plan.Groups().empty()) {
+    const verilog::Module* top = design.Module(plan.Groups().front().Top);
     if (top != nullptr) {
       Instantiations inst = instantiations(design);
       std::vector<std::string> prefix;
@@ -473,11 +473,11 @@ StaOutcome writeOpenSTA(const Plan& plan, const verilog::Design& design, Out& w)
 
   // A first pass finds the groups that can be written, so the banner can
   // count them and name the others.
-  std::vector<bool> written(plan.Groups.size(), false);
+  std::vector<bool> written(plan.Groups().size(), false);
   staScript probe;
   probe.discard = true;
-  for (size_t i = 0; i < plan.Groups.size(); ++i) {
-    const Group& g = plan.Groups[i];
+  for (size_t i = 0; i < plan.Groups().size(); ++i) {
+    const Group& g = plan.Groups()[i];
     probe.out.clear();
     probe.err.clear();
     writeGroup(probe, g, paths, 0, 0);
@@ -487,16 +487,16 @@ StaOutcome writeOpenSTA(const Plan& plan, const verilog::Design& design, Out& w)
     }
     written[i] = true;
     ++o.Groups;
-    o.Registers += g.Flops.size();
+    o.Registers += g.Flops().size();
   }
 
   staScript s;
   if constexpr (std::is_same_v<Out, tarsil::text::Writer>) s.sink = &w;
   writeBanner(s, plan, written, o);
   size_t num = 0;
-  for (size_t i = 0; i < plan.Groups.size(); ++i) {
+  for (size_t i = 0; i < plan.Groups().size(); ++i) {
     if (!written[i]) continue;
-    writeGroup(s, plan.Groups[i], paths, ++num, o.Groups);
+    writeGroup(s, plan.Groups()[i], paths, ++num, o.Groups);
     s.spill();
   }
   put(w, s.out);

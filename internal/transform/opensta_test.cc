@@ -91,11 +91,11 @@ Plan oneRegister(const std::string& reg, const std::string& d, const std::string
   Plan p;
   p.Source = "t.v";
   Group g = testplans::Direct("top", "u_cg", "clk", "en", "gck");
-  g.Flops.push_back(testplans::Register(g, reg, d, q));
-  g.Flops.back().NewNet = testplans::Keep(g, newNet);
-  g.Flops.back().NewInst = testplans::Keep(g, newInst);
-  g.ClockPins.push_back({testplans::Keep(g, reg), "CK", "gck"});
-  p.Groups.push_back(std::move(g));
+  g.AddFlop(testplans::Register(g, reg, d, q));
+  g.Flops().back().NewNet = testplans::Keep(g, newNet);
+  g.Flops().back().NewInst = testplans::Keep(g, newInst);
+  g.AddClockPin({testplans::Keep(g, reg), "CK", "gck"});
+  p.AddGroup(std::move(g));
   return p;
 }
 
@@ -160,7 +160,7 @@ TEST(WriteOpenSTA, CellNameForms) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.cell);
     Plan p = oneRegister("r0", "d", "q", "ECO_D_r0", "ECO_MUX_r0");
-    p.Groups.front().MuxCell = c.cell;
+    p.Groups().front().MuxCell = c.cell;
     std::string s = script(p, verilog::Design{});
     EXPECT_NE(s.find("\n" + c.want), std::string::npos) << s;
   }
@@ -209,13 +209,13 @@ endmodule
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Plan p = oneRegister(c.reg, "d", "q", c.newNet, c.newInst);
-    p.Groups.front().Parent = c.parent;
-    p.Groups.front().Top = "top";
-    if (c.parent == "sub") p.Groups.front().Paths = {"\\u$1/u_cg"};
-    if (c.parent == "sub2") p.Groups.front().Paths = {"\\u_ok[0]/u_cg"};
+    p.Groups().front().Parent = c.parent;
+    p.Groups().front().Top = "top";
+    if (c.parent == "sub") p.Groups().front().Paths = {"\\u$1/u_cg"};
+    if (c.parent == "sub2") p.Groups().front().Paths = {"\\u_ok[0]/u_cg"};
     Plan kept = oneRegister("r9", "d9", "q9", "ECO_D_r9", "ECO_MUX_r9");
-    kept.Groups.front().Top = "top";
-    p.Groups.push_back(kept.Groups.front());
+    kept.Groups().front().Top = "top";
+    p.AddGroup(kept.Groups().front());
     StaOutcome o;
     std::string s = script(p, d, &o);
     ASSERT_EQ(o.LeftOut.size(), 1u);
@@ -237,7 +237,7 @@ endmodule
 // names it with the bytes escaped: the script stays UTF-8 throughout.
 TEST(WriteOpenSTA, GateNameNotUTF8) {
   Plan p = oneRegister("r0", "d", "q", "ECO_D_r0", "ECO_MUX_r0");
-  p.Groups.front().Wrapper = "\\u_c\xe9g";
+  p.Groups().front().Wrapper = "\\u_c\xe9g";
   StaOutcome o;
   std::string s = script(p, verilog::Design{}, &o);
   ASSERT_EQ(o.LeftOut.size(), 1u);
@@ -253,7 +253,7 @@ TEST(WriteOpenSTA, GateNameNotUTF8) {
 // make_instance cannot reach below an escaped name.
 TEST(WriteOpenSTA, BypassBufferBelowAnEscapedInstance) {
   Plan p = oneRegister("r0", "d", "q", "ECO_D_r0", "ECO_MUX_r0");
-  Group& g = p.Groups.front();
+  Group& g = p.Groups().front();
   g.Wrapper = "\\w$1";
   g.BypassInside = true;
   g.IcgInst = "icg";

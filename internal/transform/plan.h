@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -29,10 +30,14 @@
 
 namespace transform {
 
+namespace detail {
+
 // PlanAlloc is the allocator of the plan's lists: from Arena when it has
 // one, else from the ordinary heap (lists made outside Build). The lists
 // share the arena, as they outlive the planner that fills them: a plan of
 // a million registers on the heap faults in every page of its records.
+// Only the plan's own types and the planner hold such lists; the plan shows
+// them as spans.
 template <class T>
 struct PlanAlloc {
   using value_type = T;
@@ -68,6 +73,10 @@ struct PlanAlloc {
 template <class T>
 using PlanVector = std::vector<T, PlanAlloc<T>>;
 
+}  // namespace detail
+
+struct Group;
+
 // PlanText holds the bytes that the names of the plan's register records
 // view: a plan of a million registers would otherwise hold several million
 // strings, most of them heap blocks of their own. Its blocks come from the
@@ -87,6 +96,7 @@ class PlanText {
   std::string_view Take(size_t len);
 
  private:
+  friend struct Group;
   std::shared_ptr<tarsil::mem::Arena> arena_;
   std::vector<char*> blocks_;
   char* at_ = nullptr;
@@ -199,8 +209,6 @@ struct Group {
   // The most mux selects one net drives for this group after the ECO (with
   // the other groups on the same select).
   int SelectFanout = 0;
-  PlanVector<transform::Flop> Flops;  // by instance name, byte order
-  PlanVector<Rewire> ClockPins;       // moved to Root; by instance name, byte order
   std::vector<std::string> Diodes;     // ignored loads on Gated, deleted with the gate
   bool KeepGate = false;               // partial: some legs keep the gate
   std::vector<std::string> Escapes;    // one description per leg that keeps the gate
@@ -215,9 +223,31 @@ struct Group {
   // they are not static text; copies of the group share them.
   std::shared_ptr<PlanText> Text;
 
+  // Flops are the registers that get a mux, by instance name in byte order;
+  // ClockPins the pins moved to Root, by instance name in byte order.
+  std::span<const transform::Flop> Flops() const { return {flops_.data(), flops_.size()}; }
+  std::span<transform::Flop> Flops() { return {flops_.data(), flops_.size()}; }
+  std::span<const Rewire> ClockPins() const { return {clockPins_.data(), clockPins_.size()}; }
+  std::span<Rewire> ClockPins() { return {clockPins_.data(), clockPins_.size()}; }
+  // AddFlop and AddClockPin append a record and return it; the records
+  // returned and the spans above stay valid until the next addition.
+  transform::Flop& AddFlop(transform::Flop f = {});
+  Rewire& AddClockPin(Rewire r);
+  void ClearClockPins() { clockPins_.clear(); }
+  // Reserve makes room for flops and clockPins more records.
+  void Reserve(size_t flops, size_t clockPins);
+
   // pinPath is the group's one-line display name: Parent/Wrapper without
   // paths, the path with one, "PATH (+N more)" with more.
   std::string pinPath() const;
+
+ private:
+  // place gives an empty list the memory of Text's arena, when Text has
+  // one, so that the records of a large plan fault in few pages.
+  template <class T>
+  void place(detail::PlanVector<T>& v) const;
+  detail::PlanVector<transform::Flop> flops_;
+  detail::PlanVector<Rewire> clockPins_;
 };
 
 // HeldCell is a library cell whose loads alone kept gates from converting:
@@ -239,7 +269,11 @@ struct HeldGate {
 
 // Plan is the result of Build.
 struct Plan {
-  PlanVector<Group> Groups;           // one per gate to convert, in planning order
+  // Groups are the conversions, one per gate to convert, in planning order;
+  // the span stays valid until the next AddGroup.
+  std::span<const Group> Groups() const { return {groups_.data(), groups_.size()}; }
+  std::span<Group> Groups() { return {groups_.data(), groups_.size()}; }
+  Group& AddGroup(Group g);
   std::vector<std::string> Skipped;   // one line per gate or wrapper left alone
   std::vector<std::string> Notes;     // one line per group the selection dropped
   std::vector<std::string> Warnings;  // one line per pattern that matched nothing
@@ -268,6 +302,10 @@ struct Plan {
   // cannot be converted instead, and HeldSelected counts such gates.
   void selectGroups(const std::vector<std::string>& patterns, const std::vector<HeldGate>& held = {});
   int HeldSelected = 0;  // the gates left unchanged that a selection pattern named
+
+ private:
+  friend tarsil::text::Status Build(const verilog::Design&, const liberty::DB&, const libanalysis::Config&, Plan&);
+  detail::PlanVector<Group> groups_;  // from the planner's arena when Build made them
 };
 
 // Build plans the conversion of every clock gate of design. plan is reset
@@ -346,11 +384,11 @@ class NameSet {
   // created name can meet; other names are looked up in the module.
   std::unordered_set<std::string_view, liberty::StringHash> eco_;
   PlanText text_;  // the rests of the entries
-  PlanVector<entry> entries_;
+  detail::PlanVector<entry> entries_;
   // Open addressing: the upper bits of the rest's hash, then entry index
   // + 1 in the lower half; 0 empty. A probe reads no entry unless the hash
   // bits match.
-  PlanVector<uint64_t> slots_;
+  detail::PlanVector<uint64_t> slots_;
   int64_t last_ = -1;  // the entry lookup found or addPrefixed made last
   uint64_t lastHash_ = 0;
   // Added names without a known prefix.
@@ -362,7 +400,7 @@ class NameSet {
     uint32_t Entry = 0;
     uint32_t Bit = 0;
   };
-  PlanVector<change> log_;
+  detail::PlanVector<change> log_;
   std::vector<std::string> otherLog_;
 };
 

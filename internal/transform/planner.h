@@ -78,9 +78,9 @@ class LoadTable {
   bool full_ = false;  // every net of the module is indexed
   uint32_t gen_ = 0;   // how many times the table was built
   tarsil::mem::NameIndex ids_;  // net -> id
-  PlanVector<uint32_t> begin_;  // per id, its first load; one more entry at the end
-  PlanVector<Load> loads_;
-  PlanVector<Load> retired_;  // the loads of the first table, once it is replaced
+  detail::PlanVector<uint32_t> begin_;  // per id, its first load; one more entry at the end
+  detail::PlanVector<Load> loads_;
+  detail::PlanVector<Load> retired_;  // the loads of the first table, once it is replaced
 };
 
 // ConnWhy says how the planner sees one connection of an instance.
@@ -149,8 +149,8 @@ struct ModuleFacts {
   // The first load table covers ClockNets (the outputs of clock gates and
   // the non-input pins of sub-module instances) and every net reached from
   // them through the clock cells of ClockCells.
-  PlanVector<std::string_view> ClockNets;
-  PlanVector<std::pair<const verilog::Inst*, const CellFacts*>> ClockCells;
+  detail::PlanVector<std::string_view> ClockNets;
+  detail::PlanVector<std::pair<const verilog::Inst*, const CellFacts*>> ClockCells;
   bool LoadsBuilt = false;
   LoadTable Loads;
   bool AssignsBuilt = false;

@@ -13,11 +13,11 @@ using tarsil::text::Format;
 
 void Plan::WriteReport(std::string& out, bool verbose) const {
   size_t regs = 0, split = 0, qn = 0, partial = 0, bypass = 0;
-  for (const Group& g : Groups) {
-    regs += g.Flops.size();
+  for (const Group& g : groups_) {
+    regs += g.Flops().size();
     if (g.KeepGate) ++partial;
     if (g.BypassInside) ++bypass;
-    for (const Flop& f : g.Flops) {
+    for (const Flop& f : g.Flops()) {
       if (f.Dec) ++split;
       if (f.QInvert) ++qn;
     }
@@ -30,7 +30,7 @@ void Plan::WriteReport(std::string& out, bool verbose) const {
   line(Format("source        : %s", Source));
   if (!Selection.empty()) line(Format("selection     : %s", tarsil::text::Join(Selection, " ")));
   if (KeepClockTree) line("clock tree    : kept (a clock buffer takes each removed gate's place)");
-  line(Format("icg modified  : %d", Groups.size()));
+  line(Format("icg modified  : %d", groups_.size()));
   std::vector<std::string> extra;
   if (split > 0) extra.push_back(Format("%d split compound cells", split));
   if (qn > 0) extra.push_back(Format("%d qn-only with inverter", qn));
@@ -44,9 +44,9 @@ void Plan::WriteReport(std::string& out, bool verbose) const {
   }
   line("");
 
-  for (const Group& g : Groups) {
+  for (const Group& g : groups_) {
     const char* mode = g.KeepGate ? " partial" : g.BypassInside ? " bypass" : g.KeepTree ? " buffer" : "";
-    line(Format("  %-64s %-16s dff=%-4d%s", g.pinPath(), g.ICGCell, g.Flops.size(), mode));
+    line(Format("  %-64s %-16s dff=%-4d%s", g.pinPath(), g.ICGCell, g.Flops().size(), mode));
     if (!verbose) continue;
     line(Format("      clock=%s enable=%s gated=%s mux=%s", g.Root, g.Enable, g.Gated, g.MuxCell));
     if (g.KeepTree) line(Format("      clock buffer %s (%s) takes the gate's place", g.BufInst, g.BufCell));
@@ -58,7 +58,7 @@ void Plan::WriteReport(std::string& out, bool verbose) const {
     if (!g.DeadBuffers.empty()) {
       line(Format("      left driving nothing: %s", tarsil::text::Join(g.DeadBuffers, " ")));
     }
-    for (const Flop& f : g.Flops) {
+    for (const Flop& f : g.Flops()) {
       std::string name = f.Dec ? Format("%s -> %s", f.Inst, f.Dec->DffInst) : std::string(f.Inst);
       std::string flags = std::string(f.QInvert ? " +inv" : "") + (f.Dec ? " split" : "");
       line(Format("      dff %-52s %-14s%s", name, f.Cell, flags));

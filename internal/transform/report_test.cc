@@ -21,8 +21,8 @@ TEST(WriteReport, ThreePlainRegisters) {
   Plan p;
   p.Source = "top.v";
   Group g = testplans::Direct("top", "u_cg0", "clk", "en", "gclk");
-  for (const char* r : {"r0", "r1", "r2"}) g.Flops.push_back(testplans::Register(g, r, "d", "q"));
-  p.Groups.push_back(g);
+  for (const char* r : {"r0", "r1", "r2"}) g.AddFlop(testplans::Register(g, r, "d", "q"));
+  p.AddGroup(g);
   EXPECT_EQ(report(p, false),
             "source        : top.v\n"
             "icg modified  : 1\n"
@@ -56,7 +56,7 @@ TEST(WriteReport, LongPathPushesTheLineRight) {
   p.Source = "x.v";
   Group g = testplans::Direct("top", "u_cg0", "clk", "en", "gclk");
   g.Paths = {std::string(70, 'p') + "/u_cg0"};
-  p.Groups.push_back(g);
+  p.AddGroup(g);
   EXPECT_EQ(report(p, false), "source        : x.v\nicg modified  : 1\ndff modified  : 0\n\n  " +
                                   std::string(70, 'p') + "/u_cg0 CLKGATETST_X1    dff=0   \n");
 }

@@ -161,7 +161,7 @@ void writeGroup(script& s, const Group& g, size_t num, size_t total) {
   }
 
   // Split registers: the gate and the plain flop replace the compound cell.
-  for (const Flop& f : g.Flops) {
+  for (const Flop& f : g.Flops()) {
     if (!f.Dec) continue;
     const DecPlan& d = *f.Dec;
     s.addNet(d.GateOutNet, m);
@@ -180,7 +180,7 @@ void writeGroup(script& s, const Group& g, size_t num, size_t total) {
   }
 
   // Clock pins move to the ungated clock.
-  for (const Rewire& r : g.ClockPins) {
+  for (const Rewire& r : g.ClockPins()) {
     s.detach(r.Inst, r.Pin, r.OldNet, m);
     s.attach(r.Inst, r.Pin, g.Root, m);
   }
@@ -201,7 +201,7 @@ void writeGroup(script& s, const Group& g, size_t num, size_t total) {
   }
 
   // Registers: D' = S ? D : hold.
-  for (const Flop& f : g.Flops) {
+  for (const Flop& f : g.Flops()) {
     std::string_view hold = f.QNet;
     if (f.QInvert) {
       s.addNet(f.QInvNet, m);
@@ -252,7 +252,7 @@ void writeGroup(script& s, const Group& g, size_t num, size_t total) {
 void Plan::WriteTCL(std::string& out) const {
   script s;
   writeBanner(s, *this);
-  for (size_t i = 0; i < Groups.size(); ++i) writeGroup(s, Groups[i], i + 1, Groups.size());
+  for (size_t i = 0; i < groups_.size(); ++i) writeGroup(s, groups_[i], i + 1, groups_.size());
   out.append(s.out);
 }
 
@@ -260,7 +260,7 @@ void Plan::WriteTCL(tarsil::text::Writer& w) const {
   script s;
   s.sink = &w;
   writeBanner(s, *this);
-  for (size_t i = 0; i < Groups.size(); ++i) writeGroup(s, Groups[i], i + 1, Groups.size());
+  for (size_t i = 0; i < groups_.size(); ++i) writeGroup(s, groups_[i], i + 1, groups_.size());
   s.flush();
 }
 

@@ -83,8 +83,8 @@ TEST(WriteTCL, NamesReadBackExactly) {
 
 // Every mux of a group with a live test pin takes its select from the OR.
 TEST(WriteTCL, OrSelectFeedsEveryMux) {
-  Plan p = testplans::Mixed();
-  p.Groups.resize(1);
+  Plan p;
+  p.AddGroup(testplans::Mixed().Groups()[0]);
   int selects = 0;
   for (const auto& c : commands(script(p))) {
     if (c.size() == 6 && c[0] == "attachTerm" && c[2] == "S") {
@@ -104,9 +104,9 @@ TEST(WriteTCL, NoLineEndsInBackslash) {
   g.MuxCell = "MUX\\";
   g.KeepGate = true;
   g.Escapes = {"output port gclk\\ on gclk\\"};
-  g.Flops.push_back(testplans::Register(g, "r0", "d\\", "q\\"));
-  g.ClockPins.push_back({"r0", "CK", "gclk\\"});
-  p.Groups.push_back(g);
+  g.AddFlop(testplans::Register(g, "r0", "d\\", "q\\"));
+  g.AddClockPin({"r0", "CK", "gclk\\"});
+  p.AddGroup(g);
   std::string text = script(p);
   EXPECT_EQ(text.find("\\\n"), std::string::npos) << text;
   EXPECT_NE(text.find("#   partial: the gate stays for output port gclk\\ on gclk\\ \ndetachTerm r0 CK"),

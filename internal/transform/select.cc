@@ -50,8 +50,8 @@ bool groupMatches(const Group& g, std::string_view pattern) {
 void Plan::selectGroups(const std::vector<std::string>& patterns, const std::vector<HeldGate>& held) {
   std::vector<char> used(patterns.size(), 0);
   size_t kept = 0;
-  for (size_t i = 0; i < Groups.size(); ++i) {
-    Group& g = Groups[i];
+  for (size_t i = 0; i < groups_.size(); ++i) {
+    Group& g = groups_[i];
     bool keep = false;
     // Every pattern is tried, so that each one's use is known.
     for (size_t k = 0; k < patterns.size(); ++k) {
@@ -64,10 +64,10 @@ void Plan::selectGroups(const std::vector<std::string>& patterns, const std::vec
       Notes.push_back(Format("not selected: %s (gated clock %s)", g.pinPath(), g.Gated));
       continue;
     }
-    if (kept != i) Groups[kept] = std::move(g);
+    if (kept != i) groups_[kept] = std::move(g);
     ++kept;
   }
-  Groups.erase(Groups.begin() + static_cast<std::ptrdiff_t>(kept), Groups.end());
+  groups_.erase(groups_.begin() + static_cast<std::ptrdiff_t>(kept), groups_.end());
   // A gate that exists but cannot be converted is named with its reason,
   // lest the pattern look mistyped.
   constexpr size_t kShown = 10;

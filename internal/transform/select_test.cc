@@ -92,13 +92,13 @@ TEST(PathTailMatch, Components) {
 
 TEST(SelectGroups, NotesWarningsAndOrder) {
   Plan p;
-  p.Groups.push_back(direct("top", "cg0", "g0", "ICG_X1"));
-  p.Groups.push_back(direct("top", "cg1", "g1", "ICG_X1"));
-  p.Groups.push_back(wrapped({"u_a/cg0", "u_b/cg0"}));
-  p.Groups.push_back(direct("top", "cg2", "g2", "ICG_X1"));
+  p.AddGroup(direct("top", "cg0", "g0", "ICG_X1"));
+  p.AddGroup(direct("top", "cg1", "g1", "ICG_X1"));
+  p.AddGroup(wrapped({"u_a/cg0", "u_b/cg0"}));
+  p.AddGroup(direct("top", "cg2", "g2", "ICG_X1"));
   p.selectGroups({"cg2", "g0", "top/cg?", "nomatch", "x[", "top/cg0"});
   std::vector<std::string> kept;
-  for (const Group& g : p.Groups) kept.push_back(g.pinPath());
+  for (const Group& g : p.Groups()) kept.push_back(g.pinPath());
   EXPECT_EQ(Join(kept, " "), "top/cg0 top/cg1 top/cg2");
   EXPECT_EQ(Join(p.Notes, "\n"), "not selected: u_a/cg0 (+1 more) (gated clock gclk_w)");
   EXPECT_EQ(Join(p.Warnings, "\n"),
@@ -107,9 +107,9 @@ TEST(SelectGroups, NotesWarningsAndOrder) {
 
 TEST(SelectGroups, EveryGroupDropped) {
   Plan p;
-  p.Groups.push_back(direct("top", "cg0", "g0", "ICG_X1"));
+  p.AddGroup(direct("top", "cg0", "g0", "ICG_X1"));
   p.selectGroups({"cg\t9"});
-  EXPECT_TRUE(p.Groups.empty());
+  EXPECT_TRUE(p.Groups().empty());
   EXPECT_EQ(Join(p.Notes, "\n"), "not selected: top/cg0 (gated clock g0)");
   EXPECT_EQ(Join(p.Warnings, "\n"), "selection \"cg\\t9\" matched no clock gate");
 }
@@ -118,7 +118,7 @@ TEST(SelectGroups, EveryGroupDropped) {
 // first ten of them, and each such gate counts once.
 TEST(SelectGroups, GatesLeftUnchanged) {
   Plan p;
-  p.Groups.push_back(direct("top", "cg0", "g0", "ICG_X1"));
+  p.AddGroup(direct("top", "cg0", "g0", "ICG_X1"));
   std::vector<HeldGate> held;
   for (int i = 1; i <= 12; ++i) {
     std::string name = "held" + std::to_string(i);
@@ -127,7 +127,7 @@ TEST(SelectGroups, GatesLeftUnchanged) {
     p.Skipped.push_back("top/" + name + ": reason " + std::to_string(i));
   }
   p.selectGroups({"held1", "ICG_X2", "none"}, held);
-  EXPECT_TRUE(p.Groups.empty());
+  EXPECT_TRUE(p.Groups().empty());
   EXPECT_EQ(p.HeldSelected, 12);
   std::string want = "selection \"held1\" matched top/held1, which cannot be converted: reason 1\n";
   for (int i = 1; i <= 10; ++i) {

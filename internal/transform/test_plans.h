@@ -81,10 +81,10 @@ inline Plan OneRegister() {
   p.Source = "work/top.v";
   p.Libs = {"libs/a.lib", "libs/b.lib"};
   Group g = Direct("top", "u_cg0", "clk", "en0", "gclk0");
-  g.Flops.push_back(Register(g, "r0_reg", "d[3]", "q[3]"));
-  g.ClockPins.push_back({"r0_reg", "CK", "gclk0"});
+  g.AddFlop(Register(g, "r0_reg", "d[3]", "q[3]"));
+  g.AddClockPin({"r0_reg", "CK", "gclk0"});
   g.Diodes.push_back("ant0");
-  p.Groups.push_back(std::move(g));
+  p.AddGroup(std::move(g));
   return p;
 }
 
@@ -108,18 +108,20 @@ inline Plan Mixed() {
   a.InvCell = "INV_X1";
   a.InvIn = "A";
   a.InvOut = "ZN";
-  a.Flops.push_back(Register(a, "r2_reg", "din[2]", "dout[2]"));
-  a.Flops.push_back(QnRegister(a, "r3_reg", "din[3]", "r3_qn"));
-  a.ClockPins = {{"r2_reg", "CK", "gclk1_b"}, {"r3_reg", "CK", "gclk1_b"}, {"u_ckbuf", "A", "gclk1"}};
-  p.Groups.push_back(std::move(a));
+  a.AddFlop(Register(a, "r2_reg", "din[2]", "dout[2]"));
+  a.AddFlop(QnRegister(a, "r3_reg", "din[3]", "r3_qn"));
+  for (Rewire r : {Rewire{"r2_reg", "CK", "gclk1_b"}, Rewire{"r3_reg", "CK", "gclk1_b"}, Rewire{"u_ckbuf", "A", "gclk1"}}) {
+    a.AddClockPin(r);
+  }
+  p.AddGroup(std::move(a));
 
   Group b = Direct("top", "u_cg2", "clk", "en2", "gclk2");
   b.KeepGate = true;
   b.Escapes = {"output port gclk2 on gclk2", "u_sub.clk (sub) on gclk2"};
-  b.Flops.push_back(Register(b, "r4_reg", "din[4]", "dout[4]"));
-  b.ClockPins.push_back({"r4_reg", "CK", "gclk2"});
+  b.AddFlop(Register(b, "r4_reg", "din[4]", "dout[4]"));
+  b.AddClockPin({"r4_reg", "CK", "gclk2"});
   b.Diodes.push_back("ant2");
-  p.Groups.push_back(std::move(b));
+  p.AddGroup(std::move(b));
 
   Group c = Direct("top", "u_cg3", "clk", "en3", "gclk3");
   Flop s = Register(c, "r6_reg", "ECO_A_r6_reg", "q6", "SDFFR_X1");
@@ -141,21 +143,22 @@ inline Plan Mixed() {
   d->GateOutPin = "ZN";
   d->GateOutNet = "ECO_A_r6_reg";
   s.Dec = d;
-  c.Flops.push_back(s);
-  c.Flops.push_back(Register(c, "r7_reg", "d7", "q7"));
-  c.ClockPins = {{"ECO_DFF_r6_reg", "CK", "gclk3"}, {"r7_reg", "CK", "gclk3"}};
-  p.Groups.push_back(std::move(c));
+  c.AddFlop(s);
+  c.AddFlop(Register(c, "r7_reg", "d7", "q7"));
+  c.AddClockPin({"ECO_DFF_r6_reg", "CK", "gclk3"});
+  c.AddClockPin({"r7_reg", "CK", "gclk3"});
+  p.AddGroup(std::move(c));
 
   Group e = Direct("top", "\\cg$4[0]", "clk", "\\en$4", "\\gclk{4");
-  e.Flops.push_back(Register(e, "\\r[0]$_DFF_P_", "\\d\\[0]", "\\q\"x\"[0]"));
-  e.Flops.back().NewNet = "\\ECO_D_r[0]$_DFF_P_";
-  e.Flops.back().NewInst = "\\ECO_MUX_r[0]$_DFF_P_";
-  e.ClockPins.push_back({"\\r[0]$_DFF_P_", "CK", "\\gclk{4"});
-  p.Groups.push_back(std::move(e));
+  e.AddFlop(Register(e, "\\r[0]$_DFF_P_", "\\d\\[0]", "\\q\"x\"[0]"));
+  e.Flops().back().NewNet = "\\ECO_D_r[0]$_DFF_P_";
+  e.Flops().back().NewInst = "\\ECO_MUX_r[0]$_DFF_P_";
+  e.AddClockPin({"\\r[0]$_DFF_P_", "CK", "\\gclk{4"});
+  p.AddGroup(std::move(e));
 
   Group f = Direct("top", "u_cg5", "clk", "en5", "gclk5");
   f.Diodes = {"ant5a", "ant5b"};
-  p.Groups.push_back(std::move(f));
+  p.AddGroup(std::move(f));
   return p;
 }
 
@@ -173,9 +176,9 @@ inline Plan Wrappers() {
   w.InnerModule = "cg_wrap";
   w.Top = "soc";
   w.Paths = {"u_core/u_cgw"};
-  w.Flops.push_back(Register(w, "rw_reg", "dw", "qw"));
-  w.ClockPins.push_back({"rw_reg", "CK", "gclk_w"});
-  p.Groups.push_back(std::move(w));
+  w.AddFlop(Register(w, "rw_reg", "dw", "qw"));
+  w.AddClockPin({"rw_reg", "CK", "gclk_w"});
+  p.AddGroup(std::move(w));
 
   Group b = Direct("core", "u_cgb", "clk", "en_b", "gclk_b");
   b.WrapperCell = "cg_buf";
@@ -193,8 +196,8 @@ inline Plan Wrappers() {
   b.BufOut = "Z";
   b.BufInst = "ECO_BYPASS_icg";
   b.BufferPort = "gck";
-  b.Flops.push_back(Register(b, "rb_reg", "db", "qb"));
-  p.Groups.push_back(std::move(b));
+  b.AddFlop(Register(b, "rb_reg", "db", "qb"));
+  p.AddGroup(std::move(b));
 
   Group n = Direct("core", "u_cgn", "clk", "en_n", "gclk_n");
   n.WrapperCell = "cg_nobuf";
@@ -207,8 +210,8 @@ inline Plan Wrappers() {
   n.InnerClock = "ck";
   n.InnerOut = "gck_i";
   n.InnerPins = {{"ff_a", "CK", "gck_i"}, {"ff_b", "CK", "gck_i"}};
-  n.Flops.push_back(Register(n, "rn_reg", "dn", "qn"));
-  p.Groups.push_back(std::move(n));
+  n.AddFlop(Register(n, "rn_reg", "dn", "qn"));
+  p.AddGroup(std::move(n));
   return p;
 }
 

@@ -54,9 +54,9 @@ bool ecoName(std::string_view s) { return s.starts_with("ECO_") || s.starts_with
 NameSet::NameSet(const verilog::Module* m, std::shared_ptr<tarsil::mem::Arena> arena)
     : module_(m),
       text_(arena),
-      entries_(PlanAlloc<entry>(arena)),
-      slots_(PlanAlloc<uint64_t>(arena)),
-      log_(PlanAlloc<change>(arena)) {
+      entries_(detail::PlanAlloc<entry>(arena)),
+      slots_(detail::PlanAlloc<uint64_t>(arena)),
+      log_(detail::PlanAlloc<change>(arena)) {
   if (m == nullptr) return;
   // A name is made for each register at most, mostly: room for as many
   // entries as instances is reserved, which costs nothing where unused.
@@ -158,7 +158,7 @@ int64_t NameSet::lookup(std::string_view rest, uint64_t& hash) {
 void NameSet::grow() {
   size_t n = slots_.empty() ? 64 : slots_.size() * 2;
   while (n < entries_.size() * 2) n *= 2;
-  PlanVector<uint64_t> old(n, 0, slots_.get_allocator());
+  detail::PlanVector<uint64_t> old(n, 0, slots_.get_allocator());
   old.swap(slots_);
   size_t mask = n - 1;
   for (uint64_t s : old) {
@@ -372,6 +372,32 @@ std::string_view PlanText::Keep(std::string_view s) {
 
 // ---- Groups and hierarchy
 
+template <class T>
+void Group::place(detail::PlanVector<T>& v) const {
+  if (v.empty() && Text && Text->arena_ && v.get_allocator().Arena != Text->arena_) {
+    v = detail::PlanVector<T>(detail::PlanAlloc<T>(Text->arena_));
+  }
+}
+
+Flop& Group::AddFlop(Flop f) {
+  place(flops_);
+  return flops_.emplace_back(std::move(f));
+}
+
+Rewire& Group::AddClockPin(Rewire r) {
+  place(clockPins_);
+  return clockPins_.emplace_back(r);
+}
+
+void Group::Reserve(size_t flops, size_t clockPins) {
+  place(flops_);
+  place(clockPins_);
+  flops_.reserve(flops_.size() + flops);
+  clockPins_.reserve(clockPins_.size() + clockPins);
+}
+
+Group& Plan::AddGroup(Group g) { return groups_.emplace_back(std::move(g)); }
+
 std::string Group::pinPath() const {
   if (Paths.empty()) return Parent + "/" + Wrapper;
   if (Paths.size() == 1) return Paths[0];
@@ -557,9 +583,9 @@ ModuleFacts& Planner::facts(const verilog::Module& m) {
   if (!f) {
     f = std::make_unique<ModuleFacts>();
     f->Module = &m;
-    f->ClockNets = PlanVector<std::string_view>(PlanAlloc<std::string_view>(Scratch));
-    f->ClockCells = PlanVector<std::pair<const verilog::Inst*, const CellFacts*>>(
-        PlanAlloc<std::pair<const verilog::Inst*, const CellFacts*>>(Scratch));
+    f->ClockNets = detail::PlanVector<std::string_view>(detail::PlanAlloc<std::string_view>(Scratch));
+    f->ClockCells = detail::PlanVector<std::pair<const verilog::Inst*, const CellFacts*>>(
+        detail::PlanAlloc<std::pair<const verilog::Inst*, const CellFacts*>>(Scratch));
     scan(*f);
   }
   return *f;
@@ -636,7 +662,7 @@ Status Build(const verilog::Design& design, const liberty::DB& db, const Config&
   if (top.empty() && !design.Modules.empty()) top = design.Modules[0]->Name.str();
 
   Planner p(design, db, cfg);
-  plan.Groups = PlanVector<Group>(PlanAlloc<Group>(p.Arena));
+  plan.groups_ = detail::PlanVector<Group>(detail::PlanAlloc<Group>(p.Arena));
   PathTable paths = instancePaths(design, top, p.Parents);
 
   // Gates that only cells which would pass as clock buffers or ignored
@@ -661,7 +687,7 @@ Status Build(const verilog::Design& design, const liberty::DB& db, const Config&
   std::vector<HeldGate> held;  // with a selection: the gates left unchanged, to tell a pattern why
   size_t total = 0;
   for (const auto& mp : design.Modules) total += p.gates(*mp).size();
-  plan.Groups.reserve(total);
+  plan.groups_.reserve(total);
   for (const auto& mp : design.Modules) {
     const verilog::Module& m = *mp;
     const std::vector<const verilog::Inst*>& gates = p.gates(m);
@@ -672,7 +698,7 @@ Status Build(const verilog::Design& design, const liberty::DB& db, const Config&
         p.Held.clear();
         Result<Group> g = planDirect(p, m, *icg);
         if (g) {
-          plan.Groups.push_back(std::move(*g));
+          plan.AddGroup(std::move(*g));
         } else {
           if (!cfg.Select.empty()) {
             held.push_back(heldKey(m.Name, icg->Name, icg->Cell, icg->Cell, plan.Skipped.size()));
@@ -689,7 +715,7 @@ Status Build(const verilog::Design& design, const liberty::DB& db, const Config&
     Result<Group> g = planWrapper(p, m, gates, refs);
     if (!g) noteHeld();
     if (g) {
-      plan.Groups.push_back(std::move(*g));
+      plan.AddGroup(std::move(*g));
       continue;
     }
     std::string where = m.Name.str();
@@ -703,8 +729,8 @@ Status Build(const verilog::Design& design, const liberty::DB& db, const Config&
   }
 
   plan.CellWarnings = std::move(p.CellWarnings);
-  if (plan.Groups.empty()) return Fail("no integrated clock gate could be transformed");
-  for (Group& g : plan.Groups) {
+  if (plan.Groups().empty()) return Fail("no integrated clock gate could be transformed");
+  for (Group& g : plan.Groups()) {
     g.Paths = groupPaths(paths, g);
     g.Top = top;
   }
@@ -715,14 +741,14 @@ Status Build(const verilog::Design& design, const liberty::DB& db, const Config&
       h.Key.Top = top;
     }
     plan.selectGroups(cfg.Select, held);
-    if (plan.Groups.empty() && plan.HeldSelected > 0) {
+    if (plan.Groups().empty() && plan.HeldSelected > 0) {
       if (plan.HeldSelected == 1) {
         return Errorf("the selection matched 1 clock gate in %s, and it cannot be converted", design.Path);
       }
       return Errorf("the selection matched %d clock gates in %s, and none of them can be converted", plan.HeldSelected,
                     design.Path);
     }
-    if (plan.Groups.empty()) {
+    if (plan.Groups().empty()) {
       return Errorf("none of the %d selected clock gate(s) exists in %s", cfg.Select.size(), design.Path);
     }
   }

@@ -39,7 +39,7 @@ std::string dump(const Group& g) {
                 g.OrNet);
   }
   if (!g.InvCell.empty()) s += Format("  inv=%s %s->%s\n", g.InvCell, g.InvIn, g.InvOut);
-  for (const Flop& f : g.Flops) {
+  for (const Flop& f : g.Flops()) {
     s += Format("  flop %s (%s) D=%s Q=%s CK=%s d=%s q=%s new=%s/%s", f.Inst, f.Cell, f.DPin, f.QPin, f.ClockPin,
                 f.DNet, f.QNet, f.NewNet, f.NewInst);
     if (f.QInvert) s += Format(" qinv src=%s net=%s inst=%s", f.QSrc, f.QInvNet, f.InvInst);
@@ -53,7 +53,7 @@ std::string dump(const Group& g) {
       for (size_t k = 0; k < d.KeepPin.size(); ++k) s += Format("    keep %s=%s\n", d.KeepPin[k], d.KeepNet[k]);
     }
   }
-  for (const Rewire& r : g.ClockPins) s += Format("  clockpin %s.%s from %s\n", r.Inst, r.Pin, r.OldNet);
+  for (const Rewire& r : g.ClockPins()) s += Format("  clockpin %s.%s from %s\n", r.Inst, r.Pin, r.OldNet);
   for (const std::string& d : g.Diodes) s += Format("  diode %s\n", d);
   if (g.KeepGate) s += "  keep gate\n";
   for (const std::string& e : g.Escapes) s += Format("  escape %s\n", e);
@@ -63,7 +63,7 @@ std::string dump(const Group& g) {
 
 std::string dumpAll(const Plan& p) {
   std::string s;
-  for (const Group& g : p.Groups) s += dump(g);
+  for (const Group& g : p.Groups()) s += dump(g);
   for (const std::string& l : p.Skipped) s += "skipped " + l + "\n";
   return s;
 }
@@ -92,8 +92,8 @@ endmodule
   clockpin r_a.CK from gclk
   clockpin r_b.CK from gclk
 )");
-  ASSERT_EQ(o.plan.Groups.size(), 1u);
-  EXPECT_EQ(o.plan.Groups[0].pinPath(), "top/u_cg");
+  ASSERT_EQ(o.plan.Groups().size(), 1u);
+  EXPECT_EQ(o.plan.Groups()[0].pinPath(), "top/u_cg");
 }
 
 TEST(Build, NoGateIsAnError) {
@@ -105,7 +105,7 @@ module top (clk, d, q);
 endmodule
 )");
   EXPECT_EQ(o.err, "no integrated clock gate could be transformed");
-  EXPECT_TRUE(o.plan.Groups.empty());
+  EXPECT_TRUE(o.plan.Groups().empty());
   EXPECT_TRUE(o.plan.Skipped.empty());
 }
 
@@ -131,7 +131,7 @@ endmodule
 )");
   ASSERT_EQ(o.err, "");
   std::vector<std::string> names;
-  for (const Group& g : o.plan.Groups) names.push_back(g.pinPath() + " top=" + g.Top);
+  for (const Group& g : o.plan.Groups()) names.push_back(g.pinPath() + " top=" + g.Top);
   EXPECT_EQ(Join(names, ", "), "top/u_z top=top, top/u_a top=top, blk/u_cg top=top");
 }
 
@@ -149,8 +149,8 @@ endmodule
 )");
   ASSERT_EQ(o.err, "");
   std::vector<std::string_view> flops, pins;
-  for (const Flop& f : o.plan.Groups[0].Flops) flops.push_back(f.Inst);
-  for (const Rewire& r : o.plan.Groups[0].ClockPins) pins.push_back(r.Inst);
+  for (const Flop& f : o.plan.Groups()[0].Flops()) flops.push_back(f.Inst);
+  for (const Rewire& r : o.plan.Groups()[0].ClockPins()) pins.push_back(r.Inst);
   EXPECT_EQ(Join(flops, " "), "R_c r_a r_b");
   EXPECT_EQ(Join(pins, " "), "R_c r_a r_b");
 }
@@ -182,7 +182,7 @@ module sub (ck);
 endmodule
 )");
   ASSERT_EQ(o.err, "");
-  EXPECT_EQ(dump(o.plan.Groups[0]), R"(group top/u_cg cell=ICG_X1 icg=ICG_X1 wrapper=u_cg inner=top/u_cg
+  EXPECT_EQ(dump(o.plan.Groups()[0]), R"(group top/u_cg cell=ICG_X1 icg=ICG_X1 wrapper=u_cg inner=top/u_cg
   clock=clk enable=en gated=gclk test= select=en top=top
   mux=MUX2_X1 A/B/S/Z
   flop r1 (DFF_X1) D=D Q=Q CK=CK d=d q=q1 new=ECO_D_r1/ECO_MUX_r1
@@ -225,7 +225,7 @@ module top (clk, en);
 endmodule
 )");
   ASSERT_EQ(o.err, "");
-  EXPECT_EQ(dump(o.plan.Groups[0]), R"(group top/u_cg cell=ICG_X1 icg=ICG_X1 wrapper=u_cg inner=top/u_cg
+  EXPECT_EQ(dump(o.plan.Groups()[0]), R"(group top/u_cg cell=ICG_X1 icg=ICG_X1 wrapper=u_cg inner=top/u_cg
   clock=clk enable=en gated=g test= select=en top=top
   mux=MUX2_X1 A/B/S/Z
   diode u_d1
@@ -248,7 +248,7 @@ module top (clk, en, d, q1, q2);
 endmodule
 )");
   ASSERT_EQ(o.err, "");
-  const Group& g = o.plan.Groups[0];
+  const Group& g = o.plan.Groups()[0];
   EXPECT_EQ(dump(g), R"(group top/u_cg cell=ICG_X1 icg=ICG_X1 wrapper=u_cg inner=top/u_cg
   clock=clk enable=en gated=g test= select=en top=top
   mux=MUX2_X1 A/B/S/Z
@@ -293,11 +293,11 @@ module top (clk, en, d, q1, q2);
 endmodule
 )");
   ASSERT_EQ(o.err, "");
-  const Group& g = o.plan.Groups[0];
+  const Group& g = o.plan.Groups()[0];
   EXPECT_TRUE(g.KeepGate);
   EXPECT_EQ(Join(g.Escapes, "|"), "assign statement on g");
-  ASSERT_EQ(g.Flops.size(), 1u);
-  EXPECT_EQ(g.Flops[0].Inst, "r1");
+  ASSERT_EQ(g.Flops().size(), 1u);
+  EXPECT_EQ(g.Flops()[0].Inst, "r1");
 }
 
 TEST(Build, LoadProblemsFailTheGate) {
@@ -399,10 +399,10 @@ TEST(Build, OtherSpellingsOfTheGatedClockThatConvert) {
     Outcome o = run("module top (clk, en, d, q1, q2, po);\n input clk, en, d;\n output q1, q2;\n output [1:0] po;\n " +
                     c.body + "\nendmodule\n");
     ASSERT_EQ(o.err, "");
-    ASSERT_FALSE(o.plan.Groups.empty());
-    const Group& g = o.plan.Groups[0];
+    ASSERT_FALSE(o.plan.Groups().empty());
+    const Group& g = o.plan.Groups()[0];
     std::vector<std::string> flops;
-    for (const Flop& f : g.Flops) flops.push_back(std::string(f.Inst));
+    for (const Flop& f : g.Flops()) flops.push_back(std::string(f.Inst));
     EXPECT_EQ(Join(flops, " "), c.flops);
     EXPECT_EQ(g.KeepGate, c.keep);
     EXPECT_EQ(Join(o.plan.Skipped, "\n"), "");
@@ -466,10 +466,10 @@ TEST(Build, DummyLoadsOnTheClockTree) {
                     " DFF_X1 r1 (.D(d), .CK(g), .Q(q1));\n " + c.extra + "\nendmodule\n");
     EXPECT_EQ(Join(o.plan.Skipped, "\n"), c.skipped);
     if (!c.skipped.empty()) continue;
-    ASSERT_EQ(o.plan.Groups.size(), 1u);
-    const Group& g = o.plan.Groups[0];
+    ASSERT_EQ(o.plan.Groups().size(), 1u);
+    const Group& g = o.plan.Groups()[0];
     std::vector<std::string> moves;
-    for (const Rewire& r : g.ClockPins) moves.push_back(Format("%s.%s", r.Inst, r.Pin));
+    for (const Rewire& r : g.ClockPins()) moves.push_back(Format("%s.%s", r.Inst, r.Pin));
     EXPECT_EQ(Join(moves, " "), c.moves);
     EXPECT_EQ(Join(g.Escapes, "|"), c.escape);
     EXPECT_EQ(g.KeepGate, !c.escape.empty());
@@ -506,7 +506,7 @@ TEST(Build, CellPatternsMakeClockCellsAndIgnoredLoads) {
                     " ICG_X1 u_cg (.CK(clk), .E(en), .GCK(g));\n DFF_X1 r1 (.D(d), .CK(g), .Q(q1));\n " + body +
                         "\nendmodule\n",
                     cfg);
-    size_t flops = o.plan.Groups.empty() ? 0 : o.plan.Groups[0].Flops.size();
+    size_t flops = o.plan.Groups().empty() ? 0 : o.plan.Groups()[0].Flops().size();
     EXPECT_EQ(flops, static_cast<size_t>(c.flops));
     std::vector<std::string> held;
     for (const HeldCell& h : o.plan.Held) held.push_back(Format("%s:%d:%d", h.Cell, h.Buffer ? 1 : 0, h.Gates));
@@ -527,11 +527,11 @@ TEST(Build, ClockBufferChainsInAnyOrder) {
   text += " DFF_X1 r (.D(d), .CK(b10), .Q(q));\nendmodule\n";
   Outcome o = run(text);
   ASSERT_EQ(o.err, "");
-  const Group& g = o.plan.Groups[0];
-  ASSERT_EQ(g.Flops.size(), 1u);
+  const Group& g = o.plan.Groups()[0];
+  ASSERT_EQ(g.Flops().size(), 1u);
   EXPECT_FALSE(g.KeepGate);
   std::vector<std::string> pins;
-  for (const Rewire& r : g.ClockPins) pins.push_back(Format("%s.%s<%s", r.Inst, r.Pin, r.OldNet));
+  for (const Rewire& r : g.ClockPins()) pins.push_back(Format("%s.%s<%s", r.Inst, r.Pin, r.OldNet));
   EXPECT_EQ(Join(pins, " "),
             "r.CK<b10 u_b1.A<g u_b10.A<b9 u_b2.A<b1 u_b3.A<b2 u_b4.A<b3 u_b5.A<b4 u_b6.A<b5 u_b7.A<b6 u_b8.A<b7 "
             "u_b9.A<b8");
@@ -586,7 +586,7 @@ module top (clk, en, d, q1, q2, q3);
 endmodule
 )");
   ASSERT_EQ(o.err, "");
-  EXPECT_EQ(dump(o.plan.Groups[0]), R"(group top/u_cg cell=ICG_X1 icg=ICG_X1 wrapper=u_cg inner=top/u_cg
+  EXPECT_EQ(dump(o.plan.Groups()[0]), R"(group top/u_cg cell=ICG_X1 icg=ICG_X1 wrapper=u_cg inner=top/u_cg
   clock=clk enable=en gated=g test= select=en top=top
   mux=MUX2_X1 A/B/S/Z
   flop r1 (DFF_X1) D=D Q=Q CK=CK d=d q=q1 new=ECO_D_r1/ECO_MUX_r1
@@ -610,7 +610,7 @@ module top (clk, en, d, q1, q2);
 endmodule
 )");
   ASSERT_EQ(o.err, "");
-  EXPECT_EQ(dump(o.plan.Groups[0]), R"(group top/u_cg cell=NFICG_X1 icg=NFICG_X1 wrapper=u_cg inner=top/u_cg
+  EXPECT_EQ(dump(o.plan.Groups()[0]), R"(group top/u_cg cell=NFICG_X1 icg=NFICG_X1 wrapper=u_cg inner=top/u_cg
   clock=clk enable=en gated=g test= select=en top=top
   mux=MUX2_X1 A/B/S/Z
   flop r1 (DFF_X1) D=D Q=Q CK=CK d=d q=q1 new=ECO_D_r1/ECO_MUX_r1
@@ -634,7 +634,7 @@ module top (clk, en, te, d, si, q1, q2);
 endmodule
 )");
   ASSERT_EQ(o.err, "");
-  EXPECT_EQ(dump(o.plan.Groups[0]), R"(group top/u_cg cell=ICGT_X1 icg=ICGT_X1 wrapper=u_cg inner=top/u_cg
+  EXPECT_EQ(dump(o.plan.Groups()[0]), R"(group top/u_cg cell=ICGT_X1 icg=ICGT_X1 wrapper=u_cg inner=top/u_cg
   clock=clk enable=en gated=g test=te select=ECO_SEL_u_cg top=top
   mux=MUX2_X1 A/B/S/Z
   or=OR2_X1 A1/A2/ZN inst=ECO_OR_u_cg net=ECO_SEL_u_cg
@@ -686,8 +686,8 @@ endmodule
     cfg.LiveTestPin = c.policy;
     Outcome o = run(text, cfg);
     std::string got;
-    if (o.plan.Groups.size() == 1) {
-      const Group& g = o.plan.Groups[0];
+    if (o.plan.Groups().size() == 1) {
+      const Group& g = o.plan.Groups()[0];
       got = Format("select=%s test=%s", g.SelectNet, g.TestNet);
       if (!g.OrCell.empty()) got += Format(" or=%s %s", g.OrCell, g.OrInst);
     } else if (o.plan.Skipped.size() == 1) {
@@ -731,8 +731,8 @@ endmodule
     cfg.Top = "blk";
     Outcome o = run(text, cfg);
     ASSERT_EQ(o.err, "");
-    ASSERT_EQ(o.plan.Groups.size(), 1u);
-    EXPECT_EQ(o.plan.Groups[0].SelectNet, c.want);
+    ASSERT_EQ(o.plan.Groups().size(), 1u);
+    EXPECT_EQ(o.plan.Groups()[0].SelectNet, c.want);
   }
 }
 
@@ -750,7 +750,7 @@ module top (clk, en, d, qn1, qn2);
 endmodule
 )");
   ASSERT_EQ(o.err, "");
-  EXPECT_EQ(dump(o.plan.Groups[0]), R"(group top/u_cg cell=ICG_X1 icg=ICG_X1 wrapper=u_cg inner=top/u_cg
+  EXPECT_EQ(dump(o.plan.Groups()[0]), R"(group top/u_cg cell=ICG_X1 icg=ICG_X1 wrapper=u_cg inner=top/u_cg
   clock=clk enable=en gated=g test= select=en top=top
   mux=MUX2_X1 A/B/S/Z
   inv=INV_X1 A->ZN
@@ -773,7 +773,7 @@ module top (clk, en, a, b, rn, q1, q2);
 endmodule
 )");
   ASSERT_EQ(o.err, "");
-  EXPECT_EQ(dump(o.plan.Groups[0]), R"(group top/u_cg cell=ICG_X1 icg=ICG_X1 wrapper=u_cg inner=top/u_cg
+  EXPECT_EQ(dump(o.plan.Groups()[0]), R"(group top/u_cg cell=ICG_X1 icg=ICG_X1 wrapper=u_cg inner=top/u_cg
   clock=clk enable=en gated=g test= select=en top=top
   mux=MUX2_X1 A/B/S/Z
   flop ra (ADFF_X1) D=D Q=Q CK=CK d=ECO_A_ra q=q1 new=ECO_D_ra/ECO_MUX_ra
@@ -895,8 +895,8 @@ endmodule
   // wrapper_test.cc).
   Outcome o = run(net);
   ASSERT_EQ(o.err, "");
-  ASSERT_EQ(o.plan.Groups.size(), 1u);
-  EXPECT_EQ(o.plan.Groups[0].pinPath(), "u_mid/u_w");
+  ASSERT_EQ(o.plan.Groups().size(), 1u);
+  EXPECT_EQ(o.plan.Groups()[0].pinPath(), "u_mid/u_w");
 
   // Named as the top, the wrapper is converted in place.
   Config cfg = DefaultConfig();
@@ -923,9 +923,9 @@ module top (clk, e1, e2, d, q1, q2);
 endmodule
 )");
   ASSERT_EQ(o.err, "");
-  ASSERT_EQ(o.plan.Groups.size(), 2u);
-  const Flop& a = o.plan.Groups[0].Flops[0];
-  const Flop& a1 = o.plan.Groups[1].Flops[0];
+  ASSERT_EQ(o.plan.Groups().size(), 2u);
+  const Flop& a = o.plan.Groups()[0].Flops()[0];
+  const Flop& a1 = o.plan.Groups()[1].Flops()[0];
   EXPECT_EQ(Format("%s %s", a.NewNet, a.NewInst), "ECO_D_a_1 ECO_MUX_a_1");
   EXPECT_EQ(Format("%s %s", a1.NewNet, a1.NewInst), "ECO_D_a_1_1 ECO_MUX_a_1_1");
 }
@@ -947,8 +947,8 @@ endmodule
 )");
   ASSERT_EQ(o.err, "");
   EXPECT_EQ(Join(o.plan.Skipped, "\n"), "top/u_1: b: D or Q is unconnected");
-  ASSERT_EQ(o.plan.Groups.size(), 1u);
-  EXPECT_EQ(o.plan.Groups[0].Flops[0].NewNet, "ECO_D_a_1");
+  ASSERT_EQ(o.plan.Groups().size(), 1u);
+  EXPECT_EQ(o.plan.Groups()[0].Flops()[0].NewNet, "ECO_D_a_1");
 }
 
 TEST(Build, EscapedNames) {
@@ -966,7 +966,7 @@ module top (clk, en, d, q);
 endmodule
 )");
   ASSERT_EQ(o.err, "");
-  EXPECT_EQ(dump(o.plan.Groups[0]),
+  EXPECT_EQ(dump(o.plan.Groups()[0]),
             R"(group top/\u_cg$0 cell=ICGT_X1 icg=ICGT_X1 wrapper=\u_cg$0 inner=top/\u_cg$0
   clock=clk enable=en gated=\g$1 test=\te select=\ECO_SEL_u_cg$0 top=top
   mux=MUX2_X1 A/B/S/Z

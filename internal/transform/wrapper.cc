@@ -191,7 +191,7 @@ Result<Group> bypass(Planner& p, const verilog::Module& w, const verilog::Inst& 
   if (st && !g.Escapes.empty()) {
     st = Errorf("the gated clock also drives %s; bypassing the gate would un-gate that leg", distinctEscapes(g.Escapes));
   }
-  if (st && g.Flops.empty()) st = Fail("no register is clocked through the gate; gate left untouched");
+  if (st && g.Flops().empty()) st = Fail("no register is clocked through the gate; gate left untouched");
   if (!st) {
     mk.rollback();
     return std::unexpected(st.error());

@@ -38,8 +38,8 @@ std::string dump(const Group& g) {
     s += Format("  buffer %s (%s) %s->%s drives %s\n", g.BufInst, g.BufCell, g.BufIn, g.BufOut, g.BufferPort);
   }
   for (const Rewire& r : g.InnerPins) s += Format("  innerpin %s.%s from %s\n", r.Inst, r.Pin, r.OldNet);
-  for (const Flop& f : g.Flops) s += Format("  flop %s d=%s q=%s new=%s/%s\n", f.Inst, f.DNet, f.QNet, f.NewNet, f.NewInst);
-  for (const Rewire& r : g.ClockPins) s += Format("  clockpin %s.%s from %s\n", r.Inst, r.Pin, r.OldNet);
+  for (const Flop& f : g.Flops()) s += Format("  flop %s d=%s q=%s new=%s/%s\n", f.Inst, f.DNet, f.QNet, f.NewNet, f.NewInst);
+  for (const Rewire& r : g.ClockPins()) s += Format("  clockpin %s.%s from %s\n", r.Inst, r.Pin, r.OldNet);
   for (const std::string& p : g.Paths) s += Format("  path %s\n", p);
   return s;
 }
@@ -82,8 +82,8 @@ module cgw (ck, e, gck);
 endmodule
 )"));
   ASSERT_EQ(o.err, "");
-  ASSERT_EQ(o.plan.Groups.size(), 1u);
-  EXPECT_EQ(dump(o.plan.Groups[0]), R"(group mid/u_w cell=cgw icg=ICGT_X1 inner=cgw/u_cg
+  ASSERT_EQ(o.plan.Groups().size(), 1u);
+  EXPECT_EQ(dump(o.plan.Groups()[0]), R"(group mid/u_w cell=cgw icg=ICGT_X1 inner=cgw/u_cg
   clock=clk enable=en gated=g test=1'b0 select=en
   flop r0 d=d[0] q=q[0] new=ECO_D_r0/ECO_MUX_r0
   flop r1 d=d[1] q=q[1] new=ECO_D_r1/ECO_MUX_r1
@@ -107,8 +107,8 @@ module cgw (ck, e, gck);
 endmodule
 )"));
   ASSERT_EQ(o.err, "");
-  ASSERT_EQ(o.plan.Groups.size(), 1u);
-  EXPECT_EQ(dump(o.plan.Groups[0]), R"(group mid/u_w cell=cgw icg=ICGT_X1 inner=cgw/u_cg bypass
+  ASSERT_EQ(o.plan.Groups().size(), 1u);
+  EXPECT_EQ(dump(o.plan.Groups()[0]), R"(group mid/u_w cell=cgw icg=ICGT_X1 inner=cgw/u_cg bypass
   clock=ckb enable=en gated=g test=1'b0 select=en
   inner clock=ckb out=gck
   buffer ECO_BYPASS_u_cg_1 (CLKBUF_X1) A->Z drives gck
@@ -131,8 +131,8 @@ module cgw (ck, e, gck);
 endmodule
 )"));
   ASSERT_EQ(o.err, "");
-  ASSERT_EQ(o.plan.Groups.size(), 1u);
-  EXPECT_EQ(dump(o.plan.Groups[0]), R"(group mid/u_w cell=cgw icg=ICGT_X1 inner=cgw/u_cg bypass
+  ASSERT_EQ(o.plan.Groups().size(), 1u);
+  EXPECT_EQ(dump(o.plan.Groups()[0]), R"(group mid/u_w cell=cgw icg=ICGT_X1 inner=cgw/u_cg bypass
   clock=ck enable=en gated=g test= select=en
   inner clock=ck out=n1
   innerpin u_b1.A from n1
@@ -154,8 +154,8 @@ module cgw (ck, e, gck);
 endmodule
 )"));
   ASSERT_EQ(o.err, "");
-  ASSERT_EQ(o.plan.Groups.size(), 1u);
-  const Group& g = o.plan.Groups[0];
+  ASSERT_EQ(o.plan.Groups().size(), 1u);
+  const Group& g = o.plan.Groups()[0];
   EXPECT_EQ(g.Enable, "en");
   EXPECT_EQ(g.SelectNet, "en");
   EXPECT_TRUE(g.BypassInside);
@@ -174,8 +174,8 @@ endmodule
 )",
                           ".ck(clk), .e(en), .tp(tm), .gck(g)"));
   ASSERT_EQ(o.err, "");
-  ASSERT_EQ(o.plan.Groups.size(), 1u);
-  EXPECT_EQ(dump(o.plan.Groups[0]), R"(group mid/u_w cell=cgw icg=ICGT_X1 inner=cgw/u_cg
+  ASSERT_EQ(o.plan.Groups().size(), 1u);
+  EXPECT_EQ(dump(o.plan.Groups()[0]), R"(group mid/u_w cell=cgw icg=ICGT_X1 inner=cgw/u_cg
   clock=clk enable=en gated=g test=tm select=ECO_SEL_u_w
   or=OR2_X1 inst=ECO_OR_u_w net=ECO_SEL_u_w
   flop r0 d=d[0] q=q[0] new=ECO_D_r0/ECO_MUX_r0
@@ -473,14 +473,14 @@ module cgb (ck, e, tp, gck);
 endmodule
 )");
   ASSERT_EQ(o.err, "");
-  ASSERT_EQ(o.plan.Groups.size(), 1u);
+  ASSERT_EQ(o.plan.Groups().size(), 1u);
   EXPECT_EQ(Join(o.plan.Skipped, "\n"),
             "u_a: the gated clock also drives output port g1 on g1; bypassing the gate would un-gate that leg");
-  const Group& g = o.plan.Groups[0];
+  const Group& g = o.plan.Groups()[0];
   EXPECT_EQ(g.Wrapper, "u_b");
   EXPECT_EQ(g.OrInst, "ECO_OR_u_b");
-  ASSERT_EQ(g.Flops.size(), 1u);
-  EXPECT_EQ(g.Flops[0].NewInst, "ECO_MUX_s");
+  ASSERT_EQ(g.Flops().size(), 1u);
+  EXPECT_EQ(g.Flops()[0].NewInst, "ECO_MUX_s");
 }
 
 // Selection of a wrapper group by its hierarchical path u_mid/u_w, with and
@@ -515,7 +515,7 @@ endmodule
     EXPECT_EQ(o.err, c.err);
     EXPECT_EQ(Join(o.plan.Warnings, "\n"), c.warnings);
     EXPECT_EQ(Join(o.plan.Selection, " "), Join(c.patterns, " "));
-    EXPECT_EQ(o.plan.Groups.size(), c.err.empty() ? 1u : 0u);
+    EXPECT_EQ(o.plan.Groups().size(), c.err.empty() ? 1u : 0u);
     EXPECT_EQ(Join(o.plan.Notes, "\n"), c.err.empty() ? "" : "not selected: u_mid/u_w (gated clock g)");
   }
 }
