@@ -467,193 +467,238 @@ class builder {
     return {};
   }
 
+  // scopeNets is what naming the nets of one module instance needs: bus
+  // bits take consecutive nets, made on the bus's first use, so most
+  // connections need no lookup in the table of names; that table holds the
+  // scalars and the port bits bound by the parent.
+  struct scopeNets {
+    uint32_t sidx;
+    const verilog::Module& m;
+    const std::vector<binding>& binds;
+    const ranges& rs;
+    NameIndex tab;
+    std::vector<uint32_t> busBase;
+    std::vector<bit> bits, other;  // reused by every connection of the scope
+  };
+
+  uint32_t netOf(scopeNets& s, bit& b) {
+    if (b.konst >= 0) return static_cast<uint32_t>(b.konst);
+    if (!b.bus.empty()) {
+      if (!s.binds.empty() && s.m.IsPort(b.bus)) {
+        if (const NamedIndex* e = s.tab.find(bitName(b))) return e->Index;
+      }
+      auto it = s.rs.byName.find(b.bus);
+      if (it != s.rs.byName.end() && s.rs.list[it->second].ok) {
+        const range& r = s.rs.list[it->second];
+        int off = r.offset(b.index);
+        if (off >= 0) {
+          uint32_t& base = s.busBase[it->second];
+          if (base == kNoNet) {
+            base = static_cast<uint32_t>(f_.Names.size());
+            for (int k = 0; k < r.width(); ++k) newNet(s.sidx, it->first, r.at(k));
+          }
+          return base + static_cast<uint32_t>(off);
+        }
+      }
+    }
+    std::string_view key = bitName(b);
+    if (const NamedIndex* e = s.tab.find(key)) return e->Index;
+    uint32_t id = newNet(s.sidx, key);
+    s.tab.insert(NamedIndex{key, id});
+    return id;
+  }
+
   Status scope(uint32_t sidx, const verilog::Module& m, const std::vector<binding>& binds, int depth) {
     if (depth > 256) return Errorf("module %s: hierarchy deeper than 256 levels", m.Name.view());
-    // Bus bits take consecutive nets, made on the bus's first use, so most
-    // connections need no lookup in the table of names; that table holds
-    // the scalars and the port bits bound by the parent.
-    NameIndex tab;
-    tab.reserve(binds.size() + 16);
-    for (const binding& b : binds) tab.insert(NamedIndex{b.name, b.net});
-    const ranges& rs = rangesOf(m);
-    std::vector<uint32_t> busBase(rs.list.size(), kNoNet);
-    auto netOf = [&](bit& b) -> uint32_t {
-      if (b.konst >= 0) return static_cast<uint32_t>(b.konst);
-      if (!b.bus.empty()) {
-        if (!binds.empty() && m.IsPort(b.bus)) {
-          if (const NamedIndex* e = tab.find(bitName(b))) return e->Index;
-        }
-        auto it = rs.byName.find(b.bus);
-        if (it != rs.byName.end() && rs.list[it->second].ok) {
-          const range& r = rs.list[it->second];
-          int off = r.offset(b.index);
-          if (off >= 0) {
-            uint32_t& base = busBase[it->second];
-            if (base == kNoNet) {
-              base = static_cast<uint32_t>(f_.Names.size());
-              for (int k = 0; k < r.width(); ++k) newNet(sidx, it->first, r.at(k));
-            }
-            return base + static_cast<uint32_t>(off);
-          }
-        }
-      }
-      std::string_view key = bitName(b);
-      if (const NamedIndex* e = tab.find(key)) return e->Index;
-      uint32_t id = newNet(sidx, key);
-      tab.insert(NamedIndex{key, id});
-      return id;
-    };
-    std::vector<bit> bits, other;
+    scopeNets s{sidx, m, binds, rangesOf(m), {}, {}, {}, {}};
+    s.tab.reserve(binds.size() + 16);
+    for (const binding& b : binds) s.tab.insert(NamedIndex{b.name, b.net});
+    s.busBase.assign(s.rs.list.size(), kNoNet);
     if (sidx == 0) {
-      std::unordered_map<std::string_view, std::string_view> dirs;
-      for (const verilog::Decl& dcl : m.Decls) {
-        if (dcl.Dir.empty()) continue;
-        for (const verilog::Str& n : dcl.Names) dirs[verilog::Canonical(n.view())] = dcl.Dir.view();
-      }
-      for (const verilog::Str& p : m.Ports) {
-        if (auto st = bitsOfName(m, p.view(), (bits.clear(), bits)); !st) return st;
-        auto it = dirs.find(verilog::Canonical(p.view()));
-        std::string_view dir = it == dirs.end() ? std::string_view() : it->second;
-        for (bit& b : bits) {
-          uint32_t n = netOf(b);
-          std::string name = b.name.empty() ? Format("%s[%d]", b.bus, b.index) : std::string(b.name);
-          if (dir == "output") {
-            f_.Outputs.push_back(Flat::Port{std::move(name), n});
-          } else {
-            f_.Inputs.push_back(Flat::Port{std::move(name), n});
-          }
-        }
-      }
+      if (auto st = topPorts(s); !st) return st;
     }
-    for (const verilog::Assign& a : m.Assigns) {
-      if (auto st = expand(m, a.Lhs.view(), bits); !st) return std::unexpected(tarsil::text::Wrap("assign", st.error()));
-      if (auto st = expand(m, a.Rhs.view(), other); !st) return std::unexpected(tarsil::text::Wrap("assign", st.error()));
-      size_t n = std::min(bits.size(), other.size());
-      for (size_t k = 0; k < n; ++k) {
-        bit& l = bits[bits.size() - 1 - k];
-        bit& r = other[other.size() - 1 - k];
-        if (l.konst >= 0) return Errorf("assign %s = %s: a constant on the left", a.Lhs.view(), a.Rhs.view());
-        if (auto st = unite(netOf(l), netOf(r)); !st) {
-          return Errorf("assign %s = %s: %s", a.Lhs.view(), a.Rhs.view(), st.error().Msg);
-        }
-      }
-    }
+    if (auto st = assigns(s); !st) return st;
     for (const verilog::Inst* in : m.Insts) {
       std::string_view cellName = in->Cell.view();
       if (const liberty::Cell* c = db_.Cell(cellName)) {
-        uint32_t li = static_cast<uint32_t>(f_.Leaves.size());
-        uint32_t first = static_cast<uint32_t>(f_.Slots.size());
-        f_.Leaves.push_back(Flat::Leaf{packed(in->Name.view()), c, sidx, first});
-        f_.Slots.resize(first + c->Pins.size(), kNoNet);
-        size_t hint = 0;
-        for (const verilog::PinConn& pc : in->Pins) {
-          if (pc.Pin.empty()) {
-            return Errorf("instance %s (%s): connections by position need a module", f_.Path(li), cellName);
-          }
-          // Writers mostly connect pins in the cell's order, so the search
-          // starts after the pin found last.
-          int k = -1;
-          const size_t np = c->Pins.size();
-          for (size_t s = 0; s < np; ++s) {
-            size_t j = (hint + s) % np;
-            if (verilog::sameText(c->Pins[j].Name, pc.Pin.view())) {
-              k = static_cast<int>(j);
-              hint = j + 1;
-              break;
-            }
-          }
-          if (k < 0 && supplyPin(pc.Pin.view())) continue;
-          if (k < 0) {
-            std::vector<uint32_t> bus = busPinsOf(*c, pc.Pin.view());
-            if (bus.empty()) return Errorf("instance %s: cell %s has no pin %s", f_.Path(li), cellName, pc.Pin.view());
-            if (pc.Net.empty()) continue;
-            if (auto st = expand(m, pc.Net.view(), bits); !st) {
-              return Errorf("instance %s pin %s: %s", f_.Path(li), pc.Pin.view(), st.error().Msg);
-            }
-            if (bits.size() != bus.size()) {
-              return Errorf("instance %s pin %s: %q is %d bits wide, the bus %d", f_.Path(li), pc.Pin.view(),
-                            pc.Net.view(), bits.size(), bus.size());
-            }
-            for (size_t j = 0; j < bus.size(); ++j) f_.Slots[first + bus[j]] = netOf(bits[j]);
-            continue;
-          }
-          if (pc.Net.empty()) continue;
-          if (auto st = expand(m, pc.Net.view(), bits); !st) {
-            return Errorf("instance %s pin %s: %s", f_.Path(li), pc.Pin.view(), st.error().Msg);
-          }
-          if (bits.size() != 1) {
-            return Errorf("instance %s pin %s: %q is %d bits wide", f_.Path(li), pc.Pin.view(), pc.Net.view(),
-                          bits.size());
-          }
-          f_.Slots[first + static_cast<uint32_t>(k)] = netOf(bits[0]);
-        }
+        if (auto st = libraryCell(s, *in, *c); !st) return st;
         continue;
       }
       const verilog::Module* sub = d_.Module(cellName);
       if (sub == nullptr && physicalOnly(*in)) continue;
       if (sub == nullptr) {
-        // A cell in no library (a hard macro, a memory): a black box whose
-        // pins are the ones the instance connects, one per bit, and whose
-        // directions finish reads from the nets.
-        liberty::Cell& c = f_.Boxes.emplace_back();
-        c.Name = std::string(cellName);
-        uint32_t li = static_cast<uint32_t>(f_.Leaves.size());
-        f_.Leaves.push_back(Flat::Leaf{packed(in->Name.view()), &c, sidx, static_cast<uint32_t>(f_.Slots.size())});
-        boxes_.push_back(li);
-        for (const verilog::PinConn& pc : in->Pins) {
-          if (pc.Pin.empty()) {
-            return Errorf("instance %s: %s is neither a library cell nor a module, and its pins are connected by "
-                          "position; load a library or a module that describes it",
-                          f_.Path(li), cellName);
-          }
-          if (supplyPin(pc.Pin.view())) continue;
-          bits.clear();
-          if (!pc.Net.empty()) {
-            if (auto st = expand(m, pc.Net.view(), bits); !st) {
-              return Errorf("instance %s pin %s: %s", f_.Path(li), pc.Pin.view(), st.error().Msg);
-            }
-          }
-          if (bits.size() <= 1) {
-            c.Pins.push_back(liberty::Pin{.Name = std::string(pc.Pin.view())});
-            f_.Slots.push_back(bits.empty() ? kNoNet : netOf(bits[0]));
-            continue;
-          }
-          for (size_t k = 0; k < bits.size(); ++k) {
-            c.Pins.push_back(liberty::Pin{.Name = Format("%s[%d]", pc.Pin.view(), bits.size() - 1 - k)});
-            f_.Slots.push_back(netOf(bits[k]));
-          }
-        }
+        if (auto st = blackBox(s, *in); !st) return st;
         continue;
       }
-      uint32_t child = static_cast<uint32_t>(f_.Scopes.size());
-      f_.Scopes.push_back(Flat::Scope{sidx, keep(in->Name.view())});
-      std::vector<binding> cb;
-      for (size_t pi = 0; pi < in->Pins.size(); ++pi) {
-        const verilog::PinConn& pc = in->Pins[pi];
-        std::string_view port = pc.Pin.view();
-        if (port.empty()) {
-          if (pi >= sub->Ports.size()) {
-            return Errorf("instance %s of %s: more connections than ports", f_.ScopePath(child), cellName);
-          }
-          port = sub->Ports[pi].view();
-        } else if (!sub->IsPort(port)) {
-          return Errorf("instance %s of %s: no port %s", f_.ScopePath(child), cellName, port);
-        }
-        if (pc.Net.empty()) continue;
-        if (auto st = bitsOfName(*sub, port, (other.clear(), other)); !st) {
-          return Errorf("module %s: %s", cellName, st.error().Msg);
-        }
-        if (auto st = expand(m, pc.Net.view(), bits); !st) {
-          return Errorf("instance %s port %s: %s", f_.ScopePath(child), port, st.error().Msg);
-        }
-        size_t n = std::min(bits.size(), other.size());
-        for (size_t k = 0; k < n; ++k) {
-          cb.push_back(binding{bitName(other[other.size() - 1 - k]), netOf(bits[bits.size() - 1 - k])});
-        }
-      }
-      if (auto st = scope(child, *sub, cb, depth + 1); !st) return st;
+      if (auto st = subModule(s, *in, *sub, depth); !st) return st;
     }
     return {};
+  }
+
+  // topPorts names the top module's ports by their own names, so that a
+  // primary input is the same variable on both sides whatever net it feeds.
+  Status topPorts(scopeNets& s) {
+    std::unordered_map<std::string_view, std::string_view> dirs;
+    for (const verilog::Decl& dcl : s.m.Decls) {
+      if (dcl.Dir.empty()) continue;
+      for (const verilog::Str& n : dcl.Names) dirs[verilog::Canonical(n.view())] = dcl.Dir.view();
+    }
+    for (const verilog::Str& p : s.m.Ports) {
+      if (auto st = bitsOfName(s.m, p.view(), (s.bits.clear(), s.bits)); !st) return st;
+      auto it = dirs.find(verilog::Canonical(p.view()));
+      std::string_view dir = it == dirs.end() ? std::string_view() : it->second;
+      for (bit& b : s.bits) {
+        uint32_t n = netOf(s, b);
+        std::string name = b.name.empty() ? Format("%s[%d]", b.bus, b.index) : std::string(b.name);
+        if (dir == "output") {
+          f_.Outputs.push_back(Flat::Port{std::move(name), n});
+        } else {
+          f_.Inputs.push_back(Flat::Port{std::move(name), n});
+        }
+      }
+    }
+    return {};
+  }
+
+  Status assigns(scopeNets& s) {
+    for (const verilog::Assign& a : s.m.Assigns) {
+      if (auto st = expand(s.m, a.Lhs.view(), s.bits); !st) {
+        return std::unexpected(tarsil::text::Wrap("assign", st.error()));
+      }
+      if (auto st = expand(s.m, a.Rhs.view(), s.other); !st) {
+        return std::unexpected(tarsil::text::Wrap("assign", st.error()));
+      }
+      size_t n = std::min(s.bits.size(), s.other.size());
+      for (size_t k = 0; k < n; ++k) {
+        bit& l = s.bits[s.bits.size() - 1 - k];
+        bit& r = s.other[s.other.size() - 1 - k];
+        if (l.konst >= 0) return Errorf("assign %s = %s: a constant on the left", a.Lhs.view(), a.Rhs.view());
+        if (auto st = unite(netOf(s, l), netOf(s, r)); !st) {
+          return Errorf("assign %s = %s: %s", a.Lhs.view(), a.Rhs.view(), st.error().Msg);
+        }
+      }
+    }
+    return {};
+  }
+
+  Status libraryCell(scopeNets& s, const verilog::Inst& in, const liberty::Cell& c) {
+    std::string_view cellName = in.Cell.view();
+    uint32_t li = static_cast<uint32_t>(f_.Leaves.size());
+    uint32_t first = static_cast<uint32_t>(f_.Slots.size());
+    f_.Leaves.push_back(Flat::Leaf{packed(in.Name.view()), &c, s.sidx, first});
+    f_.Slots.resize(first + c.Pins.size(), kNoNet);
+    size_t hint = 0;
+    for (const verilog::PinConn& pc : in.Pins) {
+      if (pc.Pin.empty()) {
+        return Errorf("instance %s (%s): connections by position need a module", f_.Path(li), cellName);
+      }
+      // Writers mostly connect pins in the cell's order, so the search
+      // starts after the pin found last.
+      int k = -1;
+      const size_t np = c.Pins.size();
+      for (size_t i = 0; i < np; ++i) {
+        size_t j = (hint + i) % np;
+        if (verilog::sameText(c.Pins[j].Name, pc.Pin.view())) {
+          k = static_cast<int>(j);
+          hint = j + 1;
+          break;
+        }
+      }
+      if (k < 0 && supplyPin(pc.Pin.view())) continue;
+      if (k < 0) {
+        std::vector<uint32_t> bus = busPinsOf(c, pc.Pin.view());
+        if (bus.empty()) return Errorf("instance %s: cell %s has no pin %s", f_.Path(li), cellName, pc.Pin.view());
+        if (pc.Net.empty()) continue;
+        if (auto st = expand(s.m, pc.Net.view(), s.bits); !st) {
+          return Errorf("instance %s pin %s: %s", f_.Path(li), pc.Pin.view(), st.error().Msg);
+        }
+        if (s.bits.size() != bus.size()) {
+          return Errorf("instance %s pin %s: %q is %d bits wide, the bus %d", f_.Path(li), pc.Pin.view(),
+                        pc.Net.view(), s.bits.size(), bus.size());
+        }
+        for (size_t j = 0; j < bus.size(); ++j) f_.Slots[first + bus[j]] = netOf(s, s.bits[j]);
+        continue;
+      }
+      if (pc.Net.empty()) continue;
+      if (auto st = expand(s.m, pc.Net.view(), s.bits); !st) {
+        return Errorf("instance %s pin %s: %s", f_.Path(li), pc.Pin.view(), st.error().Msg);
+      }
+      if (s.bits.size() != 1) {
+        return Errorf("instance %s pin %s: %q is %d bits wide", f_.Path(li), pc.Pin.view(), pc.Net.view(),
+                      s.bits.size());
+      }
+      f_.Slots[first + static_cast<uint32_t>(k)] = netOf(s, s.bits[0]);
+    }
+    return {};
+  }
+
+  // blackBox models a cell in no library (a hard macro, a memory): its pins
+  // are the ones the instance connects, one per bit, and finish reads their
+  // directions from the nets.
+  Status blackBox(scopeNets& s, const verilog::Inst& in) {
+    std::string_view cellName = in.Cell.view();
+    liberty::Cell& c = f_.Boxes.emplace_back();
+    c.Name = std::string(cellName);
+    uint32_t li = static_cast<uint32_t>(f_.Leaves.size());
+    f_.Leaves.push_back(Flat::Leaf{packed(in.Name.view()), &c, s.sidx, static_cast<uint32_t>(f_.Slots.size())});
+    boxes_.push_back(li);
+    for (const verilog::PinConn& pc : in.Pins) {
+      if (pc.Pin.empty()) {
+        return Errorf("instance %s: %s is neither a library cell nor a module, and its pins are connected by "
+                      "position; load a library or a module that describes it",
+                      f_.Path(li), cellName);
+      }
+      if (supplyPin(pc.Pin.view())) continue;
+      s.bits.clear();
+      if (!pc.Net.empty()) {
+        if (auto st = expand(s.m, pc.Net.view(), s.bits); !st) {
+          return Errorf("instance %s pin %s: %s", f_.Path(li), pc.Pin.view(), st.error().Msg);
+        }
+      }
+      if (s.bits.size() <= 1) {
+        c.Pins.push_back(liberty::Pin{.Name = std::string(pc.Pin.view())});
+        f_.Slots.push_back(s.bits.empty() ? kNoNet : netOf(s, s.bits[0]));
+        continue;
+      }
+      for (size_t k = 0; k < s.bits.size(); ++k) {
+        c.Pins.push_back(liberty::Pin{.Name = Format("%s[%d]", pc.Pin.view(), s.bits.size() - 1 - k)});
+        f_.Slots.push_back(netOf(s, s.bits[k]));
+      }
+    }
+    return {};
+  }
+
+  // subModule binds the ports of an instance of a module to the parent's
+  // nets and flattens it.
+  Status subModule(scopeNets& s, const verilog::Inst& in, const verilog::Module& sub, int depth) {
+    std::string_view cellName = in.Cell.view();
+    uint32_t child = static_cast<uint32_t>(f_.Scopes.size());
+    f_.Scopes.push_back(Flat::Scope{s.sidx, keep(in.Name.view())});
+    std::vector<binding> cb;
+    for (size_t pi = 0; pi < in.Pins.size(); ++pi) {
+      const verilog::PinConn& pc = in.Pins[pi];
+      std::string_view port = pc.Pin.view();
+      if (port.empty()) {
+        if (pi >= sub.Ports.size()) {
+          return Errorf("instance %s of %s: more connections than ports", f_.ScopePath(child), cellName);
+        }
+        port = sub.Ports[pi].view();
+      } else if (!sub.IsPort(port)) {
+        return Errorf("instance %s of %s: no port %s", f_.ScopePath(child), cellName, port);
+      }
+      if (pc.Net.empty()) continue;
+      if (auto st = bitsOfName(sub, port, (s.other.clear(), s.other)); !st) {
+        return Errorf("module %s: %s", cellName, st.error().Msg);
+      }
+      if (auto st = expand(s.m, pc.Net.view(), s.bits); !st) {
+        return Errorf("instance %s port %s: %s", f_.ScopePath(child), port, st.error().Msg);
+      }
+      size_t n = std::min(s.bits.size(), s.other.size());
+      for (size_t k = 0; k < n; ++k) {
+        cb.push_back(binding{bitName(s.other[s.other.size() - 1 - k]), netOf(s, s.bits[s.bits.size() - 1 - k])});
+      }
+    }
+    return scope(child, sub, cb, depth + 1);
   }
 
   std::string childPath(uint32_t sidx, std::string_view name) const {
