@@ -384,17 +384,7 @@ class NameSet {
   std::unordered_set<std::string_view, liberty::StringHash> eco_;
   PlanText text_;  // the rests of the entries
   detail::PlanVector<entry> entries_;
-  // rest -> its entry. A slot of 16 bytes: the table is as large as the
-  // registers are many and is read at random.
-  struct restEntry {
-    const char* Rest = nullptr;
-    uint32_t Len = 0;
-    uint32_t Entry = 0;
-  };
-  struct restKey {
-    std::string_view operator()(const restEntry& e) const { return {e.Rest, e.Len}; }
-  };
-  tarsil::mem::NameTable<restEntry, restKey> index_;
+  tarsil::mem::NameIndex index_;  // rest -> its entry
   int64_t last_ = -1;  // the entry lookup found or addPrefixed made last
   // Added names without a known prefix.
   std::unordered_set<std::string, liberty::StringHash, std::equal_to<>> other_;

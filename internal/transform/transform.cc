@@ -58,11 +58,8 @@ NameSet::NameSet(const verilog::Module* m, std::shared_ptr<tarsil::mem::Arena> a
       log_(detail::PlanAlloc<change>(arena)) {
   if (m == nullptr) return;
   // A name is made for each register at most, mostly: room for as many
-  // entries as instances is reserved, which costs nothing where unused;
-  // the index is made that large at once (only its tag bytes are cleared)
-  // rather than grown through every size on the way.
+  // entries as instances is reserved, which costs nothing where unused.
   entries_.reserve(m->Insts.size());
-  index_.reserve(m->Insts.size());
   auto look = [this](std::string_view n) {
     if (n.empty()) return;
     if (n[0] == '\\') escapes_ = true;
@@ -122,8 +119,8 @@ uint32_t NameSet::split(std::string_view name, std::string_view& rest) {
 }
 
 int64_t NameSet::find(std::string_view rest) const {
-  const restEntry* f = index_.find(rest);
-  return f == nullptr ? -1 : static_cast<int64_t>(f->Entry);
+  const tarsil::mem::NamedIndex* f = index_.find(rest);
+  return f == nullptr ? -1 : static_cast<int64_t>(f->Index);
 }
 
 void NameSet::Prefetch(std::string_view name) const {
@@ -192,7 +189,7 @@ void NameSet::addPrefixed(std::string_view rest, uint32_t bit, int64_t id) {
     id = static_cast<int64_t>(entries_.size());
     std::string_view kept = text_.Keep(rest);
     entries_.push_back(entry{.Rest = kept.data(), .Len = static_cast<uint32_t>(kept.size()), .Bits = 0});
-    index_.insert(restEntry{.Rest = kept.data(), .Len = static_cast<uint32_t>(kept.size()), .Entry = static_cast<uint32_t>(id)});
+    index_.insert(tarsil::mem::NamedIndex{.Name = kept, .Index = static_cast<uint32_t>(id)});
     last_ = id;
   }
   entry& e = entries_[id];
