@@ -25,7 +25,6 @@
 #include "internal/libanalysis/config.h"
 #include "internal/verilog/design.h"
 #include "tarsil/mem/arena.h"
-#include "tarsil/mem/name_table.h"
 #include "tarsil/text/error.h"
 #include "tarsil/text/file.h"
 
@@ -364,18 +363,20 @@ class NameSet {
     const char* Rest = nullptr;  // in text_
     uint32_t Len = 0;
     uint32_t Bits = 0;
+    uint32_t Hash = 0;  // lower bits of the rest's hash, its place in slots_
   };
   // split finds name's prefix: its bit (0 when it has none) and its rest.
   static uint32_t split(std::string_view name, std::string_view& rest);
-  int64_t find(std::string_view rest) const;
+  int64_t find(std::string_view rest, uint64_t hash) const;
   // lookup is find with the entry of the last rest remembered: the names
   // made for one register come one after the other.
-  int64_t lookup(std::string_view rest);
+  int64_t lookup(std::string_view rest, uint64_t& hash);
   bool hasPrefixed(std::string_view name, uint32_t bit, std::string_view rest, int64_t id) const;
-  void addPrefixed(std::string_view rest, uint32_t bit, int64_t id);
+  void addPrefixed(std::string_view rest, uint32_t bit, uint64_t hash, int64_t id);
   void addOther(std::string_view name);
   bool hasOther(std::string_view name) const;
   bool inModule(std::string_view name) const;
+  void grow();
 
   const verilog::Module* module_ = nullptr;
   bool escapes_ = false;  // the module holds escaped names
@@ -384,8 +385,12 @@ class NameSet {
   std::unordered_set<std::string_view, liberty::StringHash> eco_;
   PlanText text_;  // the rests of the entries
   detail::PlanVector<entry> entries_;
-  tarsil::mem::NameIndex index_;  // rest -> its entry
+  // Open addressing: the upper bits of the rest's hash, then entry index
+  // + 1 in the lower half; 0 empty. A probe reads no entry unless the hash
+  // bits match.
+  detail::PlanVector<uint64_t> slots_;
   int64_t last_ = -1;  // the entry lookup found or addPrefixed made last
+  uint64_t lastHash_ = 0;
   // Added names without a known prefix.
   std::unordered_set<std::string, liberty::StringHash, std::equal_to<>> other_;
   bool otherEscapes_ = false;  // one of them is escaped

@@ -55,6 +55,7 @@ NameSet::NameSet(const verilog::Module* m, std::shared_ptr<tarsil::mem::Arena> a
     : module_(m),
       text_(arena),
       entries_(detail::PlanAlloc<entry>(arena)),
+      slots_(detail::PlanAlloc<uint64_t>(arena)),
       log_(detail::PlanAlloc<change>(arena)) {
   if (m == nullptr) return;
   // A name is made for each register at most, mostly: room for as many
@@ -118,24 +119,54 @@ uint32_t NameSet::split(std::string_view name, std::string_view& rest) {
   return 0;
 }
 
-int64_t NameSet::find(std::string_view rest) const {
-  const tarsil::mem::NamedIndex* f = index_.find(rest);
-  return f == nullptr ? -1 : static_cast<int64_t>(f->Index);
+int64_t NameSet::find(std::string_view rest, uint64_t hash) const {
+  if (slots_.empty()) return -1;
+  size_t mask = slots_.size() - 1;
+  uint64_t tag = hash & ~uint64_t{0xFFFFFFFF};
+  for (size_t i = hash & mask; slots_[i] != 0; i = (i + 1) & mask) {
+    uint64_t s = slots_[i];
+    if ((s & ~uint64_t{0xFFFFFFFF}) != tag) continue;
+    const entry& e = entries_[(s & 0xFFFFFFFF) - 1];
+    if (std::string_view(e.Rest, e.Len) == rest) return static_cast<int64_t>(s & 0xFFFFFFFF) - 1;
+  }
+  return -1;
 }
 
 void NameSet::Prefetch(std::string_view name) const {
+  if (slots_.empty()) return;
   if (!name.empty() && name[0] == '\\') name.remove_prefix(1);
-  index_.prefetchKey(name);
+  tarsil::mem::Prefetch(&slots_[tarsil::mem::HashName(name) & (slots_.size() - 1)]);
 }
 
-int64_t NameSet::lookup(std::string_view rest) {
+int64_t NameSet::lookup(std::string_view rest, uint64_t& hash) {
   if (last_ >= 0) {
     const entry& e = entries_[last_];
-    if (tarsil::mem::SameName(std::string_view(e.Rest, e.Len), rest)) return last_;
+    if (std::string_view(e.Rest, e.Len) == rest) {
+      hash = lastHash_;
+      return last_;
+    }
   }
-  int64_t id = find(rest);
-  if (id >= 0) last_ = id;
+  hash = tarsil::mem::HashName(rest);
+  int64_t id = find(rest, hash);
+  if (id >= 0) {
+    last_ = id;
+    lastHash_ = hash;
+  }
   return id;
+}
+
+void NameSet::grow() {
+  size_t n = slots_.empty() ? 64 : slots_.size() * 2;
+  while (n < entries_.size() * 2) n *= 2;
+  detail::PlanVector<uint64_t> old(n, 0, slots_.get_allocator());
+  old.swap(slots_);
+  size_t mask = n - 1;
+  for (uint64_t s : old) {
+    if (s == 0) continue;
+    size_t i = entries_[(s & 0xFFFFFFFF) - 1].Hash & mask;
+    while (slots_[i] != 0) i = (i + 1) & mask;
+    slots_[i] = s;
+  }
 }
 
 bool NameSet::hasPrefixed(std::string_view name, uint32_t bit, std::string_view rest, int64_t id) const {
@@ -160,7 +191,7 @@ bool NameSet::hasOther(std::string_view name) const {
     if (!verilog::PlainIdent(body)) return false;
     std::string_view rest;
     uint32_t bit = split(body, rest);
-    if (bit != 0) return hasPrefixed(body, bit, rest, find(rest));
+    if (bit != 0) return hasPrefixed(body, bit, rest, find(rest, tarsil::mem::HashName(rest)));
     return taken(body);
   }
   if ((module_ == nullptr || escapes_ || otherEscapes_) && verilog::PlainIdent(name)) {
@@ -174,7 +205,7 @@ bool NameSet::hasOther(std::string_view name) const {
 bool NameSet::Has(std::string_view name) const {
   std::string_view rest;
   uint32_t bit = split(name, rest);
-  return bit != 0 ? hasPrefixed(name, bit, rest, find(rest)) : hasOther(name);
+  return bit != 0 ? hasPrefixed(name, bit, rest, find(rest, tarsil::mem::HashName(rest))) : hasOther(name);
 }
 
 void NameSet::addOther(std::string_view name) {
@@ -184,13 +215,20 @@ void NameSet::addOther(std::string_view name) {
   if (!name.empty() && name[0] == '\\') otherEscapes_ = true;
 }
 
-void NameSet::addPrefixed(std::string_view rest, uint32_t bit, int64_t id) {
+void NameSet::addPrefixed(std::string_view rest, uint32_t bit, uint64_t hash, int64_t id) {
   if (id < 0) {
+    if ((entries_.size() + 1) * 4 > slots_.size() * 3) grow();
     id = static_cast<int64_t>(entries_.size());
-    std::string_view kept = text_.Keep(rest);
-    entries_.push_back(entry{.Rest = kept.data(), .Len = static_cast<uint32_t>(kept.size()), .Bits = 0});
-    index_.insert(tarsil::mem::NamedIndex{.Name = kept, .Index = static_cast<uint32_t>(id)});
+    entries_.push_back(entry{.Rest = text_.Keep(rest).data(),
+                             .Len = static_cast<uint32_t>(rest.size()),
+                             .Bits = 0,
+                             .Hash = static_cast<uint32_t>(hash)});
+    size_t mask = slots_.size() - 1;
+    size_t i = hash & mask;
+    while (slots_[i] != 0) i = (i + 1) & mask;
+    slots_[i] = (hash & ~uint64_t{0xFFFFFFFF}) | static_cast<uint64_t>(id + 1);
     last_ = id;
+    lastHash_ = hash;
   }
   entry& e = entries_[id];
   if ((e.Bits & bit) != 0) return;
@@ -205,7 +243,9 @@ void NameSet::Add(std::string_view name) {
     addOther(name);
     return;
   }
-  addPrefixed(rest, bit, lookup(rest));
+  uint64_t h = 0;
+  int64_t id = lookup(rest, h);
+  addPrefixed(rest, bit, h, id);
 }
 
 bool NameSet::TryAdd(std::string_view name) {
@@ -216,9 +256,10 @@ bool NameSet::TryAdd(std::string_view name) {
     addOther(name);
     return true;
   }
-  int64_t id = lookup(rest);
+  uint64_t h = 0;
+  int64_t id = lookup(rest, h);
   if (hasPrefixed(name, bit, rest, id)) return false;
-  addPrefixed(rest, bit, id);
+  addPrefixed(rest, bit, h, id);
   return true;
 }
 
