@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "tarsil/text/format.h"
@@ -135,6 +136,32 @@ void MappedFile::release() {
   map_ = nullptr;
   len_ = 0;
 }
+
+namespace {
+
+// held keeps the owner and the view of its bytes together: the view is taken
+// once the owner has reached its place, since moving a short string moves
+// its bytes.
+template <typename Owner>
+SharedText share(Owner owner) {
+  struct held {
+    Owner Bytes;
+    std::string_view View;
+  };
+  auto h = std::make_shared<held>();
+  h->Bytes = std::move(owner);
+  if constexpr (std::is_same_v<Owner, std::string>) {
+    h->View = h->Bytes;
+  } else {
+    h->View = h->Bytes.view();
+  }
+  return SharedText(h, &h->View);
+}
+
+}  // namespace
+
+SharedText Share(MappedFile file) { return share(std::move(file)); }
+SharedText Share(std::string text) { return share(std::move(text)); }
 
 Result<Writer> Writer::Create(const std::string& path, mode_t perm) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, perm);
