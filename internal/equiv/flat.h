@@ -82,7 +82,7 @@ struct Flat {
   // connects; a pin is an output when nothing else drives its net. A deque,
   // so that the leaves' pointers hold while it grows and when it moves.
   std::deque<liberty::Cell> Boxes;
-  std::shared_ptr<const std::string> Source;  // the netlist text the names point into
+  tarsil::text::SharedText Source;  // the netlist text the names point into
 
   // Path is a leaf's hierarchical instance path ("u_sub/u_reg").
   std::string Path(uint32_t leaf) const;

@@ -151,6 +151,11 @@ void Planner::scanConnections(ModuleFacts& f, Count uses, bool aliases) {
     f.AliasesGen = f.Loads.gen_;
     f.AliasWhole.clear();
     f.AliasBits.clear();
+    // At its full size up front: the nets come in the slot order of ids_,
+    // that is by hash, and a table growing as they arrive would pack them
+    // all into one ever longer run at its start (quadratic: seconds at 20M
+    // instances).
+    clocks.reserve(f.Loads.ids_.size());
     f.Loads.ids_.forEach([&](const tarsil::mem::NamedIndex& e) {
       verilog::NetRef r = verilog::RefOf(e.Name);
       if (!r.Ok) return;

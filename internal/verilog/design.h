@@ -24,6 +24,7 @@
 #include "tarsil/mem/assert.h"
 #include "tarsil/mem/name_table.h"
 #include "tarsil/text/error.h"
+#include "tarsil/text/file.h"
 
 namespace verilog {
 
@@ -291,7 +292,7 @@ struct Design {
   std::string Path;  // the file path as given to the parser
   // The file content, never modified; every span indexes it and parsed names
   // point into it. Clones share it.
-  std::shared_ptr<const std::string> Source;
+  tarsil::text::SharedText Source;
 
   // Module returns the module named name, or nullptr. The first call indexes
   // Modules (a later module of a name wins); the index is not refreshed if

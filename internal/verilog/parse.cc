@@ -933,25 +933,37 @@ bool parser::skipPast(std::string_view word) {
   }
 }
 
-Result<Design> ParseSource(const std::string& path, std::string source) {
-  if (fileTooLarge(source.size())) {
-    return Errorf("%s: netlist of %d bytes is too large (the limit is 1 TiB)", path, source.size());
+namespace {
+
+Result<Design> parseText(const std::string& path, tarsil::text::SharedText source) {
+  if (fileTooLarge(source->size())) {
+    return Errorf("%s: netlist of %d bytes is too large (the limit is 1 TiB)", path, source->size());
   }
   Design d;
   d.Path = path;
-  d.Source = std::make_shared<const std::string>(std::move(source));
+  d.Source = std::move(source);
   parser p(*d.Source, d.Path);
   if (!p.parseDesign(d.Modules)) return std::unexpected(p.error());
   return d;
 }
 
+}  // namespace
+
+Result<Design> ParseSource(const std::string& path, std::string source) {
+  return parseText(path, tarsil::text::Share(std::move(source)));
+}
+
 Result<Design> Parse(const std::string& path) {
-  auto bytes = tarsil::text::ReadFile(path);
-  if (!bytes) return std::unexpected(bytes.error());
+  // Mapped, not read: a netlist of gigabytes then costs neither fresh pages
+  // nor a copy.
+  auto file = tarsil::text::MappedFile::Open(path);
+  if (!file) return std::unexpected(file.error());
+  if (!tarsil::text::HasLoneCR(file->view())) return parseText(path, tarsil::text::Share(std::move(*file)));
   // Comments and line numbers go by line feeds; carriage returns alone as
   // line ends become line feeds, which the netlist then keeps when written.
-  tarsil::text::LoneCRsToLF(*bytes);
-  return ParseSource(path, std::move(*bytes));
+  std::string bytes(file->view());
+  tarsil::text::LoneCRsToLF(bytes);
+  return ParseSource(path, std::move(bytes));
 }
 
 }  // namespace verilog

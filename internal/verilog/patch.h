@@ -84,7 +84,7 @@ class Baseline {
     std::vector<std::pair<uint32_t, Str>> Other;
   };
   static constexpr uint32_t kLive = 0x80000000u;
-  std::shared_ptr<const std::string> source_;
+  tarsil::text::SharedText source_;
   std::vector<module> modules_;
 };
 

@@ -151,7 +151,9 @@ class NameTable {
     return &slots_[i];
   }
 
-  // forEach calls f on every entry, in slot order.
+  // forEach calls f on every entry, in slot order, which is hash order: a
+  // table filled from it must be reserved at its full size first, or the
+  // entries pile up in one run at its start and each insertion probes it.
   template <class F>
   void forEach(F f) const {
     for (size_t i = 0; i < cap_; ++i) {

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <type_traits>
 #include <vector>
 
 #include "tarsil/text/format.h"
@@ -87,6 +89,57 @@ Result<std::string> ReadFile(const std::string& path) {
   return data;
 }
 
+namespace {
+
+// The files this process holds mapped. An output written over one of them
+// (the input's own path, where no new file can be made beside it) would
+// take the bytes from under whatever still reads them: the mapping is
+// first turned into memory of the process's own.
+struct heldMap {
+  const char* At;
+  size_t Len;
+  dev_t Dev;
+  ino_t Ino;
+};
+std::mutex heldMu;
+std::vector<heldMap> held;
+
+void holdMap(const char* at, size_t len, const struct stat& st) {
+  std::lock_guard lock(heldMu);
+  held.push_back(heldMap{at, len, st.st_dev, st.st_ino});
+}
+
+void dropMap(const char* at) {
+  std::lock_guard lock(heldMu);
+  std::erase_if(held, [&](const heldMap& h) { return h.At == at; });
+}
+
+// detachMaps copies every mapping of path's file into anonymous memory at
+// the same address, so that views into it stay valid when the file changes.
+Status detachMaps(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return {};
+  std::lock_guard lock(heldMu);
+  for (heldMap& h : held) {
+    if (h.Dev != st.st_dev || h.Ino != st.st_ino) continue;
+    void* copy = ::mmap(nullptr, h.Len, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (copy == MAP_FAILED) return Fail(sysError("write", path, errno) + " (the file is being read)");
+    std::memcpy(copy, h.At, h.Len);
+    void* at = const_cast<char*>(h.At);
+    if (::mremap(copy, h.Len, h.Len, MREMAP_MAYMOVE | MREMAP_FIXED, at) == MAP_FAILED) {
+      int err = errno;
+      ::munmap(copy, h.Len);
+      return Fail(sysError("write", path, err) + " (the file is being read)");
+    }
+    (void)::mprotect(at, h.Len, PROT_READ);
+    h.Dev = 0;
+    h.Ino = 0;
+  }
+  return {};
+}
+
+}  // namespace
+
 Result<MappedFile> MappedFile::Open(const std::string& path) {
   MappedFile f;
   struct stat st;
@@ -100,6 +153,7 @@ Result<MappedFile> MappedFile::Open(const std::string& path) {
       ::close(fd);
       f.map_ = static_cast<const char*>(p);
       f.len_ = len;
+      holdMap(f.map_, len, st);
       return f;
     }
   }
@@ -131,12 +185,42 @@ MappedFile& MappedFile::operator=(MappedFile&& other) noexcept {
 MappedFile::~MappedFile() { release(); }
 
 void MappedFile::release() {
-  if (map_ != nullptr) ::munmap(const_cast<char*>(map_), len_);
+  if (map_ != nullptr) {
+    dropMap(map_);
+    ::munmap(const_cast<char*>(map_), len_);
+  }
   map_ = nullptr;
   len_ = 0;
 }
 
+namespace {
+
+// held keeps the owner and the view of its bytes together: the view is taken
+// once the owner has reached its place, since moving a short string moves
+// its bytes.
+template <typename Owner>
+SharedText share(Owner owner) {
+  struct held {
+    Owner Bytes;
+    std::string_view View;
+  };
+  auto h = std::make_shared<held>();
+  h->Bytes = std::move(owner);
+  if constexpr (std::is_same_v<Owner, std::string>) {
+    h->View = h->Bytes;
+  } else {
+    h->View = h->Bytes.view();
+  }
+  return SharedText(h, &h->View);
+}
+
+}  // namespace
+
+SharedText Share(MappedFile file) { return share(std::move(file)); }
+SharedText Share(std::string text) { return share(std::move(text)); }
+
 Result<Writer> Writer::Create(const std::string& path, mode_t perm) {
+  if (auto st = detachMaps(path); !st) return std::unexpected(st.error());
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, perm);
   if (fd < 0) return Fail(sysError("open", path, errno));
   return Writer(path, fd);

@@ -5,6 +5,7 @@
 // half-written file in place of the old one.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -45,6 +46,16 @@ class MappedFile {
   size_t len_ = 0;
   std::string owned_;
 };
+
+// SharedText is read-only text that stays where it is for as long as any
+// copy of the pointer is held, whether mapped from a file or moved in from a
+// string: parsed records point into it.
+using SharedText = std::shared_ptr<const std::string_view>;
+
+// Share holds the file's bytes, or the string, as SharedText. A netlist of
+// gigabytes mapped rather than read costs no fresh memory to zero and no copy.
+SharedText Share(MappedFile file);
+SharedText Share(std::string text);
 
 // Writer writes a file through a buffer. The first failure is kept and
 // reported by Close; a partly written file is left in place.

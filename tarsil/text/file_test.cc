@@ -114,6 +114,29 @@ TEST(FileTest, MappedFileMatchesReadFile) {
   std::filesystem::remove_all(dir);
 }
 
+// A file held mapped and then written (an output given the input's path,
+// written in place) keeps its old bytes for the reader, whatever path the
+// write goes through, and the shared text made from it with them.
+TEST(FileTest, MappedFileKeepsItsBytesWhenItsFileIsWritten) {
+  std::string dir = tempDir();
+  std::string old(3 << 20, 'x');
+  old.back() = '\n';
+  for (std::string via : {std::string("/in.v"), std::string("/link.v")}) {
+    SCOPED_TRACE(via);
+    ASSERT_TRUE(WriteFile(dir + "/in.v", old, 0644));
+    std::filesystem::remove(dir + "/link.v");
+    std::filesystem::create_symlink(dir + "/in.v", dir + "/link.v");
+    auto f = MappedFile::Open(dir + "/in.v");
+    ASSERT_TRUE(f);
+    SharedText text = Share(std::move(*f));
+    ASSERT_TRUE(WriteFile(dir + via, "short\n", 0644));
+    EXPECT_EQ(ReadFile(dir + "/in.v").value_or(""), "short\n");
+    EXPECT_EQ(text->size(), old.size());
+    EXPECT_TRUE(*text == old);
+  }
+  std::filesystem::remove_all(dir);
+}
+
 namespace fs = std::filesystem;
 
 // freshDir is an empty directory of its own: each test runs in a process of
