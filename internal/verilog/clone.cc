@@ -26,8 +26,8 @@ void Module::buildDeclIndex() {
   declLinks_.clear();
   size_t n = 0;
   for (const verilog::Decl& d : Decls) n += d.Names.size();
-  declIndex_->reserve(n);
-  declLinks_.reserve(n);
+  declIndex_->reserve(n + netRoom_);
+  declLinks_.reserve(n + netRoom_);
   for (size_t i = 0; i < Decls.items_.size(); ++i) {
     for (const Str& nm : Decls.items_[i].Names) indexDeclName(nm, static_cast<uint32_t>(i));
   }

@@ -212,6 +212,12 @@ struct Module {
   // that adding them rehashes nothing; rehashing a table of millions reads
   // every instance's name again.
   void ReserveInsts(size_t n);
+  // ReserveNets makes room for n more net names in the net set and in the
+  // declaration index (now, or when they are built), counting each name
+  // that AddNet adds and each that RemoveNet takes out: a full table grows
+  // to twice its size and more, and for a moment holds both, which on a
+  // module of millions of nets sets the program's peak of memory.
+  void ReserveNets(size_t n);
 
   // Prefetch starts loading what Inst(inst) and HasNet(net) will read, for
   // callers that know their next lookups: large modules miss the cache on
@@ -272,6 +278,7 @@ struct Module {
   mutable tarsil::mem::NameTable<tarsil::mem::PackedName, tarsil::mem::PackedNameKey> netSet_;
   mutable std::unordered_set<std::string> longNets_;
   mutable bool netSetBuilt_ = false;
+  size_t netRoom_ = 0;  // names ReserveNets asked room for
   std::vector<std::string> hiddenPorts_;  // ports RemoveNet took out of the net set
   mutable tarsil::mem::NameTable<tarsil::mem::PackedName, tarsil::mem::PackedNameKey> portSet_;
   mutable std::unordered_set<std::string> longPorts_;
