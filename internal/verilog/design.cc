@@ -60,10 +60,7 @@ void Module::ReserveInsts(size_t n) {
 void Module::ReserveNets(size_t n) {
   netRoom_ += n;
   if (netSetBuilt_) netSet_.reserve(netSet_.size() + n);
-  if (declIndex_) {
-    declIndex_->reserve(declIndex_->size() + n);
-    declLinks_.reserve(declLinks_.size() + n);
-  }
+  if (declIndex_) declIndex_->reserve(declIndex_->size() + n);
 }
 
 std::string_view Module::Keep(std::string_view s) {

@@ -243,20 +243,33 @@ struct Module {
     // What reading the key reads first, for tables that prefetch.
     static const void* hint(const verilog::Inst* in) { return in; }
   };
-  // A declared name and the newest of its declLinks_, which chain every
-  // declaration slot that holds it. A name can be declared any number of
-  // times: one entry a name keeps the table's probes short whatever the count.
+  // A declared name and where it is declared: with kOneSlot set, the one
+  // declaration slot that holds it; else the newest of its declLinks_,
+  // which chain every slot that holds it. A name can be declared any number
+  // of times: one entry a name keeps the table's probes short whatever the
+  // count. Nearly every name is declared once, so the entry holds the slot
+  // itself, and the name in two halves keeps the entry at 12 bytes.
   struct DeclRef {
-    tarsil::mem::PackedName Name;
+    uint32_t NameLo;
+    uint32_t NameHi;
     uint32_t Head;
+    static DeclRef of(std::string_view name, uint32_t head) {
+      uint64_t v = tarsil::mem::PackedName::of(name).V;
+      return DeclRef{static_cast<uint32_t>(v), static_cast<uint32_t>(v >> 32), head};
+    }
+    std::string_view view() const {
+      return tarsil::mem::PackedName{NameLo | uint64_t{NameHi} << 32}.view();
+    }
   };
+  static_assert(sizeof(DeclRef) == 12);
   struct DeclLink {
     uint32_t Slot;
     uint32_t Next;  // kNoLink ends the chain
   };
   static constexpr uint32_t kNoLink = UINT32_MAX;
+  static constexpr uint32_t kOneSlot = 0x80000000u;
   struct DeclRefKey {
-    std::string_view operator()(DeclRef r) const { return r.Name.view(); }
+    std::string_view operator()(DeclRef r) const { return r.view(); }
   };
 
   verilog::Inst* newInst();
