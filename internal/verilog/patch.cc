@@ -151,15 +151,16 @@ namespace {
 
 // pinPrint fingerprints the pin names of an instance in order. It reads
 // where each name lies, not its bytes: names are never rewritten, only
-// moved about with their connections.
-uint64_t pinPrint(const Inst& in) {
+// moved about with their connections. Four bytes an instance are kept, not
+// eight: a reordering goes unseen with a chance of one in four billion.
+uint32_t pinPrint(const Inst& in) {
   uint64_t h = 0x9E3779B97F4A7C15ull;
   for (const PinConn& c : in.Pins) {
     h ^= reinterpret_cast<uintptr_t>(c.Pin.data()) + (uint64_t{c.Pin.size()} << 48);
     h *= 0xFF51AFD7ED558CCDull;
     h ^= h >> 29;
   }
-  return h;
+  return static_cast<uint32_t>(h ^ (h >> 32));
 }
 
 // spanText is the source text at a connection's span.

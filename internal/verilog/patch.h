@@ -76,7 +76,7 @@ class Baseline {
     // Per instance record: a fingerprint of its pin names in order. Edits
     // only ever append pins, so a record whose names read otherwise has
     // been rearranged by hand.
-    std::vector<uint64_t> PinPrint;
+    std::vector<uint32_t> PinPrint;
     // A parsed connection's net is nearly always the source text at its
     // span, which the connection keeps under every edit: one bit a
     // connection says so, and only the other nets are kept, by connection.
