@@ -144,11 +144,12 @@ tarsil::text::Result<ScriptRun> ApplyScript(verilog::Design& d, const liberty::D
   } else if (!d.Modules.empty()) {
     topMod = d.Module(d.Modules.front()->Name);
   }
+  const size_t addedNets = countAnywhere(script, "addNet");
   if (topMod != nullptr) {
     topMod->ReserveInsts(countLeading(script, "addInst"));
-    topMod->ReserveNets(countAnywhere(script, "addNet") + countAnywhere(script, "deleteNet"));
+    topMod->ReserveNets(addedNets + countAnywhere(script, "deleteNet"));
   }
-  applier.Prepare();
+  applier.Prepare(addedNets);
   opReader reader(script);
   constexpr size_t kRecordAhead = 32, kTextAhead = 20, kAhead = 8;
   for (;;) {
