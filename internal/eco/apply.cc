@@ -348,18 +348,29 @@ struct Applier::impl {
 
   // distinctTexts estimates how many records indexing m makes: its
   // distinct connection texts and the bases of its bus bits, by linear
-  // counting over a bitmap of four bits a text (within a percent or so).
+  // counting over a bitmap of four bits a text, within a percent or so.
   // A table sized for every connection is three times too large on a
   // netlist of two- and three-pin cells; one sized too small grows to 2.5
   // times its size and for a moment holds both, which on a module of
-  // millions of nets sets apply's peak of memory.
+  // millions of nets sets apply's peak of memory. Past a million texts only
+  // the texts of one hash in 2^k are counted, so that the bitmap stays
+  // within a few megabytes, in the cache: a bitmap of a byte a connection
+  // missed the cache at every text and cost seconds at 20M instances, where
+  // a sample of tens of thousands of texts is still exact to a fraction of
+  // a percent.
   static size_t distinctTexts(const verilog::Module& m) {
+    constexpr size_t kMaxBits = size_t{1} << 25;
     size_t texts = 0;
     for (const verilog::Inst* in : m.Insts) texts += in->Pins.size();
-    const size_t bits = std::max<size_t>(1024, texts * 4 * 2);  // bit texts add their base
+    const size_t wanted = texts * 4 * 2;  // bit texts add their base
+    int k = 0;
+    while ((wanted >> k) > kMaxBits) ++k;
+    const size_t bits = std::max<size_t>(1024, wanted >> k);
     std::vector<uint64_t> seen((bits + 63) / 64, 0);
     auto mark = [&](std::string_view t) {
-      size_t b = tarsil::mem::HashName(t) % bits;
+      size_t h = tarsil::mem::HashName(t);
+      if (k > 0 && (h >> (64 - k)) != 0) return;
+      size_t b = h % bits;
       seen[b / 64] |= uint64_t{1} << (b % 64);
     };
     for (const verilog::Inst* in : m.Insts) {
@@ -377,6 +388,7 @@ struct Applier::impl {
     zero -= seen.size() * 64 - bits;  // the unused tail of the last word
     if (zero == 0) return texts;
     double est = -static_cast<double>(bits) * std::log(static_cast<double>(zero) / static_cast<double>(bits));
+    est *= static_cast<double>(size_t{1} << k);
     // Two percent over the estimate, and never over one a connection.
     return std::min(texts, static_cast<size_t>(est * 1.02) + 64);
   }
