@@ -190,17 +190,21 @@ bool SubstringIndex::Contains(std::string_view needle) {
   std::string_view text(text_);
   if (needle.empty() || needle.size() > text.size()) return needle.empty();
   if (++queries_ <= kScansBeforeGrams) return scan(needle);
+  // The exact set of short pieces is 2 MB whatever the text: a text
+  // smaller than it is faster searched for a short needle.
+  const bool shortSet = text.size() >= kShortBits / 8;
   if (!grams_) {
-    short_.assign(kShortBits / 64, 0);
+    if (shortSet) short_.assign(kShortBits / 64, 0);
     quadBits_ = quadBitsFor(text.size());
     quad_.assign((size_t{1} << quadBits_) / 64, 0);
     for (size_t i = 0; i < text.size(); ++i) {
       size_t left = text.size() - i;
-      for (size_t len = 1; len <= 3 && len <= left; ++len) setBit(short_, shortKey(text, i, len));
+      for (size_t len = 1; shortSet && len <= 3 && len <= left; ++len) setBit(short_, shortKey(text, i, len));
       if (left >= 4) setBit(quad_, quadHash(text, i, quadBits_));
     }
     grams_ = true;
   }
+  if (needle.size() <= 3 && !shortSet) return text.find(needle) != std::string_view::npos;
   if (needle.size() <= 3) return testBit(short_, shortKey(needle, 0, needle.size()));
   for (size_t i = 0; i + 4 <= needle.size(); ++i) {
     if (!testBit(quad_, quadHash(needle, i, quadBits_))) return false;
