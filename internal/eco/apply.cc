@@ -348,16 +348,16 @@ struct Applier::impl {
 
   // distinctTexts estimates how many records indexing m makes: its
   // distinct connection texts and the bases of its bus bits, by linear
-  // counting over a bitmap of four bits a text, within a percent or so.
-  // A table sized for every connection is three times too large on a
-  // netlist of two- and three-pin cells; one sized too small grows to 2.5
-  // times its size and for a moment holds both, which on a module of
-  // millions of nets sets apply's peak of memory. Past a million texts only
-  // the texts of one hash in 2^k are counted, so that the bitmap stays
-  // within a few megabytes, in the cache: a bitmap of a byte a connection
-  // missed the cache at every text and cost seconds at 20M instances, where
-  // a sample of tens of thousands of texts is still exact to a fraction of
-  // a percent.
+  // counting over a bitmap of eight bits a connection (a bus bit marks its
+  // base too), within a percent or so. A table sized for every connection
+  // is three times too large on a netlist of two- and three-pin cells; one
+  // sized too small grows to 2.5 times its size and for a moment holds
+  // both, which on a module of millions of nets sets apply's peak of
+  // memory. Past about four million connections only the texts of one hash
+  // in 2^k are counted, so that the bitmap stays within 4 MB: one of a byte
+  // a connection (72 MB at 20M instances) misses the cache at nearly every
+  // text, while a sample of a few hundred thousand texts is still exact to
+  // a fraction of a percent.
   static size_t distinctTexts(const verilog::Module& m) {
     constexpr size_t kMaxBits = size_t{1} << 25;
     size_t texts = 0;
