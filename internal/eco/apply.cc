@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -260,6 +262,9 @@ struct Applier::impl {
   std::string LastModName;
   verilog::Module* LastMod = nullptr;
   modState* LastState = nullptr;
+  // The module Prepare indexed, and the nets it was told the script adds.
+  const verilog::Module* PreparedFor = nullptr;
+  size_t MoreNets = 0;
 
   verilog::Module* module(std::string_view name) {
     if (LastMod != nullptr && verilog::sameText(LastModName, name)) return LastMod;
@@ -280,9 +285,7 @@ struct Applier::impl {
     }
     auto s = std::make_unique<modState>();
     s->M = &m;
-    size_t conns = 0;
-    for (const verilog::Inst* in : m.Insts) conns += in->Pins.size();
-    s->Nets.reserve(conns / 2 + m.Ports.size());
+    s->Nets.reserve(distinctTexts(m) + m.Ports.size() + (&m == PreparedFor ? MoreNets : 0));
 
     std::unordered_set<std::string_view> outNames;
     for (const verilog::Decl& dc : m.Decls) {
@@ -341,6 +344,53 @@ struct Applier::impl {
     }
     LastState = States.emplace(&m, std::move(s)).first->second.get();
     return *LastState;
+  }
+
+  // distinctTexts estimates how many records indexing m makes: its
+  // distinct connection texts and the bases of its bus bits, by linear
+  // counting over a bitmap of eight bits a connection (a bus bit marks its
+  // base too), within a percent or so. A table sized for every connection
+  // is three times too large on a netlist of two- and three-pin cells; one
+  // sized too small grows to 2.5 times its size and for a moment holds
+  // both, which on a module of millions of nets sets apply's peak of
+  // memory. Past about four million connections only the texts of one hash
+  // in 2^k are counted, so that the bitmap stays within 4 MB: one of a byte
+  // a connection (72 MB at 20M instances) misses the cache at nearly every
+  // text, while a sample of a few hundred thousand texts is still exact to
+  // a fraction of a percent.
+  static size_t distinctTexts(const verilog::Module& m) {
+    constexpr size_t kMaxBits = size_t{1} << 25;
+    size_t texts = 0;
+    for (const verilog::Inst* in : m.Insts) texts += in->Pins.size();
+    const size_t wanted = texts * 4 * 2;  // bit texts add their base
+    int k = 0;
+    while ((wanted >> k) > kMaxBits) ++k;
+    const size_t bits = std::max<size_t>(1024, wanted >> k);
+    std::vector<uint64_t> seen((bits + 63) / 64, 0);
+    auto mark = [&](std::string_view t) {
+      size_t h = tarsil::mem::HashName(t);
+      if (k > 0 && (h >> (64 - k)) != 0) return;
+      size_t b = h % bits;
+      seen[b / 64] |= uint64_t{1} << (b % 64);
+    };
+    for (const verilog::Inst* in : m.Insts) {
+      for (const verilog::PinConn& c : in->Pins) {
+        std::string_view net = c.Net.view();
+        if (net.empty()) continue;
+        mark(net);
+        if (net.back() == ']') {
+          if (auto [base, bit] = verilog::bitBase(net); bit) mark(base);
+        }
+      }
+    }
+    size_t zero = 0;
+    for (uint64_t w : seen) zero += 64 - static_cast<size_t>(std::popcount(w));
+    zero -= seen.size() * 64 - bits;  // the unused tail of the last word
+    if (zero == 0) return texts;
+    double est = -static_cast<double>(bits) * std::log(static_cast<double>(zero) / static_cast<double>(bits));
+    est *= static_cast<double>(size_t{1} << k);
+    // Two percent over the estimate, and never over one a connection.
+    return std::min(texts, static_cast<size_t>(est * 1.02) + 64);
   }
 
   // basesSeen is a few bus names met while indexing a module.
@@ -813,8 +863,12 @@ Status Applier::Step(const Op& op) { return p_->step(op); }
 
 void Applier::Prefetch(const Op& op) { p_->prefetch(op); }
 
-void Applier::Prepare() {
-  if (verilog::Module* m = p_->module(p_->Default)) p_->state(*m);
+void Applier::Prepare(size_t moreNets) {
+  if (verilog::Module* m = p_->module(p_->Default)) {
+    p_->PreparedFor = m;
+    p_->MoreNets = moreNets;
+    p_->state(*m);
+  }
 }
 
 const std::vector<std::string>& Applier::Warnings() const { return p_->R.Warnings; }

@@ -60,9 +60,10 @@ class Applier {
   Applier& operator=(const Applier&) = delete;
 
   tarsil::text::Status Step(const Op& op);
-  // Prepare indexes the top module now rather than at its first operation;
-  // it only reads the design, so a caller may overlap it with other reading.
-  void Prepare();
+  // Prepare indexes the top module now rather than at its first operation,
+  // with room for moreNets net texts that the operations add; it only reads
+  // the design, so a caller may overlap it with other reading.
+  void Prepare(size_t moreNets = 0);
   // Prefetch starts loading what stepping op will look up first; a caller
   // that reads operations ahead calls it some operations before Step, so
   // that the cache misses of several operations overlap. It changes nothing.

@@ -110,6 +110,15 @@ size_t countLeading(std::string_view script, std::string_view word) {
   return n;
 }
 
+// countAnywhere counts the occurrences of word in script, as written: a
+// cheap hint of how many nets a script adds and deletes (a deletion is
+// mostly written inside a catch).
+size_t countAnywhere(std::string_view script, std::string_view word) {
+  size_t n = 0;
+  for (size_t at = script.find(word); at != std::string_view::npos; at = script.find(word, at + word.size())) ++n;
+  return n;
+}
+
 }  // namespace
 
 tarsil::text::Result<ScriptRun> ApplyScript(verilog::Design& d, const liberty::DB& db, std::string_view top,
@@ -125,8 +134,9 @@ tarsil::text::Result<ScriptRun> ApplyScript(verilog::Design& d, const liberty::D
   ScriptRun run;
   Applier applier(d, db, top, /*keepApplied=*/false);
   // The top module's instance index gets room for the instances the script
-  // adds before anything looks there: growing it later would hold up
-  // applying.
+  // adds, and its net tables for the nets it adds and deletes, before
+  // anything looks there: growing them later would hold up applying and
+  // hold the old and new tables at once.
   run.Before = verilog::Baseline(d);
   verilog::Module* topMod = nullptr;
   if (!top.empty()) {
@@ -134,8 +144,12 @@ tarsil::text::Result<ScriptRun> ApplyScript(verilog::Design& d, const liberty::D
   } else if (!d.Modules.empty()) {
     topMod = d.Module(d.Modules.front()->Name);
   }
-  if (topMod != nullptr) topMod->ReserveInsts(countLeading(script, "addInst"));
-  applier.Prepare();
+  const size_t addedNets = countAnywhere(script, "addNet");
+  if (topMod != nullptr) {
+    topMod->ReserveInsts(countLeading(script, "addInst"));
+    topMod->ReserveNets(addedNets + countAnywhere(script, "deleteNet"));
+  }
+  applier.Prepare(addedNets);
   opReader reader(script);
   constexpr size_t kRecordAhead = 32, kTextAhead = 20, kAhead = 8;
   for (;;) {

@@ -3,6 +3,7 @@
 #include "internal/eco/substring_index.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <utility>
 
@@ -142,7 +143,14 @@ namespace {
 // array is: each table costs about as much as that many scans.
 constexpr uint32_t kScansBeforeGrams = 8;
 constexpr uint32_t kScansBeforeSort = 16;
-constexpr int kQuadBits = 25;
+// The hashed set of 4-byte pieces has about eight bits a byte of text, at
+// most 2^25: a text of a few kilobytes (the assignments of most netlists)
+// needs kilobytes, not the 4 MB a large text does.
+constexpr int kQuadBitsMin = 12;
+constexpr int kQuadBitsMax = 25;
+int quadBitsFor(size_t textSize) {
+  return std::clamp(static_cast<int>(std::bit_width(textSize)) + 3, kQuadBitsMin, kQuadBitsMax);
+}
 
 // Bits of the exact piece set: 256 for single bytes, then 2^16 for pairs,
 // then 2^24 for triples.
@@ -152,9 +160,9 @@ constexpr size_t kShortBits = kTripleBase + (size_t{1} << 24);
 
 uint32_t byteAt(std::string_view s, size_t i) { return static_cast<unsigned char>(s[i]); }
 
-uint32_t quadHash(std::string_view s, size_t i) {
+uint32_t quadHash(std::string_view s, size_t i, int bits) {
   uint32_t v = byteAt(s, i) | byteAt(s, i + 1) << 8 | byteAt(s, i + 2) << 16 | byteAt(s, i + 3) << 24;
-  return static_cast<uint32_t>((uint64_t{v} * 0x9E3779B97F4A7C15ull) >> (64 - kQuadBits));
+  return static_cast<uint32_t>((uint64_t{v} * 0x9E3779B97F4A7C15ull) >> (64 - bits));
 }
 
 void setBit(std::vector<uint64_t>& bits, size_t i) { bits[i >> 6] |= uint64_t{1} << (i & 63); }
@@ -182,19 +190,24 @@ bool SubstringIndex::Contains(std::string_view needle) {
   std::string_view text(text_);
   if (needle.empty() || needle.size() > text.size()) return needle.empty();
   if (++queries_ <= kScansBeforeGrams) return scan(needle);
+  // The exact set of short pieces is 2 MB whatever the text: a text
+  // smaller than it is faster searched for a short needle.
+  const bool shortSet = text.size() >= kShortBits / 8;
   if (!grams_) {
-    short_.assign(kShortBits / 64, 0);
-    quad_.assign((size_t{1} << kQuadBits) / 64, 0);
+    if (shortSet) short_.assign(kShortBits / 64, 0);
+    quadBits_ = quadBitsFor(text.size());
+    quad_.assign((size_t{1} << quadBits_) / 64, 0);
     for (size_t i = 0; i < text.size(); ++i) {
       size_t left = text.size() - i;
-      for (size_t len = 1; len <= 3 && len <= left; ++len) setBit(short_, shortKey(text, i, len));
-      if (left >= 4) setBit(quad_, quadHash(text, i));
+      for (size_t len = 1; shortSet && len <= 3 && len <= left; ++len) setBit(short_, shortKey(text, i, len));
+      if (left >= 4) setBit(quad_, quadHash(text, i, quadBits_));
     }
     grams_ = true;
   }
+  if (needle.size() <= 3 && !shortSet) return text.find(needle) != std::string_view::npos;
   if (needle.size() <= 3) return testBit(short_, shortKey(needle, 0, needle.size()));
   for (size_t i = 0; i + 4 <= needle.size(); ++i) {
-    if (!testBit(quad_, quadHash(needle, i))) return false;
+    if (!testBit(quad_, quadHash(needle, i, quadBits_))) return false;
   }
   if (!sorted_ && scans_ < kScansBeforeGrams + kScansBeforeSort) return scan(needle);
   if (!sorted_ && text.size() >= static_cast<size_t>(std::numeric_limits<int32_t>::max())) return scan(needle);

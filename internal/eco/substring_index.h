@@ -33,6 +33,7 @@ class SubstringIndex {
   uint32_t scans_ = 0;
   std::vector<uint64_t> short_;  // bit per 1-, 2- and 3-byte piece, exact
   std::vector<uint64_t> quad_;   // bit per hash of a 4-byte piece
+  int quadBits_ = 0;             // quad_ holds 2^quadBits_ bits
   std::vector<int32_t> sa_;      // suffix start offsets in ascending suffix order
   bool grams_ = false;
   bool sorted_ = false;

@@ -49,14 +49,23 @@ TEST(SuffixArray, MatchesSortedSuffixes) {
 
 TEST(SubstringIndex, AgreesWithFind) {
   std::mt19937 rng(11);
-  for (int alphabet : {2, 3, 26}) {
-    std::string text(3000, 'a');
-    for (char& c : text) c = static_cast<char>('a' + rng() % alphabet);
+  // Texts below and above the size from which short needles go to a set of
+  // their own; the large one's needles also take a letter it lacks, so that
+  // short needles are missing from it too.
+  struct tc {
+    int alphabet;
+    size_t size;
+    int queries;
+    int needleAlphabet;
+  };
+  for (const tc& c : std::vector<tc>{{2, 3000, 3000, 2}, {3, 3000, 3000, 3}, {26, 3000, 3000, 26}, {3, 2200000, 200, 4}}) {
+    std::string text(c.size, 'a');
+    for (char& ch : text) ch = static_cast<char>('a' + rng() % c.alphabet);
     SubstringIndex idx;
     idx.Build(text);
-    for (int q = 0; q < 3000; ++q) {
+    for (int q = 0; q < c.queries; ++q) {
       std::string needle(static_cast<size_t>(rng() % 12), 'a');
-      for (char& c : needle) c = static_cast<char>('a' + rng() % alphabet);
+      for (char& ch : needle) ch = static_cast<char>('a' + rng() % c.needleAlphabet);
       if (q % 3 == 0 && !needle.empty()) {
         // A piece of the text itself, at its start, its end or inside.
         size_t at = q % 2 == 0 ? rng() % text.size() : text.size() - std::min(text.size(), needle.size());

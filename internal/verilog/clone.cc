@@ -11,14 +11,18 @@ using tarsil::text::Status;
 
 void Module::indexDeclName(std::string_view name, uint32_t slot) {
   if (!tarsil::mem::PackedName::fits(name)) return;
-  uint32_t link = static_cast<uint32_t>(declLinks_.size());
-  if (DeclRef* r = declIndex_->find(name)) {
-    declLinks_.push_back(DeclLink{slot, r->Head});
-    r->Head = link;
+  KELVANE_ASSERT(slot < kOneSlot);
+  DeclRef* r = declIndex_->find(name);
+  if (r == nullptr) {
+    declIndex_->insert(DeclRef::of(name, slot | kOneSlot));
     return;
   }
-  declLinks_.push_back(DeclLink{slot, kNoLink});
-  declIndex_->insert(DeclRef{tarsil::mem::PackedName::of(name), link});
+  if ((r->Head & kOneSlot) != 0) {
+    declLinks_.push_back(DeclLink{r->Head & ~kOneSlot, kNoLink});
+    r->Head = static_cast<uint32_t>(declLinks_.size() - 1);
+  }
+  declLinks_.push_back(DeclLink{slot, r->Head});
+  r->Head = static_cast<uint32_t>(declLinks_.size() - 1);
 }
 
 void Module::buildDeclIndex() {
@@ -26,8 +30,7 @@ void Module::buildDeclIndex() {
   declLinks_.clear();
   size_t n = 0;
   for (const verilog::Decl& d : Decls) n += d.Names.size();
-  declIndex_->reserve(n);
-  declLinks_.reserve(n);
+  declIndex_->reserve(n + netRoom_);
   for (size_t i = 0; i < Decls.items_.size(); ++i) {
     for (const Str& nm : Decls.items_[i].Names) indexDeclName(nm, static_cast<uint32_t>(i));
   }
@@ -85,7 +88,9 @@ void Module::RemoveNet(std::string_view name) {
   if (known == 0) return;
   if (!declIndex_) buildDeclIndex();
   std::vector<uint32_t> slots;
-  if (const DeclRef* r = declIndex_->find(key)) {
+  if (const DeclRef* r = declIndex_->find(key); r != nullptr && (r->Head & kOneSlot) != 0) {
+    slots.push_back(r->Head & ~kOneSlot);
+  } else if (r != nullptr) {
     for (uint32_t l = r->Head; l != kNoLink; l = declLinks_[l].Next) slots.push_back(declLinks_[l].Slot);
   }
   declIndex_->erase(key);

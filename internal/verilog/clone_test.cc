@@ -104,6 +104,25 @@ TEST(Edit, RemoveNet) {
   EXPECT_EQ(declNames(m), (std::vector<std::string>{"y", "data"}));
 }
 
+// Room asked for up front, then more nets added and removed than it was
+// asked for: the set and the declaration index stay exact past the room.
+TEST(Edit, ReserveNetsThenMoreEdits) {
+  Design d = mustParse(kSrc);
+  Module& m = *d.Modules[0];
+  m.ReserveNets(8);
+  m.RemoveNet("n2");
+  for (int i = 0; i < 300; ++i) ASSERT_TRUE(m.AddNet("e" + std::to_string(i)));
+  m.ReserveNets(8);
+  for (int i = 0; i < 300; i += 2) m.RemoveNet("e" + std::to_string(i));
+  m.RemoveNet("n1");
+  for (int i = 0; i < 300; ++i) EXPECT_EQ(m.HasNet("e" + std::to_string(i)), i % 2 == 1) << i;
+  std::vector<std::string> names = declNames(m);
+  ASSERT_EQ(names.size(), 4u + 150u);
+  EXPECT_EQ(names[3], "n3");
+  EXPECT_EQ(names[4], "e1");
+  EXPECT_EQ(names.back(), "e299");
+}
+
 // A name declared again many times, between other declarations, leaves
 // every one of its declarations and none of the others.
 TEST(Edit, RemoveNetDeclaredManyTimes) {

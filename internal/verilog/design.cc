@@ -57,6 +57,12 @@ void Module::ReserveInsts(size_t n) {
   instIndex_.reserve(instIndex_.size() + n);
 }
 
+void Module::ReserveNets(size_t n) {
+  netRoom_ += n;
+  if (netSetBuilt_) netSet_.reserve(netSet_.size() + n);
+  if (declIndex_) declIndex_->reserve(declIndex_->size() + n);
+}
+
 std::string_view Module::Keep(std::string_view s) {
   if (!text_) text_ = std::make_shared<TextStore>();
   return text_->keep(s);
@@ -115,7 +121,7 @@ void Module::rebuildSet() {
   hiddenPorts_.clear();
   size_t n = Ports.size();
   for (const verilog::Decl& d : Decls) n += d.Names.size();
-  netSet_.reserve(n);
+  netSet_.reserve(n + netRoom_);
   decltype(netSet_)::Inserter ins(netSet_, false);
   auto add = [&](std::string_view name) {
     if (tarsil::mem::PackedName::fits(name)) {

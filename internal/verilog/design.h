@@ -213,6 +213,12 @@ struct Module {
   // that adding them rehashes nothing; rehashing a table of millions reads
   // every instance's name again.
   void ReserveInsts(size_t n);
+  // ReserveNets makes room for n more net names in the net set and in the
+  // declaration index (now, or when they are built), counting each name
+  // that AddNet adds and each that RemoveNet takes out: a full table grows
+  // to twice its size and more, and for a moment holds both, which on a
+  // module of millions of nets sets the program's peak of memory.
+  void ReserveNets(size_t n);
 
   // Prefetch starts loading what Inst(inst) and HasNet(net) will read, for
   // callers that know their next lookups: large modules miss the cache on
@@ -238,20 +244,33 @@ struct Module {
     // What reading the key reads first, for tables that prefetch.
     static const void* hint(const verilog::Inst* in) { return in; }
   };
-  // A declared name and the newest of its declLinks_, which chain every
-  // declaration slot that holds it. A name can be declared any number of
-  // times: one entry a name keeps the table's probes short whatever the count.
+  // A declared name and where it is declared: with kOneSlot set, the one
+  // declaration slot that holds it; else the newest of its declLinks_,
+  // which chain every slot that holds it. A name can be declared any number
+  // of times: one entry a name keeps the table's probes short whatever the
+  // count. Nearly every name is declared once, so the entry holds the slot
+  // itself, and the name in two halves keeps the entry at 12 bytes.
   struct DeclRef {
-    tarsil::mem::PackedName Name;
+    uint32_t NameLo;
+    uint32_t NameHi;
     uint32_t Head;
+    static DeclRef of(std::string_view name, uint32_t head) {
+      uint64_t v = tarsil::mem::PackedName::of(name).V;
+      return DeclRef{static_cast<uint32_t>(v), static_cast<uint32_t>(v >> 32), head};
+    }
+    std::string_view view() const {
+      return tarsil::mem::PackedName{NameLo | uint64_t{NameHi} << 32}.view();
+    }
   };
+  static_assert(sizeof(DeclRef) == 12);
   struct DeclLink {
     uint32_t Slot;
     uint32_t Next;  // kNoLink ends the chain
   };
   static constexpr uint32_t kNoLink = UINT32_MAX;
+  static constexpr uint32_t kOneSlot = 0x80000000u;
   struct DeclRefKey {
-    std::string_view operator()(DeclRef r) const { return r.Name.view(); }
+    std::string_view operator()(DeclRef r) const { return r.view(); }
   };
 
   verilog::Inst* newInst();
@@ -273,6 +292,7 @@ struct Module {
   mutable tarsil::mem::NameTable<tarsil::mem::PackedName, tarsil::mem::PackedNameKey> netSet_;
   mutable std::unordered_set<std::string> longNets_;
   mutable bool netSetBuilt_ = false;
+  size_t netRoom_ = 0;  // names ReserveNets asked room for
   std::vector<std::string> hiddenPorts_;  // ports RemoveNet took out of the net set
   mutable tarsil::mem::NameTable<tarsil::mem::PackedName, tarsil::mem::PackedNameKey> portSet_;
   mutable std::unordered_set<std::string> longPorts_;

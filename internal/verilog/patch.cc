@@ -151,15 +151,16 @@ namespace {
 
 // pinPrint fingerprints the pin names of an instance in order. It reads
 // where each name lies, not its bytes: names are never rewritten, only
-// moved about with their connections.
-uint64_t pinPrint(const Inst& in) {
+// moved about with their connections. Four bytes an instance are kept, not
+// eight: a reordering goes unseen with a chance of one in four billion.
+uint32_t pinPrint(const Inst& in) {
   uint64_t h = 0x9E3779B97F4A7C15ull;
   for (const PinConn& c : in.Pins) {
     h ^= reinterpret_cast<uintptr_t>(c.Pin.data()) + (uint64_t{c.Pin.size()} << 48);
     h *= 0xFF51AFD7ED558CCDull;
     h ^= h >> 29;
   }
-  return h;
+  return static_cast<uint32_t>(h ^ (h >> 32));
 }
 
 // spanText is the source text at a connection's span.
@@ -227,11 +228,17 @@ Baseline::Baseline(const Design& d) : source_(d.Source) {
     b.DeclSlots = m.Decls.Slots();
     b.Removals = m.Removals().size();
     const auto& recs = m.InstRecords();
-    b.First.reserve(recs.size() + 1);
+    b.Pins.reserve(recs.size());
     b.PinPrint.reserve(recs.size());
     uint32_t n = 0;
     for (const Inst& in : recs) {
-      b.First.push_back(n | (in.Live() ? kLive : 0));
+      const uint8_t live = in.Live() ? kLive : 0;
+      if (in.Pins.size() < kWide) {
+        b.Pins.push_back(static_cast<uint8_t>(in.Pins.size()) | live);
+      } else {
+        b.Pins.push_back(kWide | live);
+        b.Wide.emplace_back(static_cast<uint32_t>(b.Pins.size() - 1), static_cast<uint32_t>(in.Pins.size()));
+      }
       b.PinPrint.push_back(pinPrint(in));
       for (const PinConn& c : in.Pins) {
         if ((n & 63) == 0) b.AtSpan.push_back(0);
@@ -244,7 +251,7 @@ Baseline::Baseline(const Design& d) : source_(d.Source) {
         ++n;
       }
     }
-    b.First.push_back(n);
+    b.Conns = n;
   }
 }
 
@@ -343,16 +350,21 @@ tarsil::text::Status patcher::moduleEdits(std::string_view src, const Baseline::
   size_t firstUse = wm.BodyEnd;
   std::vector<char> removed(wm.Stmts.size(), 0);
   size_t other = 0;  // the next of om.Other to look at
-  for (size_t i = 0; i + 1 < om.First.size() && i < recs.size(); ++i) {
-    if ((om.First[i] & Baseline::kLive) == 0) continue;
+  size_t wide = 0;   // the next of om.Wide
+  uint32_t next = 0;  // the first connection of the next record
+  for (size_t i = 0; i < om.Pins.size() && i < recs.size(); ++i) {
+    uint32_t count = om.Pins[i] & Baseline::kWide;
+    if (count == Baseline::kWide) count = om.Wide[wide++].second;
+    const uint32_t b = next;
+    const uint32_t e = b + count;
+    next = e;
+    if ((om.Pins[i] & Baseline::kLive) == 0) continue;
     const Inst& in = recs[i];
     const bool inStmt = in.Stmt >= 0 && static_cast<size_t>(in.Stmt) < wm.Stmts.size();
     if (!in.Live() || in.Synthesized) {
       if (inStmt) removed[in.Stmt] = 1;
       continue;
     }
-    const uint32_t b = om.First[i] & ~Baseline::kLive;
-    const uint32_t e = om.First[i + 1] & ~Baseline::kLive;
     if (e - b != in.Pins.size()) return Errorf("instance %s has a different pin count", in.Name);
     if (om.PinPrint[i] != pinPrint(in)) return Errorf("instance %s has a different pin order", in.Name);
     if (inStmt) firstUse = std::min<size_t>(firstUse, wm.Stmts[in.Stmt].Span.Start());
@@ -442,7 +454,7 @@ Result<std::vector<Edit>> patcher::edits(const Baseline& orig, const Design& wor
   // costs nothing.
   size_t most = orig.modules_.size();
   for (const auto& wm : work.Modules) most += wm->Stmts.size() + 1;
-  for (const Baseline::module& om : orig.modules_) most += om.First.empty() ? 0 : om.First.back();
+  for (const Baseline::module& om : orig.modules_) most += om.Conns;
   std::vector<Edit> out;
   out.reserve(most);
   for (const Baseline::module& om : orig.modules_) {

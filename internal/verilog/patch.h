@@ -69,21 +69,26 @@ class Baseline {
     std::vector<std::pair<std::string, std::string>> Assigns;
     size_t DeclSlots = 0;
     size_t Removals = 0;
-    // Per instance record: the number of connections before its first
-    // one, with kLive set when the instance was live; one more entry ends
-    // the last record's connections.
-    std::vector<uint32_t> First;
+    // Per instance record: its number of connections, kWide when it does
+    // not fit (Wide then has it, by record, in record order), with kLive
+    // set when the instance was live. A byte a record rather than the
+    // running count's four: the patch writer walks the records in order
+    // and adds the counts up itself.
+    std::vector<uint8_t> Pins;
+    std::vector<std::pair<uint32_t, uint32_t>> Wide;
+    uint32_t Conns = 0;  // the connections of every record
     // Per instance record: a fingerprint of its pin names in order. Edits
     // only ever append pins, so a record whose names read otherwise has
     // been rearranged by hand.
-    std::vector<uint64_t> PinPrint;
+    std::vector<uint32_t> PinPrint;
     // A parsed connection's net is nearly always the source text at its
     // span, which the connection keeps under every edit: one bit a
     // connection says so, and only the other nets are kept, by connection.
     std::vector<uint64_t> AtSpan;
     std::vector<std::pair<uint32_t, Str>> Other;
   };
-  static constexpr uint32_t kLive = 0x80000000u;
+  static constexpr uint8_t kLive = 0x80;
+  static constexpr uint8_t kWide = 0x7F;
   tarsil::text::SharedText source_;
   std::vector<module> modules_;
 };

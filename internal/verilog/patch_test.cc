@@ -176,6 +176,36 @@ TEST(WritePatched, Reconnect) {
   EXPECT_EQ(st.Removed, 0);
 }
 
+// Instances of more connections than the baseline's byte a record holds,
+// and one deleted before the baseline was taken: the connections of every
+// later instance are still found where they are.
+TEST(WritePatched, WideInstances) {
+  auto wide = [](const std::string& name, int pins) {
+    std::string t = "  W " + name + " (";
+    for (int i = 0; i < pins; ++i) t += (i > 0 ? ", .P" : ".P") + std::to_string(i) + "(a)";
+    return t + ");\n";
+  };
+  const std::string src = "module top (a);\n  input a;\n  wire n2;\n" + wide("u0", 200) + wide("u1", 127) +
+                          wide("u2", 126) + "  BUF u3 (.A(a), .Z());\n  BUF u4 (.A(a), .Z(n2));\nendmodule\n";
+  Design work = mustParse(src);
+  Module& m = *work.Module("top");
+  ASSERT_TRUE(m.DeleteInst("u3"));
+  Baseline orig(work);
+  m.Inst("u1")->SetConn("P126", "n2");
+  m.Inst("u2")->SetConn("P0", "n2");
+  m.Inst("u4")->SetConn("A", "n2");
+  auto [text, st] = patchText(orig, work);
+  std::string want = src;
+  for (auto [inst, conn] : std::vector<std::pair<std::string, std::string>>{
+           {"u1 (", ".P126(a)"}, {"u2 (", ".P0(a)"}, {"u4 (", ".A(a)"}}) {
+    size_t at = want.find(conn, want.find(inst));
+    want.replace(at + conn.size() - 2, 1, "n2");
+  }
+  EXPECT_TRUE(st.Fallback.empty()) << st.Fallback;
+  EXPECT_EQ(st.Regions, 3);
+  EXPECT_EQ(text, want);
+}
+
 TEST(WritePatched, AddNetAndInstance) {
   auto [orig, work] = edited(kNetlist, [](Design& d) {
     Module& m = *d.Module("top");
