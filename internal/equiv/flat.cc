@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <unordered_map>
 #include <utility>
 
@@ -51,9 +52,12 @@ struct range {
 };
 
 // ranges are the buses a module declares, by name, each with its position.
+// Every connection asks whether its name is a bus, and most are not: a
+// table of a few bytes a bus answers that from the cache.
 struct ranges {
-  std::unordered_map<std::string_view, uint32_t> byName;
+  NameIndex byName;
   std::vector<range> list;
+  size_t scalars = 0;  // names declared without a range: the nets a scope of the module names at least
 };
 
 struct binding {
@@ -105,10 +109,9 @@ std::vector<uint32_t> busPinsOf(const liberty::Cell& c, std::string_view name) {
 
 class builder {
  public:
-  builder(const verilog::Design& d, const liberty::DB& db, Flat& f) : d_(d), db_(db), f_(f), src_(d.Text()) {
-    f_.Source = d.Source;
-    newNet(0, "1'b0");
-    newNet(0, "1'b1");
+  builder(const verilog::Design& d, const liberty::DB& db, Flat& f) : d_(d), db_(db), f_(f) {
+    newNet(0, packed("1'b0"));
+    newNet(0, packed("1'b1"));
   }
 
   Status top(const verilog::Module& m) {
@@ -210,28 +213,16 @@ class builder {
     return n;
   }
 
-  // keep is name as a view that outlives the parsed model: the name itself
-  // when it lies in the netlist text, else a copy the flat owns (the parser
-  // keeps a connection text it normalised, and very long names, as strings
-  // of the model).
-  std::string_view keep(std::string_view name) {
-    if (name.empty() || (name.data() >= src_.data() && name.data() + name.size() <= src_.data() + src_.size())) {
-      return name;
-    }
-    return own(std::string(name));
-  }
-
-  // packed is a kept name in 8 bytes; names past 64 KiB do not pack, and no
-  // netlist writer makes them.
+  // packed is a copy of name that outlives the parsed model, in 8 bytes;
+  // names past 64 KiB do not pack, and no netlist writer makes them.
   tarsil::mem::PackedName packed(std::string_view name) {
-    name = keep(name);
-    if (!tarsil::mem::PackedName::fits(name)) name = name.substr(0, 0);
-    return tarsil::mem::PackedName::of(name);
+    if (name.size() >= tarsil::mem::PackedName::kMax) name = {};
+    return tarsil::mem::PackedName::of(f_.Text.Add(name));
   }
 
-  uint32_t newNet(uint32_t scope, std::string_view name, int32_t index = Flat::kScalar) {
+  uint32_t newNet(uint32_t scope, tarsil::mem::PackedName name, int32_t index = Flat::kScalar) {
     uint32_t id = static_cast<uint32_t>(f_.Names.size());
-    f_.Names.push_back(Flat::NetName{scope, index, packed(name)});
+    f_.Names.push_back(Flat::NetName{scope, index, name});
     parent_.push_back(id);
     return id;
   }
@@ -262,7 +253,10 @@ class builder {
     if (it != ranges_.end()) return it->second;
     ranges& r = ranges_[&m];
     for (const verilog::Decl& dcl : m.Decls) {
-      if (dcl.Range.empty()) continue;
+      if (dcl.Range.empty()) {
+        r.scalars += dcl.Names.size();
+        continue;
+      }
       std::string_view t = dcl.Range;
       range rg;
       rg.ok = false;
@@ -278,20 +272,16 @@ class builder {
         }
       }
       for (const verilog::Str& n : dcl.Names) {
-        auto [pos, fresh] = r.byName.emplace(verilog::Canonical(n.view()), static_cast<uint32_t>(r.list.size()));
-        if (fresh) {
-          r.list.push_back(rg);
-        } else {
-          r.list[pos->second] = rg;
+        std::string_view name = verilog::Canonical(n.view());
+        if (NamedIndex* e = r.byName.find(name)) {
+          r.list[e->Index] = rg;
+          continue;
         }
+        r.byName.insert(NamedIndex{name, static_cast<uint32_t>(r.list.size())});
+        r.list.push_back(rg);
       }
     }
     return r;
-  }
-
-  std::string_view own(std::string s) {
-    f_.Owned.push_back(std::move(s));
-    return f_.Owned.back();
   }
 
   Status bitsOfName(const verilog::Module& m, std::string_view name, std::vector<bit>& out) {
@@ -299,19 +289,19 @@ class builder {
     // net made, in its plain spelling where it has one.
     name = verilog::Canonical(name);
     const ranges& rs = rangesOf(m);
-    auto it = rs.byName.find(name);
-    if (it == rs.byName.end()) {
+    const NamedIndex* it = rs.byName.find(name);
+    if (it == nullptr) {
       out.push_back(bit{name, -1, {}, 0});
       return {};
     }
-    const range& r = rs.list[it->second];
+    const range& r = rs.list[it->Index];
     if (r.wide) {
       return Errorf("%s is %d bits wide, more than the %d bits of a bus that verify models", name, r.span(), kMaxWidth);
     }
     if (!r.ok) return Errorf("cannot read the range of %s", name);
     int step = r.msb >= r.lsb ? -1 : 1;
     for (int k = r.msb;; k += step) {
-      out.push_back(bit{{}, -1, it->first, k});
+      out.push_back(bit{{}, -1, it->Name, k});
       if (k == r.lsb) break;
     }
     return {};
@@ -319,7 +309,7 @@ class builder {
 
   // bitName is the text of a bus bit, made when a table needs it as a key.
   std::string_view bitName(bit& b) {
-    if (b.name.empty()) b.name = own(Format("%s[%d]", b.bus, b.index));
+    if (b.name.empty()) b.name = made_.Add(Format("%s[%d]", b.bus, b.index));
     return b.name;
   }
 
@@ -487,15 +477,16 @@ class builder {
       if (!s.binds.empty() && s.m.IsPort(b.bus)) {
         if (const NamedIndex* e = s.tab.find(bitName(b))) return e->Index;
       }
-      auto it = s.rs.byName.find(b.bus);
-      if (it != s.rs.byName.end() && s.rs.list[it->second].ok) {
-        const range& r = s.rs.list[it->second];
+      const NamedIndex* it = s.rs.byName.find(b.bus);
+      if (it != nullptr && s.rs.list[it->Index].ok) {
+        const range& r = s.rs.list[it->Index];
         int off = r.offset(b.index);
         if (off >= 0) {
-          uint32_t& base = s.busBase[it->second];
+          uint32_t& base = s.busBase[it->Index];
           if (base == kNoNet) {
             base = static_cast<uint32_t>(f_.Names.size());
-            for (int k = 0; k < r.width(); ++k) newNet(s.sidx, it->first, r.at(k));
+            tarsil::mem::PackedName bus = packed(it->Name);
+            for (int k = 0; k < r.width(); ++k) newNet(s.sidx, bus, r.at(k));
           }
           return base + static_cast<uint32_t>(off);
         }
@@ -503,7 +494,7 @@ class builder {
     }
     std::string_view key = bitName(b);
     if (const NamedIndex* e = s.tab.find(key)) return e->Index;
-    uint32_t id = newNet(s.sidx, key);
+    uint32_t id = newNet(s.sidx, packed(key));
     s.tab.insert(NamedIndex{key, id});
     return id;
   }
@@ -511,7 +502,9 @@ class builder {
   Status scope(uint32_t sidx, const verilog::Module& m, const std::vector<binding>& binds, int depth) {
     if (depth > 256) return Errorf("module %s: hierarchy deeper than 256 levels", m.Name.view());
     scopeNets s{sidx, m, binds, rangesOf(m), {}, {}, {}, {}};
-    s.tab.reserve(binds.size() + 16);
+    // Sized for every declared scalar, so that the table of a module of
+    // millions of nets is made once rather than rehashed a dozen times.
+    s.tab.reserve(binds.size() + s.rs.scalars);
     for (const binding& b : binds) s.tab.insert(NamedIndex{b.name, b.net});
     s.busBase.assign(s.rs.list.size(), kNoNet);
     if (sidx == 0) {
@@ -673,7 +666,7 @@ class builder {
   Status subModule(scopeNets& s, const verilog::Inst& in, const verilog::Module& sub, int depth) {
     std::string_view cellName = in.Cell.view();
     uint32_t child = static_cast<uint32_t>(f_.Scopes.size());
-    f_.Scopes.push_back(Flat::Scope{s.sidx, keep(in.Name.view())});
+    f_.Scopes.push_back(Flat::Scope{s.sidx, f_.Text.Add(in.Name.view())});
     std::vector<binding> cb;
     for (size_t pi = 0; pi < in.Pins.size(); ++pi) {
       const verilog::PinConn& pc = in.Pins[pi];
@@ -711,7 +704,9 @@ class builder {
   const verilog::Design& d_;
   const liberty::DB& db_;
   Flat& f_;
-  std::string_view src_;
+  // Names made while flattening, such as a bus bit's, kept only while the
+  // tables that look them up live.
+  NameStore made_;
   std::vector<uint32_t> parent_;
   std::vector<uint32_t> boxes_;  // leaves of cells in no library, in order of f_.Boxes
   std::unordered_map<const verilog::Module*, ranges> ranges_;
@@ -752,6 +747,21 @@ std::string Flat::NetPath(uint32_t net) const {
     p += ']';
   }
   return p;
+}
+
+std::string_view NameStore::Add(std::string_view name) {
+  if (name.empty()) return {};
+  if (name.size() > left_) {
+    size_t size = std::max(kBlock, name.size());
+    blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
+    at_ = blocks_.back().get();
+    left_ = size;
+  }
+  char* p = at_;
+  std::memcpy(p, name.data(), name.size());
+  at_ += name.size();
+  left_ -= name.size();
+  return {p, name.size()};
 }
 
 tarsil::text::Result<Flat> Flatten(const verilog::Design& d, const liberty::DB& db, std::string_view top) {

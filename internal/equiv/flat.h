@@ -6,10 +6,11 @@
 // ports join the nets of both sides of an instance by name, bit by bit;
 // assign statements join nets or tie them to a constant.
 //
-// A Flat needs nothing of the design it was built from but the netlist
-// text, which it shares: every name it holds is a view into that text or a
-// string of its own. So a caller can free the parsed model as soon as the
-// view is built, and hold only what the proof needs.
+// A Flat needs nothing of the design it was built from: it keeps copies of
+// the names it holds (instance and net names, a few bytes each) rather than
+// the whole netlist text, which is several times their size. So a caller
+// can free the parsed model, text and all, as soon as the view is built,
+// and hold only what the proof needs.
 
 #include <climits>
 #include <cstdint>
@@ -32,6 +33,21 @@ inline constexpr uint32_t kConst1 = 1;  // the net of every constant-1 bit
 inline constexpr uint32_t kNoDriver = 0xFFFFFFFFu;
 inline constexpr uint32_t kPrimaryInput = 0xFFFFFFFEu;
 inline constexpr uint32_t kBus = 0xFFFFFFFDu;  // driven by more than one three-state output
+
+// NameStore keeps the bytes of many small names in large blocks, so that a
+// name costs its length and no heap block of its own.
+class NameStore {
+ public:
+  // Add copies name and returns the copy, which lives as long as the store
+  // (moving the store keeps it).
+  std::string_view Add(std::string_view name);
+
+ private:
+  static constexpr size_t kBlock = size_t{1} << 20;
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  char* at_ = nullptr;
+  size_t left_ = 0;
+};
 
 // Flat is one netlist flattened from its top module.
 struct Flat {
@@ -77,12 +93,11 @@ struct Flat {
   std::vector<uint16_t> DriverPin;  // per net: the pin of the driving leaf
   std::vector<Port> Inputs;        // top input bits, in port order
   std::vector<Port> Outputs;       // top output bits, in port order
-  std::deque<std::string> Owned;   // names that are not in Source, such as bit names made from bus names
+  NameStore Text;                  // the bytes of every name above
   // Boxes are the cells in no library, one per instance, with the pins it
   // connects; a pin is an output when nothing else drives its net. A deque,
   // so that the leaves' pointers hold while it grows and when it moves.
   std::deque<liberty::Cell> Boxes;
-  std::shared_ptr<const std::string> Source;  // the netlist text the names point into
 
   // Path is a leaf's hierarchical instance path ("u_sub/u_reg").
   std::string Path(uint32_t leaf) const;
