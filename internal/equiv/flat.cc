@@ -60,6 +60,16 @@ struct ranges {
   size_t scalars = 0;  // names declared without a range: the nets a scope of the module names at least
 };
 
+// cellRef is what a cell name of the netlist stands for.
+struct cellRef {
+  std::string_view name;
+  const liberty::Cell* cell = nullptr;
+  const verilog::Module* sub = nullptr;
+};
+struct cellRefKey {
+  std::string_view operator()(const cellRef& r) const { return r.name; }
+};
+
 struct binding {
   std::string_view name;
   uint32_t net;
@@ -106,6 +116,75 @@ std::vector<uint32_t> busPinsOf(const liberty::Cell& c, std::string_view name) {
   }
   return out;
 }
+
+// netTable numbers the nets of one scope by name. Flattening looks up
+// every connection here, in a table of up to millions of names where each
+// look-up misses the cache: a slot holds the first 8 bytes of its name, and
+// most net names are no longer, so a look-up reads one slot and seldom the
+// name's bytes elsewhere. NameIndex would read a tag, a slot and the name.
+class netTable {
+ public:
+  void reserve(size_t n) {
+    if (n + n / 4 + 16 > slots_.size()) rehash(n + n / 4 + 16);
+  }
+
+  // find is the net of name, or kNoNet.
+  uint32_t find(std::string_view name) const {
+    if (size_ == 0) return kNoNet;
+    const uint64_t head = headOf(name);
+    for (size_t i = home(tarsil::mem::HashName(name));; i = next(i)) {
+      const slot& e = slots_[i];
+      if (e.net == kNoNet) return kNoNet;
+      if (same(e, name, head)) return e.net;
+    }
+  }
+
+  // add numbers name as net unless it has a number already; name's bytes
+  // must outlive the table.
+  void add(std::string_view name, uint32_t net) {
+    if ((size_ + 1) * 5 > slots_.size() * 4) rehash(std::max<size_t>(16, (size_ + 1) * 5 / 2));
+    const uint64_t head = headOf(name);
+    size_t i = home(tarsil::mem::HashName(name));
+    for (; slots_[i].net != kNoNet; i = next(i)) {
+      if (same(slots_[i], name, head)) return;
+    }
+    slots_[i] = slot{head, name.data(), static_cast<uint32_t>(name.size()), net};
+    ++size_;
+  }
+
+ private:
+  struct slot {
+    uint64_t head = 0;
+    const char* data = nullptr;
+    uint32_t size = 0;
+    uint32_t net = kNoNet;  // kNoNet: an empty slot
+  };
+
+  static uint64_t headOf(std::string_view name) {
+    uint64_t v = 0;
+    std::memcpy(&v, name.data(), std::min<size_t>(name.size(), 8));
+    return v;
+  }
+  static bool same(const slot& e, std::string_view name, uint64_t head) {
+    return e.head == head && e.size == name.size() &&
+           (name.size() <= 8 || std::memcmp(e.data + 8, name.data() + 8, name.size() - 8) == 0);
+  }
+  size_t home(size_t h) const { return static_cast<size_t>((static_cast<unsigned __int128>(h) * slots_.size()) >> 64); }
+  size_t next(size_t i) const { return i + 1 == slots_.size() ? 0 : i + 1; }
+
+  void rehash(size_t cap) {
+    std::vector<slot> old = std::exchange(slots_, std::vector<slot>(cap));
+    for (const slot& e : old) {
+      if (e.net == kNoNet) continue;
+      size_t i = home(tarsil::mem::HashName(std::string_view(e.data, e.size)));
+      while (slots_[i].net != kNoNet) i = next(i);
+      slots_[i] = e;
+    }
+  }
+
+  std::vector<slot> slots_;
+  size_t size_ = 0;
+};
 
 class builder {
  public:
@@ -249,9 +328,13 @@ class builder {
   }
 
   const ranges& rangesOf(const verilog::Module& m) {
+    // Asked once a connection, nearly always of the module last asked for.
+    if (&m == lastModule_) return *lastRanges_;
+    lastModule_ = &m;
     auto it = ranges_.find(&m);
-    if (it != ranges_.end()) return it->second;
+    if (it != ranges_.end()) return *(lastRanges_ = &it->second);
     ranges& r = ranges_[&m];
+    lastRanges_ = &r;
     for (const verilog::Decl& dcl : m.Decls) {
       if (dcl.Range.empty()) {
         r.scalars += dcl.Names.size();
@@ -466,7 +549,7 @@ class builder {
     const verilog::Module& m;
     const std::vector<binding>& binds;
     const ranges& rs;
-    NameIndex tab;
+    netTable tab;
     std::vector<uint32_t> busBase;
     std::vector<bit> bits, other;  // reused by every connection of the scope
   };
@@ -475,7 +558,7 @@ class builder {
     if (b.konst >= 0) return static_cast<uint32_t>(b.konst);
     if (!b.bus.empty()) {
       if (!s.binds.empty() && s.m.IsPort(b.bus)) {
-        if (const NamedIndex* e = s.tab.find(bitName(b))) return e->Index;
+        if (uint32_t n = s.tab.find(bitName(b)); n != kNoNet) return n;
       }
       const NamedIndex* it = s.rs.byName.find(b.bus);
       if (it != nullptr && s.rs.list[it->Index].ok) {
@@ -493,9 +576,9 @@ class builder {
       }
     }
     std::string_view key = bitName(b);
-    if (const NamedIndex* e = s.tab.find(key)) return e->Index;
+    if (uint32_t n = s.tab.find(key); n != kNoNet) return n;
     uint32_t id = newNet(s.sidx, packed(key));
-    s.tab.insert(NamedIndex{key, id});
+    s.tab.add(key, id);
     return id;
   }
 
@@ -505,19 +588,19 @@ class builder {
     // Sized for every declared scalar, so that the table of a module of
     // millions of nets is made once rather than rehashed a dozen times.
     s.tab.reserve(binds.size() + s.rs.scalars);
-    for (const binding& b : binds) s.tab.insert(NamedIndex{b.name, b.net});
+    for (const binding& b : binds) s.tab.add(b.name, b.net);
     s.busBase.assign(s.rs.list.size(), kNoNet);
     if (sidx == 0) {
       if (auto st = topPorts(s); !st) return st;
     }
     if (auto st = assigns(s); !st) return st;
     for (const verilog::Inst* in : m.Insts) {
-      std::string_view cellName = in->Cell.view();
-      if (const liberty::Cell* c = db_.Cell(cellName)) {
-        if (auto st = libraryCell(s, *in, *c); !st) return st;
+      const cellRef& cr = cellOf(in->Cell.view());
+      if (cr.cell != nullptr) {
+        if (auto st = libraryCell(s, *in, *cr.cell); !st) return st;
         continue;
       }
-      const verilog::Module* sub = d_.Module(cellName);
+      const verilog::Module* sub = cr.sub;
       if (sub == nullptr && physicalOnly(*in)) continue;
       if (sub == nullptr) {
         if (auto st = blackBox(s, *in); !st) return st;
@@ -526,6 +609,16 @@ class builder {
       if (auto st = subModule(s, *in, *sub, depth); !st) return st;
     }
     return {};
+  }
+
+  // cellOf is what an instance's cell name stands for: a library cell,
+  // else a module, else neither. A netlist of millions of instances names a
+  // few hundred cells; a table of them answers from the cache.
+  const cellRef& cellOf(std::string_view name) {
+    if (const cellRef* r = cells_.find(name)) return *r;
+    const liberty::Cell* c = db_.Cell(name);
+    cells_.insert(cellRef{name, c, c != nullptr ? nullptr : d_.Module(name)});
+    return *cells_.find(name);
   }
 
   // topPorts names the top module's ports by their own names, so that a
@@ -710,6 +803,9 @@ class builder {
   std::vector<uint32_t> parent_;
   std::vector<uint32_t> boxes_;  // leaves of cells in no library, in order of f_.Boxes
   std::unordered_map<const verilog::Module*, ranges> ranges_;
+  const verilog::Module* lastModule_ = nullptr;
+  const ranges* lastRanges_ = nullptr;
+  tarsil::mem::NameTable<cellRef, cellRefKey> cells_;
   std::unordered_map<const verilog::Module*, size_t> counts_;
 };
 
