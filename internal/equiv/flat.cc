@@ -119,9 +119,10 @@ std::vector<uint32_t> busPinsOf(const liberty::Cell& c, std::string_view name) {
 
 // netTable numbers the nets of one scope by name. Flattening looks up
 // every connection here, in a table of up to millions of names where each
-// look-up misses the cache: a slot holds the first 8 bytes of its name, and
-// most net names are no longer, so a look-up reads one slot and seldom the
-// name's bytes elsewhere. NameIndex would read a tag, a slot and the name.
+// look-up misses the cache: a slot holds the first 16 bytes of its name,
+// and most net names are no longer, so a look-up reads one slot and seldom
+// the name's bytes elsewhere. NameIndex would read a tag, a slot and the
+// name.
 class netTable {
  public:
   void reserve(size_t n) {
@@ -131,11 +132,11 @@ class netTable {
   // find is the net of name, or kNoNet.
   uint32_t find(std::string_view name) const {
     if (size_ == 0) return kNoNet;
-    const uint64_t head = headOf(name);
+    const slot key = keyOf(name);
     for (size_t i = home(tarsil::mem::HashName(name));; i = next(i)) {
       const slot& e = slots_[i];
       if (e.net == kNoNet) return kNoNet;
-      if (same(e, name, head)) return e.net;
+      if (same(e, key, name)) return e.net;
     }
   }
 
@@ -143,47 +144,68 @@ class netTable {
   // must outlive the table.
   void add(std::string_view name, uint32_t net) {
     if ((size_ + 1) * 5 > slots_.size() * 4) rehash(std::max<size_t>(16, (size_ + 1) * 5 / 2));
-    const uint64_t head = headOf(name);
+    slot key = keyOf(name);
     size_t i = home(tarsil::mem::HashName(name));
     for (; slots_[i].net != kNoNet; i = next(i)) {
-      if (same(slots_[i], name, head)) return;
+      if (same(slots_[i], key, name)) return;
     }
-    slots_[i] = slot{head, name.data(), static_cast<uint32_t>(name.size()), net};
+    if (name.size() > kInline) {
+      key.rest = long_.size();
+      long_.push_back(name);
+    }
+    key.net = net;
+    slots_[i] = key;
     ++size_;
   }
 
  private:
+  static constexpr size_t kInline = 16;
+  // slot is a name's first 8 bytes and its next 8, or for a longer name the
+  // position of its text in long_, with its size and net.
   struct slot {
     uint64_t head = 0;
-    const char* data = nullptr;
+    uint64_t rest = 0;
     uint32_t size = 0;
     uint32_t net = kNoNet;  // kNoNet: an empty slot
   };
 
-  static uint64_t headOf(std::string_view name) {
-    uint64_t v = 0;
-    std::memcpy(&v, name.data(), std::min<size_t>(name.size(), 8));
-    return v;
+  static slot keyOf(std::string_view name) {
+    slot k;
+    k.size = static_cast<uint32_t>(name.size());
+    std::memcpy(&k.head, name.data(), std::min<size_t>(name.size(), 8));
+    if (name.size() > 8 && name.size() <= kInline) std::memcpy(&k.rest, name.data() + 8, name.size() - 8);
+    return k;
   }
-  static bool same(const slot& e, std::string_view name, uint64_t head) {
-    return e.head == head && e.size == name.size() &&
-           (name.size() <= 8 || std::memcmp(e.data + 8, name.data() + 8, name.size() - 8) == 0);
+  bool same(const slot& e, const slot& key, std::string_view name) const {
+    if (e.head != key.head || e.size != key.size) return false;
+    if (name.size() <= kInline) return e.rest == key.rest;
+    return std::memcmp(long_[e.rest].data() + 8, name.data() + 8, name.size() - 8) == 0;
   }
   size_t home(size_t h) const { return static_cast<size_t>((static_cast<unsigned __int128>(h) * slots_.size()) >> 64); }
   size_t next(size_t i) const { return i + 1 == slots_.size() ? 0 : i + 1; }
+
+  // nameOf is the name of e, in buf_ when it is held inline.
+  std::string_view nameOf(const slot& e) {
+    if (e.size > kInline) return long_[e.rest];
+    std::memcpy(buf_, &e.head, 8);
+    std::memcpy(buf_ + 8, &e.rest, 8);
+    return {buf_, e.size};
+  }
 
   void rehash(size_t cap) {
     std::vector<slot> old = std::exchange(slots_, std::vector<slot>(cap));
     for (const slot& e : old) {
       if (e.net == kNoNet) continue;
-      size_t i = home(tarsil::mem::HashName(std::string_view(e.data, e.size)));
+      size_t i = home(tarsil::mem::HashName(nameOf(e)));
       while (slots_[i].net != kNoNet) i = next(i);
       slots_[i] = e;
     }
   }
 
   std::vector<slot> slots_;
+  std::vector<std::string_view> long_;  // the names longer than kInline, in the order added
   size_t size_ = 0;
+  char buf_[kInline];
 };
 
 class builder {
