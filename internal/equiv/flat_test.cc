@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,54 @@ std::string netOf(const Flat& f, const std::string& path, size_t pin) {
     return f.NetPath(n);
   }
   return "(no leaf)";
+}
+
+// A net is one net by its name whatever the name's length: names that share
+// their first 8 or 16 bytes, or differ only in length, stay apart, and
+// hundreds of undeclared nets make the table of names grow. The view keeps
+// its own copies of the names: they outlive the parsed design.
+TEST(FlatTest, NetsAreOneByNameWhateverItsLength) {
+  std::vector<std::string> names = {"a",
+                                    "abcdefg",
+                                    "abcdefgh",
+                                    "abcdefgh1",
+                                    "abcdefghijklmno",
+                                    "abcdefghijklmnop",
+                                    "abcdefghijklmnopq",
+                                    "abcdefghijklmnopr",
+                                    "abcdefghijklmnopq_and_a_long_tail",
+                                    "abcdefghijklmnopq_and_a_long_tai1"};
+  for (int i = 0; i < 300; ++i) {
+    names.push_back("n" + std::to_string(i));
+    names.push_back("a_net_of_a_long_name_" + std::to_string(i));
+  }
+  std::string text = "module top (x);\n  input x;\n";
+  for (size_t i = 0; i < names.size(); ++i) {
+    text += "  BUF d" + std::to_string(i) + " (.A(x), .Z(" + names[i] + "));\n";
+    text += "  BUF l" + std::to_string(i) + " (.A(" + names[i] + "), .Z());\n";
+  }
+  text += "endmodule\n";
+  liberty::DB db = testDB();
+  std::optional<Flat> f;
+  {
+    auto d = verilog::ParseSource("t.v", text);
+    ASSERT_TRUE(d.has_value()) << d.error().Msg;
+    auto r = Flatten(*d, db, "top");
+    ASSERT_TRUE(r.has_value()) << r.error().Msg;
+    f = std::move(*r);
+  }
+  std::vector<uint32_t> nets;
+  for (size_t i = 0; i < names.size(); ++i) {
+    SCOPED_TRACE(names[i]);
+    EXPECT_EQ(netOf(*f, "d" + std::to_string(i), 1), names[i]);
+    EXPECT_EQ(netOf(*f, "l" + std::to_string(i), 0), names[i]);
+    const Flat::Leaf& driver = f->Leaves[2 * i];
+    const Flat::Leaf& load = f->Leaves[2 * i + 1];
+    EXPECT_EQ(f->Slots[driver.First + 1], f->Slots[load.First]);
+    nets.push_back(f->Slots[driver.First + 1]);
+  }
+  std::sort(nets.begin(), nets.end());
+  EXPECT_EQ(std::unique(nets.begin(), nets.end()), nets.end());
 }
 
 TEST(FlatTest, NetsSpanPortsBitByBit) {
