@@ -9,6 +9,7 @@
 
 #include "internal/libanalysis/logic.h"
 #include "internal/verilog/nettext.h"
+#include "tarsil/mem/assert.h"
 #include "tarsil/text/format.h"
 
 namespace equiv {
@@ -119,10 +120,10 @@ std::vector<uint32_t> busPinsOf(const liberty::Cell& c, std::string_view name) {
 
 // netTable numbers the nets of one scope by name. Flattening looks up
 // every connection here, in a table of up to millions of names where each
-// look-up misses the cache: a slot holds the first 16 bytes of its name,
-// and most net names are no longer, so a look-up reads one slot and seldom
-// the name's bytes elsewhere. NameIndex would read a tag, a slot and the
-// name.
+// look-up misses the cache: a slot holds a name of up to 12 bytes whole,
+// and most net names are no longer, so a look-up reads one slot of 16
+// bytes and seldom anything else. NameIndex would read a tag, a slot of 24
+// bytes and the name.
 class netTable {
  public:
   void reserve(size_t n) {
@@ -136,7 +137,7 @@ class netTable {
     for (size_t i = home(tarsil::mem::HashName(name));; i = next(i)) {
       const slot& e = slots_[i];
       if (e.net == kNoNet) return kNoNet;
-      if (same(e, key, name)) return e.net;
+      if (same(e, key, name)) return e.net & ~kLong;
     }
   }
 
@@ -149,47 +150,56 @@ class netTable {
     for (; slots_[i].net != kNoNet; i = next(i)) {
       if (same(slots_[i], key, name)) return;
     }
-    if (name.size() > kInline) {
-      key.rest = long_.size();
+    KELVANE_ASSERT(net < kLong - 1);
+    key.net |= net;
+    if ((key.net & kLong) != 0) {
+      key.tail = static_cast<uint32_t>(long_.size());
       long_.push_back(name);
     }
-    key.net = net;
     slots_[i] = key;
     ++size_;
   }
 
  private:
-  static constexpr size_t kInline = 16;
-  // slot is a name's first 8 bytes and its next 8, or for a longer name the
-  // position of its text in long_, with its size and net.
+  static constexpr size_t kInline = 12;
+  static constexpr uint32_t kLong = 0x80000000u;  // in net: the name is in long_; no net number reaches it
+  // slot is a short name's bytes, zero-padded: its first 8 and its next 4;
+  // or a long name's first 8 and its place in long_. A name is long when it
+  // has more than kInline bytes or a zero byte, which padding could not
+  // tell from the end.
   struct slot {
     uint64_t head = 0;
-    uint64_t rest = 0;
-    uint32_t size = 0;
+    uint32_t tail = 0;
     uint32_t net = kNoNet;  // kNoNet: an empty slot
   };
 
   static slot keyOf(std::string_view name) {
     slot k;
-    k.size = static_cast<uint32_t>(name.size());
+    k.net = 0;
     std::memcpy(&k.head, name.data(), std::min<size_t>(name.size(), 8));
-    if (name.size() > 8 && name.size() <= kInline) std::memcpy(&k.rest, name.data() + 8, name.size() - 8);
+    if (name.size() > kInline || name.find('\0') != std::string_view::npos) {
+      k.net = kLong;
+    } else if (name.size() > 8) {
+      std::memcpy(&k.tail, name.data() + 8, name.size() - 8);
+    }
     return k;
   }
   bool same(const slot& e, const slot& key, std::string_view name) const {
-    if (e.head != key.head || e.size != key.size) return false;
-    if (name.size() <= kInline) return e.rest == key.rest;
-    return std::memcmp(long_[e.rest].data() + 8, name.data() + 8, name.size() - 8) == 0;
+    if (e.head != key.head || (e.net & kLong) != (key.net & kLong)) return false;
+    if ((key.net & kLong) == 0) return e.tail == key.tail;
+    return long_[e.tail] == name;
   }
   size_t home(size_t h) const { return static_cast<size_t>((static_cast<unsigned __int128>(h) * slots_.size()) >> 64); }
   size_t next(size_t i) const { return i + 1 == slots_.size() ? 0 : i + 1; }
 
-  // nameOf is the name of e, in buf_ when it is held inline.
+  // nameOf is the name of e, in buf_ when it is held in the slot.
   std::string_view nameOf(const slot& e) {
-    if (e.size > kInline) return long_[e.rest];
+    if ((e.net & kLong) != 0) return long_[e.tail];
     std::memcpy(buf_, &e.head, 8);
-    std::memcpy(buf_ + 8, &e.rest, 8);
-    return {buf_, e.size};
+    std::memcpy(buf_ + 8, &e.tail, 4);
+    size_t n = kInline;
+    while (n > 0 && buf_[n - 1] == 0) --n;
+    return {buf_, n};
   }
 
   void rehash(size_t cap) {
@@ -203,7 +213,7 @@ class netTable {
   }
 
   std::vector<slot> slots_;
-  std::vector<std::string_view> long_;  // the names longer than kInline, in the order added
+  std::vector<std::string_view> long_;  // the long names, in the order added
   size_t size_ = 0;
   char buf_[kInline];
 };

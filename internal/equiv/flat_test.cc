@@ -43,7 +43,7 @@ std::string netOf(const Flat& f, const std::string& path, size_t pin) {
 }
 
 // A net is one net by its name whatever the name's length: names that share
-// their first 8 or 16 bytes, or differ only in length, stay apart, and
+// their first 8 or 12 bytes, or differ only in length, stay apart, and
 // hundreds of undeclared nets make the table of names grow. The view keeps
 // its own copies of the names: they outlive the parsed design.
 TEST(FlatTest, NetsAreOneByNameWhateverItsLength) {
@@ -51,6 +51,9 @@ TEST(FlatTest, NetsAreOneByNameWhateverItsLength) {
                                     "abcdefg",
                                     "abcdefgh",
                                     "abcdefgh1",
+                                    "abcdefghijkl",
+                                    "abcdefghijkm",
+                                    "abcdefghijklm",
                                     "abcdefghijklmno",
                                     "abcdefghijklmnop",
                                     "abcdefghijklmnopq",
