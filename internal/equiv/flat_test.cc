@@ -31,6 +31,14 @@ liberty::DB testDB() {
   return db;
 }
 
+// flatOf flattens text below top and frees the parsed design before it
+// returns, so that the view must hold every name it keeps.
+tarsil::text::Result<Flat> flatOf(const std::string& text, const liberty::DB& db) {
+  auto d = verilog::ParseSource("t.v", text);
+  if (!d) return std::unexpected(d.error());
+  return Flatten(*d, db, "top");
+}
+
 // netOf names the net on a leaf pin ("u1/u2.Z").
 std::string netOf(const Flat& f, const std::string& path, size_t pin) {
   for (uint32_t l = 0; l < f.Leaves.size(); ++l) {
@@ -71,14 +79,8 @@ TEST(FlatTest, NetsAreOneByNameWhateverItsLength) {
   }
   text += "endmodule\n";
   liberty::DB db = testDB();
-  std::optional<Flat> f;
-  {
-    auto d = verilog::ParseSource("t.v", text);
-    ASSERT_TRUE(d.has_value()) << d.error().Msg;
-    auto r = Flatten(*d, db, "top");
-    ASSERT_TRUE(r.has_value()) << r.error().Msg;
-    f = std::move(*r);
-  }
+  auto f = flatOf(text, db);
+  ASSERT_TRUE(f.has_value()) << f.error().Msg;
   std::vector<uint32_t> nets;
   for (size_t i = 0; i < names.size(); ++i) {
     SCOPED_TRACE(names[i]);
@@ -136,10 +138,9 @@ endmodule
   EXPECT_EQ(f->Inputs.size(), 4u);
 }
 
-// A caller frees the parsed model as soon as the view is built, so the view
-// may borrow names from the netlist text only: a connection the parser
-// normalised (written with blanks inside) is a string of the model, and its
-// name must be the view's own copy.
+// A caller frees the parsed model, text and all, as soon as the view is
+// built, so every name the view holds must be its own copy: a connection the
+// parser normalised (written with blanks inside) as much as one it views.
 TEST(FlatTest, OutlivesTheModel) {
   const char* text = R"(module top (a, y);
   input a;
@@ -149,14 +150,8 @@ TEST(FlatTest, OutlivesTheModel) {
 endmodule
 )";
   liberty::DB db = testDB();
-  std::optional<Flat> f;
-  {
-    auto d = verilog::ParseSource("t.v", text);
-    ASSERT_TRUE(d.has_value()) << d.error().Msg;
-    auto r = Flatten(*d, db, "top");
-    ASSERT_TRUE(r.has_value()) << r.error().Msg;
-    f = std::move(*r);
-  }
+  auto f = flatOf(text, db);
+  ASSERT_TRUE(f.has_value()) << f.error().Msg;
   // Take the freed memory again, so that a borrowed name would read these.
   std::vector<std::string> reuse(256, std::string(40, '#'));
   EXPECT_EQ(netOf(*f, "\\u[1]", 0), "w[0]");
