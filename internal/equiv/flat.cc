@@ -331,9 +331,10 @@ class builder {
     return tarsil::mem::PackedName::of(f_.Text.Add(name));
   }
 
-  uint32_t newNet(uint32_t scope, tarsil::mem::PackedName name, int32_t index = Flat::kScalar) {
+  uint32_t newNet(uint32_t scope, tarsil::mem::PackedName name) {
     uint32_t id = static_cast<uint32_t>(f_.Names.size());
-    f_.Names.push_back(Flat::NetName{scope, index, name});
+    f_.Names.push_back(name);
+    if (f_.NetScopes.empty() || f_.NetScopes.back().Scope != scope) f_.NetScopes.push_back(Flat::ScopeRun{id, scope});
     parent_.push_back(id);
     return id;
   }
@@ -601,7 +602,8 @@ class builder {
           if (base == kNoNet) {
             base = static_cast<uint32_t>(f_.Names.size());
             tarsil::mem::PackedName bus = packed(it->Name);
-            for (int k = 0; k < r.width(); ++k) newNet(s.sidx, bus, r.at(k));
+            f_.BusBits.push_back(Flat::BusRun{base, static_cast<uint32_t>(r.width()), r.at(0)});
+            for (int k = 0; k < r.width(); ++k) newNet(s.sidx, bus);
           }
           return base + static_cast<uint32_t>(off);
         }
@@ -866,12 +868,16 @@ std::string Flat::Path(uint32_t leaf) const {
 }
 
 std::string Flat::NetPath(uint32_t net) const {
-  const NetName& n = Names[net];
-  std::string p = n.Scope == 0 ? std::string() : ScopePath(n.Scope) + "/";
-  p += n.Name.view();
-  if (n.Index != kScalar) {
+  auto sr = std::upper_bound(NetScopes.begin(), NetScopes.end(), net,
+                             [](uint32_t n, const ScopeRun& r) { return n < r.First; });
+  uint32_t scope = sr == NetScopes.begin() ? 0 : std::prev(sr)->Scope;
+  std::string p = scope == 0 ? std::string() : ScopePath(scope) + "/";
+  p += Names[net].view();
+  auto br = std::upper_bound(BusBits.begin(), BusBits.end(), net,
+                             [](uint32_t n, const BusRun& r) { return n < r.First; });
+  if (br != BusBits.begin() && net - std::prev(br)->First < std::prev(br)->Width) {
     p += '[';
-    p += std::to_string(n.Index);
+    p += std::to_string(std::prev(br)->Lo + static_cast<int64_t>(net - std::prev(br)->First));
     p += ']';
   }
   return p;

@@ -64,14 +64,20 @@ struct Flat {
     uint32_t Scope = 0;
     uint32_t First = 0;
   };
-  // NetName is the first name a net was given: a name in one scope, or one
-  // bit (Index) of a bus declared there.
-  struct NetName {
+  // ScopeRun starts a run of nets of one scope: the nets from First up to
+  // the First of the next run. Nets are made scope by scope, so there are
+  // few runs, and a net's scope costs no bytes of its own.
+  struct ScopeRun {
+    uint32_t First = 0;
     uint32_t Scope = 0;
-    int32_t Index = kScalar;
-    tarsil::mem::PackedName Name;
   };
-  static constexpr int32_t kScalar = INT32_MIN;
+  // BusRun is the bits of one bus, made together on the bus's first use:
+  // net First + k is bit Lo + k.
+  struct BusRun {
+    uint32_t First = 0;
+    uint32_t Width = 0;
+    int32_t Lo = 0;
+  };
   // BusDriver is one three-state output on a net that has several.
   struct BusDriver {
     uint32_t Net = kNoNet;
@@ -87,7 +93,11 @@ struct Flat {
   std::vector<Scope> Scopes;
   std::vector<Leaf> Leaves;
   std::vector<uint32_t> Slots;      // net of each leaf pin, kNoNet when unconnected
-  std::vector<NetName> Names;       // per net
+  // Names are per net: the first name it was given, in its scope; for a
+  // bit of a bus, the bus's name.
+  std::vector<tarsil::mem::PackedName> Names;
+  std::vector<ScopeRun> NetScopes;  // by First
+  std::vector<BusRun> BusBits;      // by First
   std::vector<uint32_t> Driver;     // per net: the driving leaf, kNoDriver, kPrimaryInput or kBus
   std::vector<BusDriver> Buses;     // the drivers of kBus nets, by net, then in leaf order
   std::vector<uint16_t> DriverPin;  // per net: the pin of the driving leaf
