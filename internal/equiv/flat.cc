@@ -66,6 +66,7 @@ struct cellRef {
   std::string_view name;
   const liberty::Cell* cell = nullptr;
   const verilog::Module* sub = nullptr;
+  uint32_t index = 0;  // of cell in Flat::Cells
 };
 struct cellRefKey {
   std::string_view operator()(const cellRef& r) const { return r.name; }
@@ -252,39 +253,40 @@ class builder {
     }
     for (uint32_t li = 0; li < f_.Leaves.size(); ++li) {
       const Flat::Leaf& l = f_.Leaves[li];
-      for (size_t k = 0; k < l.Cell->Pins.size(); ++k) {
-        if (l.Cell->Pins[k].Direction != "output") continue;
+      const liberty::Cell& cell = f_.CellOf(li);
+      for (size_t k = 0; k < cell.Pins.size(); ++k) {
+        if (cell.Pins[k].Direction != "output") continue;
         uint32_t n = f_.Slots[l.First + static_cast<uint32_t>(k)];
         if (n == kNoNet) continue;
         if (n <= kConst1) {
-          return Errorf("instance %s: output %s drives the constant %d", f_.Path(li), l.Cell->Pins[k].Name, n);
+          return Errorf("instance %s: output %s drives the constant %d", f_.Path(li), cell.Pins[k].Name, n);
         }
         uint32_t& drv = f_.Driver[n];
         if (drv == kPrimaryInput) {
           return Errorf("net %s is an input and is also driven by %s.%s", f_.NetPath(n), f_.Path(li),
-                        l.Cell->Pins[k].Name);
+                        cell.Pins[k].Name);
         }
         // Three-state outputs may share a net; the proof compares each
         // driver's data and enable, and the set of drivers.
-        const bool tri = !l.Cell->Pins[k].ThreeState.empty();
+        const bool tri = !cell.Pins[k].ThreeState.empty();
         if (drv == kBus) {
           if (!tri) {
             return Errorf("net %s has three-state drivers and also %s.%s", f_.NetPath(n), f_.Path(li),
-                          l.Cell->Pins[k].Name);
+                          cell.Pins[k].Name);
           }
           f_.Buses.push_back(Flat::BusDriver{n, li, static_cast<uint16_t>(k)});
           continue;
         }
         if (drv != kNoDriver) {
-          const Flat::Leaf& o = f_.Leaves[drv];
-          if (tri && !o.Cell->Pins[f_.DriverPin[n]].ThreeState.empty()) {
+          const liberty::Cell& o = f_.CellOf(drv);
+          if (tri && !o.Pins[f_.DriverPin[n]].ThreeState.empty()) {
             f_.Buses.push_back(Flat::BusDriver{n, drv, f_.DriverPin[n]});
             f_.Buses.push_back(Flat::BusDriver{n, li, static_cast<uint16_t>(k)});
             drv = kBus;
             continue;
           }
           return Errorf("net %s has two drivers: %s.%s and %s.%s", f_.NetPath(n), f_.Path(drv),
-                        o.Cell->Pins[f_.DriverPin[n]].Name, f_.Path(li), l.Cell->Pins[k].Name);
+                        o.Pins[f_.DriverPin[n]].Name, f_.Path(li), cell.Pins[k].Name);
         }
         drv = li;
         f_.DriverPin[n] = static_cast<uint16_t>(k);
@@ -337,6 +339,12 @@ class builder {
     if (f_.NetScopes.empty() || f_.NetScopes.back().Scope != scope) f_.NetScopes.push_back(Flat::ScopeRun{id, scope});
     parent_.push_back(id);
     return id;
+  }
+
+  void newLeaf(uint32_t scope, tarsil::mem::PackedName name, uint32_t cell, uint32_t first) {
+    uint32_t id = static_cast<uint32_t>(f_.Leaves.size());
+    f_.Leaves.push_back(Flat::Leaf{name, cell, first});
+    if (f_.LeafScopes.empty() || f_.LeafScopes.back().Scope != scope) f_.LeafScopes.push_back(Flat::ScopeRun{id, scope});
   }
 
   uint32_t find(uint32_t a) {
@@ -631,7 +639,7 @@ class builder {
     for (const verilog::Inst* in : m.Insts) {
       const cellRef& cr = cellOf(in->Cell.view());
       if (cr.cell != nullptr) {
-        if (auto st = libraryCell(s, *in, *cr.cell); !st) return st;
+        if (auto st = libraryCell(s, *in, *cr.cell, cr.index); !st) return st;
         continue;
       }
       const verilog::Module* sub = cr.sub;
@@ -651,7 +659,9 @@ class builder {
   const cellRef& cellOf(std::string_view name) {
     if (const cellRef* r = cells_.find(name)) return *r;
     const liberty::Cell* c = db_.Cell(name);
-    cells_.insert(cellRef{name, c, c != nullptr ? nullptr : d_.Module(name)});
+    uint32_t index = static_cast<uint32_t>(f_.Cells.size());
+    if (c != nullptr) f_.Cells.push_back(c);
+    cells_.insert(cellRef{name, c, c != nullptr ? nullptr : d_.Module(name), index});
     return *cells_.find(name);
   }
 
@@ -701,11 +711,11 @@ class builder {
     return {};
   }
 
-  Status libraryCell(scopeNets& s, const verilog::Inst& in, const liberty::Cell& c) {
+  Status libraryCell(scopeNets& s, const verilog::Inst& in, const liberty::Cell& c, uint32_t cellIndex) {
     std::string_view cellName = in.Cell.view();
     uint32_t li = static_cast<uint32_t>(f_.Leaves.size());
     uint32_t first = static_cast<uint32_t>(f_.Slots.size());
-    f_.Leaves.push_back(Flat::Leaf{packed(in.Name.view()), &c, s.sidx, first});
+    newLeaf(s.sidx, packed(in.Name.view()), cellIndex, first);
     f_.Slots.resize(first + c.Pins.size(), kNoNet);
     size_t hint = 0;
     for (const verilog::PinConn& pc : in.Pins) {
@@ -760,7 +770,9 @@ class builder {
     liberty::Cell& c = f_.Boxes.emplace_back();
     c.Name = std::string(cellName);
     uint32_t li = static_cast<uint32_t>(f_.Leaves.size());
-    f_.Leaves.push_back(Flat::Leaf{packed(in.Name.view()), &c, s.sidx, static_cast<uint32_t>(f_.Slots.size())});
+    f_.Cells.push_back(&c);
+    newLeaf(s.sidx, packed(in.Name.view()), static_cast<uint32_t>(f_.Cells.size() - 1),
+            static_cast<uint32_t>(f_.Slots.size()));
     boxes_.push_back(li);
     for (const verilog::PinConn& pc : in.Pins) {
       if (pc.Pin.empty()) {
@@ -859,18 +871,29 @@ std::string Flat::ScopePath(uint32_t scope) const {
   return out;
 }
 
+namespace {
+
+// scopeAt is the scope of item (a net or a leaf) by the runs of its kind.
+uint32_t scopeAt(const std::vector<Flat::ScopeRun>& runs, uint32_t item) {
+  auto r = std::upper_bound(runs.begin(), runs.end(), item,
+                            [](uint32_t n, const Flat::ScopeRun& run) { return n < run.First; });
+  return r == runs.begin() ? 0 : std::prev(r)->Scope;
+}
+
+}  // namespace
+
+uint32_t Flat::ScopeOf(uint32_t leaf) const { return scopeAt(LeafScopes, leaf); }
+
 std::string Flat::Path(uint32_t leaf) const {
   const Leaf& l = Leaves[leaf];
-  std::string p = ScopePath(l.Scope);
+  std::string p = ScopePath(ScopeOf(leaf));
   if (!p.empty()) p += "/";
   p += l.Name.view();
   return p;
 }
 
 std::string Flat::NetPath(uint32_t net) const {
-  auto sr = std::upper_bound(NetScopes.begin(), NetScopes.end(), net,
-                             [](uint32_t n, const ScopeRun& r) { return n < r.First; });
-  uint32_t scope = sr == NetScopes.begin() ? 0 : std::prev(sr)->Scope;
+  uint32_t scope = scopeAt(NetScopes, net);
   std::string p = scope == 0 ? std::string() : ScopePath(scope) + "/";
   p += Names[net].view();
   auto br = std::upper_bound(BusBits.begin(), BusBits.end(), net,

@@ -57,16 +57,17 @@ struct Flat {
     std::string_view Inst;  // instance name in the parent (empty for the top)
   };
   // Leaf is one library-cell instance. Its pins' nets are Slots[First ...
-  // First + pin count), in the cell's pin order.
+  // First + pin count), in the cell's pin order; its cell is Cells[Cell] and
+  // its scope found from LeafScopes: 16 bytes a leaf.
   struct Leaf {
     tarsil::mem::PackedName Name;  // instance name in its scope
-    const liberty::Cell* Cell = nullptr;
-    uint32_t Scope = 0;
+    uint32_t Cell = 0;
     uint32_t First = 0;
   };
-  // ScopeRun starts a run of nets of one scope: the nets from First up to
-  // the First of the next run. Nets are made scope by scope, so there are
-  // few runs, and a net's scope costs no bytes of its own.
+  // ScopeRun starts a run of nets, or of leaves, of one scope: those from
+  // First up to the First of the next run. Both are made scope by scope, so
+  // there are few runs, and a net's or a leaf's scope costs no bytes of its
+  // own.
   struct ScopeRun {
     uint32_t First = 0;
     uint32_t Scope = 0;
@@ -92,6 +93,8 @@ struct Flat {
 
   std::vector<Scope> Scopes;
   std::vector<Leaf> Leaves;
+  std::vector<const liberty::Cell*> Cells;  // the cells of the leaves; each black box has its own
+  std::vector<ScopeRun> LeafScopes;         // by First
   std::vector<uint32_t> Slots;      // net of each leaf pin, kNoNet when unconnected
   // Names are per net: the first name it was given, in its scope; for a
   // bit of a bus, the bus's name.
@@ -109,6 +112,8 @@ struct Flat {
   // so that the leaves' pointers hold while it grows and when it moves.
   std::deque<liberty::Cell> Boxes;
 
+  const liberty::Cell& CellOf(uint32_t leaf) const { return *Cells[Leaves[leaf].Cell]; }
+  uint32_t ScopeOf(uint32_t leaf) const;
   // Path is a leaf's hierarchical instance path ("u_sub/u_reg").
   std::string Path(uint32_t leaf) const;
   // NetPath is a net's name with the path of its scope in front.

@@ -180,7 +180,7 @@ endmodule
   std::vector<std::string> pins;
   for (const liberty::Pin& p : c.Pins) pins.push_back(p.Name + ":" + p.Direction);
   EXPECT_EQ(pins, (std::vector<std::string>{"addr[1]:input", "addr[0]:input", "dout:output", "spare:input"}));
-  EXPECT_EQ(f->Leaves[f->Driver[f->Slots[f->Leaves[1].First]]].Cell, &c) << "m is driven by u_rom/dout";
+  EXPECT_EQ(&f->CellOf(f->Driver[f->Slots[f->Leaves[1].First]]), &c) << "m is driven by u_rom/dout";
 }
 
 // Several three-state outputs on one net are a bus; any other driver

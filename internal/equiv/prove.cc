@@ -109,15 +109,16 @@ class prover {
   tarsil::text::Status collect(side& s) {
     for (uint32_t l = 0; l < s.f.Leaves.size(); ++l) {
       const Flat::Leaf& leaf = s.f.Leaves[l];
-      const Model& m = models_.Of(*leaf.Cell);
+      const liberty::Cell& cell = s.f.CellOf(l);
+      const Model& m = models_.Of(cell);
       if (m.K == Kind::kBroken) return Errorf("%s: instance %s: %s", s.label, s.f.Path(l), m.Why);
       if (m.K == Kind::kFlop || m.K == Kind::kLatch) {
         s.seq.push_back(l);
         s.seqPath.push_back(s.f.Path(l));
       }
       // Open test pins of clock gates read 0 and are not counted.
-      for (size_t k = 0; k < leaf.Cell->Pins.size(); ++k) {
-        if (s.f.Slots[leaf.First + k] != kNoNet || leaf.Cell->Pins[k].Direction != "input") continue;
+      for (size_t k = 0; k < cell.Pins.size(); ++k) {
+        if (s.f.Slots[leaf.First + k] != kNoNet || cell.Pins[k].Direction != "input") continue;
         if (m.K == Kind::kGate && std::find(m.GTest.begin(), m.GTest.end(), static_cast<int>(k)) != m.GTest.end()) {
           continue;
         }
@@ -128,7 +129,7 @@ class prover {
     return {};
   }
 
-  const Model& modelOf(const side& s, uint32_t leaf) { return models_.Of(*s.f.Leaves[leaf].Cell); }
+  const Model& modelOf(const side& s, uint32_t leaf) { return models_.Of(s.f.CellOf(leaf)); }
 
   Lit stateInput(uint8_t side, uint32_t leaf) {
     Lit l = g_.Input();
@@ -169,7 +170,7 @@ class prover {
                                [](const Flat::BusDriver& b, uint32_t n) { return b.Net < n; });
     std::vector<std::string> drivers;
     for (; at != s.f.Buses.end() && at->Net == net; ++at) {
-      drivers.push_back(s.f.Path(at->Leaf) + "/" + s.f.Leaves[at->Leaf].Cell->Pins[at->Pin].Name);
+      drivers.push_back(s.f.Path(at->Leaf) + "/" + s.f.CellOf(at->Leaf).Pins[at->Pin].Name);
     }
     std::sort(drivers.begin(), drivers.end());
     std::string key = "t:";
@@ -183,14 +184,14 @@ class prover {
   Lit openLit(side& s, uint32_t leaf, uint16_t pin) {
     const Model& m = modelOf(s, leaf);
     if (m.K == Kind::kGate && std::find(m.GTest.begin(), m.GTest.end(), pin) != m.GTest.end()) return kFalse;
-    std::string p = s.f.Path(leaf) + "/" + s.f.Leaves[leaf].Cell->Pins[pin].Name;
+    std::string p = s.f.Path(leaf) + "/" + s.f.CellOf(leaf).Pins[pin].Name;
     return namedInput("o:" + p, p + " (open)");
   }
 
   // outLit is the variable of an output whose value the proof does not
   // model: a black box's, or a clock gate's read as a value.
   Lit outLit(side& s, uint32_t leaf, size_t pin) {
-    std::string p = s.f.Path(leaf) + "/" + s.f.Leaves[leaf].Cell->Pins[pin].Name;
+    std::string p = s.f.Path(leaf) + "/" + s.f.CellOf(leaf).Pins[pin].Name;
     return namedInput("b:" + p, p);
   }
 
@@ -431,7 +432,7 @@ class prover {
         continue;
       }
       if (dm.K == Kind::kBadGate) {
-        return Errorf("%s: clock gate %s (%s) on the clock of %s: %s", s.label, s.f.Path(l), dl.Cell->Name,
+        return Errorf("%s: clock gate %s (%s) on the clock of %s: %s", s.label, s.f.Path(l), s.f.CellOf(l).Name,
                       s.f.Path(leaf), dm.Why);
       }
       break;
@@ -443,7 +444,7 @@ class prover {
       const Model& gm = modelOf(s, h.leaf);
       std::string want = h.fallingAtClock ? "H" : "L";
       if (gm.Phase == want) continue;
-      const liberty::Cell& c = *s.f.Leaves[h.leaf].Cell;
+      const liberty::Cell& c = s.f.CellOf(h.leaf);
       std::string clk = c.Pins[static_cast<size_t>(gm.GClock)].Name;
       if (gm.Phase.empty()) {
         t.problem = Format("not provable: clock gate %s (%s) latches its enable in an unknown phase",
@@ -469,7 +470,7 @@ class prover {
     for (size_t k = 0; k < gt.gates.size(); ++k) {
       const gateHit& a = gt.gates[k];
       const gateHit& b = rt.gates[k];
-      if (a.fallingAtClock != b.fallingAtClock || g.f.Leaves[a.leaf].Cell != r.f.Leaves[b.leaf].Cell ||
+      if (a.fallingAtClock != b.fallingAtClock || &g.f.CellOf(a.leaf) != &r.f.CellOf(b.leaf) ||
           g.f.Path(a.leaf) != r.f.Path(b.leaf)) {
         return false;
       }
@@ -507,7 +508,7 @@ class prover {
         uint32_t n = s.f.Slots[l.First + static_cast<uint32_t>(p)];
         if (!first) out += ", ";
         first = false;
-        out += l.Cell->Pins[static_cast<size_t>(p)].Name + "=" + (n == kNoNet ? std::string("0") : s.f.NetPath(n));
+        out += s.f.CellOf(h.leaf).Pins[static_cast<size_t>(p)].Name + "=" + (n == kNoNet ? std::string("0") : s.f.NetPath(n));
       }
       out += ")";
     }
@@ -1087,8 +1088,8 @@ class prover {
       uint32_t gl = gb[i].second, rl = rb[j].second;
       ++i;
       ++j;
-      const liberty::Cell& gc = *g.f.Leaves[gl].Cell;
-      const liberty::Cell& rc = *r.f.Leaves[rl].Cell;
+      const liberty::Cell& gc = g.f.CellOf(gl);
+      const liberty::Cell& rc = r.f.CellOf(rl);
       if (std::string what = boxDifference(gc, rc); !what.empty()) {
         fails.push_back({path, Failure{"black box " + path, std::move(what)}});
         ++out_.Points;
