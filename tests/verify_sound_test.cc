@@ -149,36 +149,48 @@ TEST_F(VerifySoundTest, DistributedLogicNeedsTheSolver) {
 }
 
 // The AND of many inputs taken in one order against the other order: the
-// two chains meet only at the inputs, far below the output, so no view of
-// the last few gates alone proves them equal and the whole cone must. A
-// chain that skips an input deep down still fails.
+// two chains meet only at the inputs, so the proof must take in the whole
+// cone. Short chains fit a window small enough to be evaluated under every
+// assignment of its inputs (more than 64 of them take several words each);
+// long ones go to the solver. A chain that skips an input, deep down or
+// near the output, still fails.
 TEST_F(VerifySoundTest, EqualityDeepBelowThePointNeedsTheWholeCone) {
-  constexpr int kInputs = 150;
-  auto chain = [&](bool reversed, int skipped) {
+  auto chain = [&](int inputs, bool reversed, int skipped) {
     std::string v = "module top (y";
-    for (int i = 0; i < kInputs; ++i) v += ", a" + std::to_string(i);
+    for (int i = 0; i < inputs; ++i) v += ", a" + std::to_string(i);
     v += ");\n  output y;\n";
-    for (int i = 0; i < kInputs; ++i) v += "  input a" + std::to_string(i) + ";\n";
-    std::string prev = reversed ? "a" + std::to_string(kInputs - 1) : "a0";
-    for (int k = 1; k < kInputs; ++k) {
-      int i = reversed ? kInputs - 1 - k : k;
+    for (int i = 0; i < inputs; ++i) v += "  input a" + std::to_string(i) + ";\n";
+    std::string prev = reversed ? "a" + std::to_string(inputs - 1) : "a0";
+    for (int k = 1; k < inputs; ++k) {
+      int i = reversed ? inputs - 1 - k : k;
       std::string in = "a" + std::to_string(i == skipped ? i + 1 : i);
-      std::string out = k == kInputs - 1 ? "y" : "t" + std::to_string(k);
+      std::string out = k == inputs - 1 ? "y" : "t" + std::to_string(k);
       v += "  EX_AND2_X1 u" + std::to_string(k) + " (.A1(" + prev + "), .A2(" + in + "), .ZN(" + out + "));\n";
       prev = out;
     }
     return v + "endmodule\n";
   };
-  write("g.v", chain(false, -1));
-  write("r.v", chain(true, -1));
-  Outcome o = verify("g.v", "r.v", {"-report"});
-  EXPECT_EQ(o.Status, 0) << o.Out << o.Err;
-  EXPECT_TRUE(o.Out.starts_with("points      : 1 proven (0 by structure, 1 by the solver), 0 failed\n")) << o.Out;
-  write("m.v", chain(true, 70));
-  o = verify("g.v", "m.v");
-  EXPECT_EQ(o.Status, 3) << o.Err;
-  EXPECT_TRUE(o.Out.starts_with("not equivalent: 1 of 1 points fail\n  output y: function differs; counterexample: ")) << o.Out;
-  EXPECT_TRUE(o.Out.ends_with(" -> golden=0, revised=1\n")) << o.Out;
+  struct size {
+    int inputs;
+    std::vector<int> skipped;
+  };
+  for (const size& c : std::vector<size>{{4, {1, 2}}, {7, {1, 5}}, {9, {1, 4, 7}}, {12, {2, 10}}, {150, {70}}}) {
+    SCOPED_TRACE(c.inputs);
+    write("g.v", chain(c.inputs, false, -1));
+    write("r.v", chain(c.inputs, true, -1));
+    Outcome o = verify("g.v", "r.v", {"-report"});
+    EXPECT_EQ(o.Status, 0) << o.Out << o.Err;
+    EXPECT_TRUE(o.Out.starts_with("points      : 1 proven (0 by structure, 1 by the solver), 0 failed\n")) << o.Out;
+    for (int skipped : c.skipped) {
+      SCOPED_TRACE(skipped);
+      write("m.v", chain(c.inputs, true, skipped));
+      o = verify("g.v", "m.v");
+      EXPECT_EQ(o.Status, 3) << o.Err;
+      EXPECT_TRUE(o.Out.starts_with("not equivalent: 1 of 1 points fail\n  output y: function differs; counterexample: "))
+          << o.Out;
+      EXPECT_TRUE(o.Out.ends_with(" -> golden=0, revised=1\n")) << o.Out;
+    }
+  }
 }
 
 TEST_F(VerifySoundTest, OpenInputPinsAreCountedAndMatchOnlyOpenPins) {

@@ -371,11 +371,21 @@ int PinIndex(const liberty::Cell& c, std::string_view name) {
   return -1;
 }
 
-const Model& Models::Of(const liberty::Cell& c) {
-  auto it = byCell_.find(&c);
-  if (it != byCell_.end()) return *it->second;
-  auto [pos, _] = byCell_.emplace(&c, build(c));
-  return *pos->second;
+const Model& Models::add(const liberty::Cell& c) {
+  models_.push_back(build(c));
+  if (models_.size() * 2 > index_.size()) {
+    index_.assign(std::max<size_t>(64, index_.size() * 2), entry{});
+    for (const std::unique_ptr<Model>& m : models_) {
+      size_t i = home(m->Cell);
+      while (index_[i].cell != nullptr) i = (i + 1) & (index_.size() - 1);
+      index_[i] = entry{m->Cell, m.get()};
+    }
+    return *models_.back();
+  }
+  size_t i = home(&c);
+  while (index_[i].cell != nullptr) i = (i + 1) & (index_.size() - 1);
+  index_[i] = entry{&c, models_.back().get()};
+  return *models_.back();
 }
 
 }  // namespace equiv

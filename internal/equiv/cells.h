@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "internal/equiv/aig.h"
@@ -98,10 +97,30 @@ struct Model {
 // Models builds the model of each cell once, on first use.
 class Models {
  public:
-  const Model& Of(const liberty::Cell& c);
+  // Of is asked for every gate of both netlists, of a few hundred cells:
+  // their addresses, in a small open-addressed table, answer from the cache.
+  const Model& Of(const liberty::Cell& c) {
+    if (!index_.empty()) {
+      for (size_t i = home(&c);; i = (i + 1) & (index_.size() - 1)) {
+        if (index_[i].cell == &c) return *index_[i].model;
+        if (index_[i].cell == nullptr) break;
+      }
+    }
+    return add(c);
+  }
 
  private:
-  std::unordered_map<const liberty::Cell*, std::unique_ptr<Model>> byCell_;
+  struct entry {
+    const liberty::Cell* cell = nullptr;
+    const Model* model = nullptr;
+  };
+  size_t home(const liberty::Cell* c) const {
+    return static_cast<size_t>((reinterpret_cast<uintptr_t>(c) >> 4) * 0x9E3779B97F4A7C15ull) & (index_.size() - 1);
+  }
+  const Model& add(const liberty::Cell& c);
+
+  std::vector<entry> index_;  // a power of two long, at most half full
+  std::vector<std::unique_ptr<Model>> models_;
 };
 
 // PinIndex is the position of the pin named exactly name in c, or -1.

@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <unordered_map>
 #include <utility>
 
 #include "internal/libanalysis/logic.h"
 #include "internal/verilog/nettext.h"
+#include "tarsil/mem/assert.h"
 #include "tarsil/text/format.h"
 
 namespace equiv {
@@ -51,9 +53,23 @@ struct range {
 };
 
 // ranges are the buses a module declares, by name, each with its position.
+// Every connection asks whether its name is a bus, and most are not: a
+// table of a few bytes a bus answers that from the cache.
 struct ranges {
-  std::unordered_map<std::string_view, uint32_t> byName;
+  NameIndex byName;
   std::vector<range> list;
+  size_t scalars = 0;  // names declared without a range: the nets a scope of the module names at least
+};
+
+// cellRef is what a cell name of the netlist stands for.
+struct cellRef {
+  std::string_view name;
+  const liberty::Cell* cell = nullptr;
+  const verilog::Module* sub = nullptr;
+  uint32_t index = 0;  // of cell in Flat::Cells
+};
+struct cellRefKey {
+  std::string_view operator()(const cellRef& r) const { return r.name; }
 };
 
 struct binding {
@@ -103,12 +119,111 @@ std::vector<uint32_t> busPinsOf(const liberty::Cell& c, std::string_view name) {
   return out;
 }
 
+// netTable numbers the nets of one scope by name. Flattening looks up
+// every connection here, in a table of up to millions of names where each
+// look-up misses the cache: a slot holds a name of up to 12 bytes whole,
+// and most net names are no longer, so a look-up reads one slot of 16
+// bytes and seldom anything else. NameIndex would read a tag, a slot of 24
+// bytes and the name.
+class netTable {
+ public:
+  void reserve(size_t n) {
+    if (n + n / 4 + 16 > slots_.size()) rehash(n + n / 4 + 16);
+  }
+
+  // find is the net of name, or kNoNet.
+  uint32_t find(std::string_view name) const {
+    if (size_ == 0) return kNoNet;
+    const slot key = keyOf(name);
+    for (size_t i = home(tarsil::mem::HashName(name));; i = next(i)) {
+      const slot& e = slots_[i];
+      if (e.net == kNoNet) return kNoNet;
+      if (same(e, key, name)) return e.net & ~kLong;
+    }
+  }
+
+  // add numbers name as net unless it has a number already; name's bytes
+  // must outlive the table.
+  void add(std::string_view name, uint32_t net) {
+    if ((size_ + 1) * 5 > slots_.size() * 4) rehash(std::max<size_t>(16, (size_ + 1) * 5 / 2));
+    slot key = keyOf(name);
+    size_t i = home(tarsil::mem::HashName(name));
+    for (; slots_[i].net != kNoNet; i = next(i)) {
+      if (same(slots_[i], key, name)) return;
+    }
+    KELVANE_ASSERT(net < kLong - 1);
+    key.net |= net;
+    if ((key.net & kLong) != 0) {
+      key.tail = static_cast<uint32_t>(long_.size());
+      long_.push_back(name);
+    }
+    slots_[i] = key;
+    ++size_;
+  }
+
+ private:
+  static constexpr size_t kInline = 12;
+  static constexpr uint32_t kLong = 0x80000000u;  // in net: the name is in long_; no net number reaches it
+  // slot is a short name's bytes, zero-padded: its first 8 and its next 4;
+  // or a long name's first 8 and its place in long_. A name is long when it
+  // has more than kInline bytes or a zero byte, which padding could not
+  // tell from the end.
+  struct slot {
+    uint64_t head = 0;
+    uint32_t tail = 0;
+    uint32_t net = kNoNet;  // kNoNet: an empty slot
+  };
+
+  static slot keyOf(std::string_view name) {
+    slot k;
+    k.net = 0;
+    std::memcpy(&k.head, name.data(), std::min<size_t>(name.size(), 8));
+    if (name.size() > kInline || name.find('\0') != std::string_view::npos) {
+      k.net = kLong;
+    } else if (name.size() > 8) {
+      std::memcpy(&k.tail, name.data() + 8, name.size() - 8);
+    }
+    return k;
+  }
+  bool same(const slot& e, const slot& key, std::string_view name) const {
+    if (e.head != key.head || (e.net & kLong) != (key.net & kLong)) return false;
+    if ((key.net & kLong) == 0) return e.tail == key.tail;
+    return long_[e.tail] == name;
+  }
+  size_t home(size_t h) const { return static_cast<size_t>((static_cast<unsigned __int128>(h) * slots_.size()) >> 64); }
+  size_t next(size_t i) const { return i + 1 == slots_.size() ? 0 : i + 1; }
+
+  // nameOf is the name of e, in buf_ when it is held in the slot.
+  std::string_view nameOf(const slot& e) {
+    if ((e.net & kLong) != 0) return long_[e.tail];
+    std::memcpy(buf_, &e.head, 8);
+    std::memcpy(buf_ + 8, &e.tail, 4);
+    size_t n = kInline;
+    while (n > 0 && buf_[n - 1] == 0) --n;
+    return {buf_, n};
+  }
+
+  void rehash(size_t cap) {
+    std::vector<slot> old = std::exchange(slots_, std::vector<slot>(cap));
+    for (const slot& e : old) {
+      if (e.net == kNoNet) continue;
+      size_t i = home(tarsil::mem::HashName(nameOf(e)));
+      while (slots_[i].net != kNoNet) i = next(i);
+      slots_[i] = e;
+    }
+  }
+
+  std::vector<slot> slots_;
+  std::vector<std::string_view> long_;  // the long names, in the order added
+  size_t size_ = 0;
+  char buf_[kInline];
+};
+
 class builder {
  public:
-  builder(const verilog::Design& d, const liberty::DB& db, Flat& f) : d_(d), db_(db), f_(f), src_(d.Text()) {
-    f_.Source = d.Source;
-    newNet(0, "1'b0");
-    newNet(0, "1'b1");
+  builder(const verilog::Design& d, const liberty::DB& db, Flat& f) : d_(d), db_(db), f_(f) {
+    newNet(0, packed("1'b0"));
+    newNet(0, packed("1'b1"));
   }
 
   Status top(const verilog::Module& m) {
@@ -138,39 +253,40 @@ class builder {
     }
     for (uint32_t li = 0; li < f_.Leaves.size(); ++li) {
       const Flat::Leaf& l = f_.Leaves[li];
-      for (size_t k = 0; k < l.Cell->Pins.size(); ++k) {
-        if (l.Cell->Pins[k].Direction != "output") continue;
+      const liberty::Cell& cell = f_.CellOf(li);
+      for (size_t k = 0; k < cell.Pins.size(); ++k) {
+        if (cell.Pins[k].Direction != "output") continue;
         uint32_t n = f_.Slots[l.First + static_cast<uint32_t>(k)];
         if (n == kNoNet) continue;
         if (n <= kConst1) {
-          return Errorf("instance %s: output %s drives the constant %d", f_.Path(li), l.Cell->Pins[k].Name, n);
+          return Errorf("instance %s: output %s drives the constant %d", f_.Path(li), cell.Pins[k].Name, n);
         }
         uint32_t& drv = f_.Driver[n];
         if (drv == kPrimaryInput) {
           return Errorf("net %s is an input and is also driven by %s.%s", f_.NetPath(n), f_.Path(li),
-                        l.Cell->Pins[k].Name);
+                        cell.Pins[k].Name);
         }
         // Three-state outputs may share a net; the proof compares each
         // driver's data and enable, and the set of drivers.
-        const bool tri = !l.Cell->Pins[k].ThreeState.empty();
+        const bool tri = !cell.Pins[k].ThreeState.empty();
         if (drv == kBus) {
           if (!tri) {
             return Errorf("net %s has three-state drivers and also %s.%s", f_.NetPath(n), f_.Path(li),
-                          l.Cell->Pins[k].Name);
+                          cell.Pins[k].Name);
           }
           f_.Buses.push_back(Flat::BusDriver{n, li, static_cast<uint16_t>(k)});
           continue;
         }
         if (drv != kNoDriver) {
-          const Flat::Leaf& o = f_.Leaves[drv];
-          if (tri && !o.Cell->Pins[f_.DriverPin[n]].ThreeState.empty()) {
+          const liberty::Cell& o = f_.CellOf(drv);
+          if (tri && !o.Pins[f_.DriverPin[n]].ThreeState.empty()) {
             f_.Buses.push_back(Flat::BusDriver{n, drv, f_.DriverPin[n]});
             f_.Buses.push_back(Flat::BusDriver{n, li, static_cast<uint16_t>(k)});
             drv = kBus;
             continue;
           }
           return Errorf("net %s has two drivers: %s.%s and %s.%s", f_.NetPath(n), f_.Path(drv),
-                        o.Cell->Pins[f_.DriverPin[n]].Name, f_.Path(li), l.Cell->Pins[k].Name);
+                        o.Pins[f_.DriverPin[n]].Name, f_.Path(li), cell.Pins[k].Name);
         }
         drv = li;
         f_.DriverPin[n] = static_cast<uint16_t>(k);
@@ -210,30 +326,25 @@ class builder {
     return n;
   }
 
-  // keep is name as a view that outlives the parsed model: the name itself
-  // when it lies in the netlist text, else a copy the flat owns (the parser
-  // keeps a connection text it normalised, and very long names, as strings
-  // of the model).
-  std::string_view keep(std::string_view name) {
-    if (name.empty() || (name.data() >= src_.data() && name.data() + name.size() <= src_.data() + src_.size())) {
-      return name;
-    }
-    return own(std::string(name));
-  }
-
-  // packed is a kept name in 8 bytes; names past 64 KiB do not pack, and no
-  // netlist writer makes them.
+  // packed is a copy of name that outlives the parsed model, in 8 bytes;
+  // names past 64 KiB do not pack, and no netlist writer makes them.
   tarsil::mem::PackedName packed(std::string_view name) {
-    name = keep(name);
-    if (!tarsil::mem::PackedName::fits(name)) name = name.substr(0, 0);
-    return tarsil::mem::PackedName::of(name);
+    if (name.size() >= tarsil::mem::PackedName::kMax) name = {};
+    return tarsil::mem::PackedName::of(f_.Text.Add(name));
   }
 
-  uint32_t newNet(uint32_t scope, std::string_view name, int32_t index = Flat::kScalar) {
+  uint32_t newNet(uint32_t scope, tarsil::mem::PackedName name) {
     uint32_t id = static_cast<uint32_t>(f_.Names.size());
-    f_.Names.push_back(Flat::NetName{scope, index, packed(name)});
+    f_.Names.push_back(name);
+    if (f_.NetScopes.empty() || f_.NetScopes.back().Scope != scope) f_.NetScopes.push_back(Flat::ScopeRun{id, scope});
     parent_.push_back(id);
     return id;
+  }
+
+  void newLeaf(uint32_t scope, tarsil::mem::PackedName name, uint32_t cell, uint32_t first) {
+    uint32_t id = static_cast<uint32_t>(f_.Leaves.size());
+    f_.Leaves.push_back(Flat::Leaf{name, cell, first});
+    if (f_.LeafScopes.empty() || f_.LeafScopes.back().Scope != scope) f_.LeafScopes.push_back(Flat::ScopeRun{id, scope});
   }
 
   uint32_t find(uint32_t a) {
@@ -258,11 +369,18 @@ class builder {
   }
 
   const ranges& rangesOf(const verilog::Module& m) {
+    // Asked once a connection, nearly always of the module last asked for.
+    if (&m == lastModule_) return *lastRanges_;
+    lastModule_ = &m;
     auto it = ranges_.find(&m);
-    if (it != ranges_.end()) return it->second;
+    if (it != ranges_.end()) return *(lastRanges_ = &it->second);
     ranges& r = ranges_[&m];
+    lastRanges_ = &r;
     for (const verilog::Decl& dcl : m.Decls) {
-      if (dcl.Range.empty()) continue;
+      if (dcl.Range.empty()) {
+        r.scalars += dcl.Names.size();
+        continue;
+      }
       std::string_view t = dcl.Range;
       range rg;
       rg.ok = false;
@@ -278,20 +396,16 @@ class builder {
         }
       }
       for (const verilog::Str& n : dcl.Names) {
-        auto [pos, fresh] = r.byName.emplace(verilog::Canonical(n.view()), static_cast<uint32_t>(r.list.size()));
-        if (fresh) {
-          r.list.push_back(rg);
-        } else {
-          r.list[pos->second] = rg;
+        std::string_view name = verilog::Canonical(n.view());
+        if (NamedIndex* e = r.byName.find(name)) {
+          r.list[e->Index] = rg;
+          continue;
         }
+        r.byName.insert(NamedIndex{name, static_cast<uint32_t>(r.list.size())});
+        r.list.push_back(rg);
       }
     }
     return r;
-  }
-
-  std::string_view own(std::string s) {
-    f_.Owned.push_back(std::move(s));
-    return f_.Owned.back();
   }
 
   Status bitsOfName(const verilog::Module& m, std::string_view name, std::vector<bit>& out) {
@@ -299,19 +413,19 @@ class builder {
     // net made, in its plain spelling where it has one.
     name = verilog::Canonical(name);
     const ranges& rs = rangesOf(m);
-    auto it = rs.byName.find(name);
-    if (it == rs.byName.end()) {
+    const NamedIndex* it = rs.byName.find(name);
+    if (it == nullptr) {
       out.push_back(bit{name, -1, {}, 0});
       return {};
     }
-    const range& r = rs.list[it->second];
+    const range& r = rs.list[it->Index];
     if (r.wide) {
       return Errorf("%s is %d bits wide, more than the %d bits of a bus that verify models", name, r.span(), kMaxWidth);
     }
     if (!r.ok) return Errorf("cannot read the range of %s", name);
     int step = r.msb >= r.lsb ? -1 : 1;
     for (int k = r.msb;; k += step) {
-      out.push_back(bit{{}, -1, it->first, k});
+      out.push_back(bit{{}, -1, it->Name, k});
       if (k == r.lsb) break;
     }
     return {};
@@ -319,7 +433,7 @@ class builder {
 
   // bitName is the text of a bus bit, made when a table needs it as a key.
   std::string_view bitName(bit& b) {
-    if (b.name.empty()) b.name = own(Format("%s[%d]", b.bus, b.index));
+    if (b.name.empty()) b.name = made_.Add(Format("%s[%d]", b.bus, b.index));
     return b.name;
   }
 
@@ -476,7 +590,7 @@ class builder {
     const verilog::Module& m;
     const std::vector<binding>& binds;
     const ranges& rs;
-    NameIndex tab;
+    netTable tab;
     std::vector<uint32_t> busBase;
     std::vector<bit> bits, other;  // reused by every connection of the scope
   };
@@ -485,46 +599,50 @@ class builder {
     if (b.konst >= 0) return static_cast<uint32_t>(b.konst);
     if (!b.bus.empty()) {
       if (!s.binds.empty() && s.m.IsPort(b.bus)) {
-        if (const NamedIndex* e = s.tab.find(bitName(b))) return e->Index;
+        if (uint32_t n = s.tab.find(bitName(b)); n != kNoNet) return n;
       }
-      auto it = s.rs.byName.find(b.bus);
-      if (it != s.rs.byName.end() && s.rs.list[it->second].ok) {
-        const range& r = s.rs.list[it->second];
+      const NamedIndex* it = s.rs.byName.find(b.bus);
+      if (it != nullptr && s.rs.list[it->Index].ok) {
+        const range& r = s.rs.list[it->Index];
         int off = r.offset(b.index);
         if (off >= 0) {
-          uint32_t& base = s.busBase[it->second];
+          uint32_t& base = s.busBase[it->Index];
           if (base == kNoNet) {
             base = static_cast<uint32_t>(f_.Names.size());
-            for (int k = 0; k < r.width(); ++k) newNet(s.sidx, it->first, r.at(k));
+            tarsil::mem::PackedName bus = packed(it->Name);
+            f_.BusBits.push_back(Flat::BusRun{base, static_cast<uint32_t>(r.width()), r.at(0)});
+            for (int k = 0; k < r.width(); ++k) newNet(s.sidx, bus);
           }
           return base + static_cast<uint32_t>(off);
         }
       }
     }
     std::string_view key = bitName(b);
-    if (const NamedIndex* e = s.tab.find(key)) return e->Index;
-    uint32_t id = newNet(s.sidx, key);
-    s.tab.insert(NamedIndex{key, id});
+    if (uint32_t n = s.tab.find(key); n != kNoNet) return n;
+    uint32_t id = newNet(s.sidx, packed(key));
+    s.tab.add(key, id);
     return id;
   }
 
   Status scope(uint32_t sidx, const verilog::Module& m, const std::vector<binding>& binds, int depth) {
     if (depth > 256) return Errorf("module %s: hierarchy deeper than 256 levels", m.Name.view());
     scopeNets s{sidx, m, binds, rangesOf(m), {}, {}, {}, {}};
-    s.tab.reserve(binds.size() + 16);
-    for (const binding& b : binds) s.tab.insert(NamedIndex{b.name, b.net});
+    // Sized for every declared scalar, so that the table of a module of
+    // millions of nets is made once rather than rehashed a dozen times.
+    s.tab.reserve(binds.size() + s.rs.scalars);
+    for (const binding& b : binds) s.tab.add(b.name, b.net);
     s.busBase.assign(s.rs.list.size(), kNoNet);
     if (sidx == 0) {
       if (auto st = topPorts(s); !st) return st;
     }
     if (auto st = assigns(s); !st) return st;
     for (const verilog::Inst* in : m.Insts) {
-      std::string_view cellName = in->Cell.view();
-      if (const liberty::Cell* c = db_.Cell(cellName)) {
-        if (auto st = libraryCell(s, *in, *c); !st) return st;
+      const cellRef& cr = cellOf(in->Cell.view());
+      if (cr.cell != nullptr) {
+        if (auto st = libraryCell(s, *in, *cr.cell, cr.index); !st) return st;
         continue;
       }
-      const verilog::Module* sub = d_.Module(cellName);
+      const verilog::Module* sub = cr.sub;
       if (sub == nullptr && physicalOnly(*in)) continue;
       if (sub == nullptr) {
         if (auto st = blackBox(s, *in); !st) return st;
@@ -533,6 +651,18 @@ class builder {
       if (auto st = subModule(s, *in, *sub, depth); !st) return st;
     }
     return {};
+  }
+
+  // cellOf is what an instance's cell name stands for: a library cell,
+  // else a module, else neither. A netlist of millions of instances names a
+  // few hundred cells; a table of them answers from the cache.
+  const cellRef& cellOf(std::string_view name) {
+    if (const cellRef* r = cells_.find(name)) return *r;
+    const liberty::Cell* c = db_.Cell(name);
+    uint32_t index = static_cast<uint32_t>(f_.Cells.size());
+    if (c != nullptr) f_.Cells.push_back(c);
+    cells_.insert(cellRef{name, c, c != nullptr ? nullptr : d_.Module(name), index});
+    return *cells_.find(name);
   }
 
   // topPorts names the top module's ports by their own names, so that a
@@ -581,11 +711,11 @@ class builder {
     return {};
   }
 
-  Status libraryCell(scopeNets& s, const verilog::Inst& in, const liberty::Cell& c) {
+  Status libraryCell(scopeNets& s, const verilog::Inst& in, const liberty::Cell& c, uint32_t cellIndex) {
     std::string_view cellName = in.Cell.view();
     uint32_t li = static_cast<uint32_t>(f_.Leaves.size());
     uint32_t first = static_cast<uint32_t>(f_.Slots.size());
-    f_.Leaves.push_back(Flat::Leaf{packed(in.Name.view()), &c, s.sidx, first});
+    newLeaf(s.sidx, packed(in.Name.view()), cellIndex, first);
     f_.Slots.resize(first + c.Pins.size(), kNoNet);
     size_t hint = 0;
     for (const verilog::PinConn& pc : in.Pins) {
@@ -640,7 +770,9 @@ class builder {
     liberty::Cell& c = f_.Boxes.emplace_back();
     c.Name = std::string(cellName);
     uint32_t li = static_cast<uint32_t>(f_.Leaves.size());
-    f_.Leaves.push_back(Flat::Leaf{packed(in.Name.view()), &c, s.sidx, static_cast<uint32_t>(f_.Slots.size())});
+    f_.Cells.push_back(&c);
+    newLeaf(s.sidx, packed(in.Name.view()), static_cast<uint32_t>(f_.Cells.size() - 1),
+            static_cast<uint32_t>(f_.Slots.size()));
     boxes_.push_back(li);
     for (const verilog::PinConn& pc : in.Pins) {
       if (pc.Pin.empty()) {
@@ -673,7 +805,7 @@ class builder {
   Status subModule(scopeNets& s, const verilog::Inst& in, const verilog::Module& sub, int depth) {
     std::string_view cellName = in.Cell.view();
     uint32_t child = static_cast<uint32_t>(f_.Scopes.size());
-    f_.Scopes.push_back(Flat::Scope{s.sidx, keep(in.Name.view())});
+    f_.Scopes.push_back(Flat::Scope{s.sidx, f_.Text.Add(in.Name.view())});
     std::vector<binding> cb;
     for (size_t pi = 0; pi < in.Pins.size(); ++pi) {
       const verilog::PinConn& pc = in.Pins[pi];
@@ -711,10 +843,15 @@ class builder {
   const verilog::Design& d_;
   const liberty::DB& db_;
   Flat& f_;
-  std::string_view src_;
+  // Names made while flattening, such as a bus bit's, kept only while the
+  // tables that look them up live.
+  NameStore made_;
   std::vector<uint32_t> parent_;
   std::vector<uint32_t> boxes_;  // leaves of cells in no library, in order of f_.Boxes
   std::unordered_map<const verilog::Module*, ranges> ranges_;
+  const verilog::Module* lastModule_ = nullptr;
+  const ranges* lastRanges_ = nullptr;
+  tarsil::mem::NameTable<cellRef, cellRefKey> cells_;
   std::unordered_map<const verilog::Module*, size_t> counts_;
 };
 
@@ -734,24 +871,54 @@ std::string Flat::ScopePath(uint32_t scope) const {
   return out;
 }
 
+namespace {
+
+// scopeAt is the scope of item (a net or a leaf) by the runs of its kind.
+uint32_t scopeAt(const std::vector<Flat::ScopeRun>& runs, uint32_t item) {
+  auto r = std::upper_bound(runs.begin(), runs.end(), item,
+                            [](uint32_t n, const Flat::ScopeRun& run) { return n < run.First; });
+  return r == runs.begin() ? 0 : std::prev(r)->Scope;
+}
+
+}  // namespace
+
+uint32_t Flat::ScopeOf(uint32_t leaf) const { return scopeAt(LeafScopes, leaf); }
+
 std::string Flat::Path(uint32_t leaf) const {
   const Leaf& l = Leaves[leaf];
-  std::string p = ScopePath(l.Scope);
+  std::string p = ScopePath(ScopeOf(leaf));
   if (!p.empty()) p += "/";
   p += l.Name.view();
   return p;
 }
 
 std::string Flat::NetPath(uint32_t net) const {
-  const NetName& n = Names[net];
-  std::string p = n.Scope == 0 ? std::string() : ScopePath(n.Scope) + "/";
-  p += n.Name.view();
-  if (n.Index != kScalar) {
+  uint32_t scope = scopeAt(NetScopes, net);
+  std::string p = scope == 0 ? std::string() : ScopePath(scope) + "/";
+  p += Names[net].view();
+  auto br = std::upper_bound(BusBits.begin(), BusBits.end(), net,
+                             [](uint32_t n, const BusRun& r) { return n < r.First; });
+  if (br != BusBits.begin() && net - std::prev(br)->First < std::prev(br)->Width) {
     p += '[';
-    p += std::to_string(n.Index);
+    p += std::to_string(std::prev(br)->Lo + static_cast<int64_t>(net - std::prev(br)->First));
     p += ']';
   }
   return p;
+}
+
+std::string_view NameStore::Add(std::string_view name) {
+  if (name.empty()) return {};
+  if (name.size() > left_) {
+    size_t size = std::max(kBlock, name.size());
+    blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
+    at_ = blocks_.back().get();
+    left_ = size;
+  }
+  char* p = at_;
+  std::memcpy(p, name.data(), name.size());
+  at_ += name.size();
+  left_ -= name.size();
+  return {p, name.size()};
 }
 
 tarsil::text::Result<Flat> Flatten(const verilog::Design& d, const liberty::DB& db, std::string_view top) {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -30,6 +30,14 @@ liberty::DB testDB() {
   return db;
 }
 
+// flatOf flattens text below top and frees the parsed design before it
+// returns, so that the view must hold every name it keeps.
+tarsil::text::Result<Flat> flatOf(const std::string& text, const liberty::DB& db) {
+  auto d = verilog::ParseSource("t.v", text);
+  if (!d) return std::unexpected(d.error());
+  return Flatten(*d, db, "top");
+}
+
 // netOf names the net on a leaf pin ("u1/u2.Z").
 std::string netOf(const Flat& f, const std::string& path, size_t pin) {
   for (uint32_t l = 0; l < f.Leaves.size(); ++l) {
@@ -39,6 +47,51 @@ std::string netOf(const Flat& f, const std::string& path, size_t pin) {
     return f.NetPath(n);
   }
   return "(no leaf)";
+}
+
+// A net is one net by its name whatever the name's length: names that share
+// their first 8 or 12 bytes, or differ only in length, stay apart, and
+// hundreds of undeclared nets make the table of names grow. The view keeps
+// its own copies of the names: they outlive the parsed design.
+TEST(FlatTest, NetsAreOneByNameWhateverItsLength) {
+  std::vector<std::string> names = {"a",
+                                    "abcdefg",
+                                    "abcdefgh",
+                                    "abcdefgh1",
+                                    "abcdefghijkl",
+                                    "abcdefghijkm",
+                                    "abcdefghijklm",
+                                    "abcdefghijklmno",
+                                    "abcdefghijklmnop",
+                                    "abcdefghijklmnopq",
+                                    "abcdefghijklmnopr",
+                                    "abcdefghijklmnopq_and_a_long_tail",
+                                    "abcdefghijklmnopq_and_a_long_tai1"};
+  for (int i = 0; i < 300; ++i) {
+    names.push_back("n" + std::to_string(i));
+    names.push_back("a_net_of_a_long_name_" + std::to_string(i));
+  }
+  std::string text = "module top (x);\n  input x;\n";
+  for (size_t i = 0; i < names.size(); ++i) {
+    text += "  BUF d" + std::to_string(i) + " (.A(x), .Z(" + names[i] + "));\n";
+    text += "  BUF l" + std::to_string(i) + " (.A(" + names[i] + "), .Z());\n";
+  }
+  text += "endmodule\n";
+  liberty::DB db = testDB();
+  auto f = flatOf(text, db);
+  ASSERT_TRUE(f.has_value()) << f.error().Msg;
+  std::vector<uint32_t> nets;
+  for (size_t i = 0; i < names.size(); ++i) {
+    SCOPED_TRACE(names[i]);
+    EXPECT_EQ(netOf(*f, "d" + std::to_string(i), 1), names[i]);
+    EXPECT_EQ(netOf(*f, "l" + std::to_string(i), 0), names[i]);
+    const Flat::Leaf& driver = f->Leaves[2 * i];
+    const Flat::Leaf& load = f->Leaves[2 * i + 1];
+    EXPECT_EQ(f->Slots[driver.First + 1], f->Slots[load.First]);
+    nets.push_back(f->Slots[driver.First + 1]);
+  }
+  std::sort(nets.begin(), nets.end());
+  EXPECT_EQ(std::unique(nets.begin(), nets.end()), nets.end());
 }
 
 TEST(FlatTest, NetsSpanPortsBitByBit) {
@@ -84,10 +137,9 @@ endmodule
   EXPECT_EQ(f->Inputs.size(), 4u);
 }
 
-// A caller frees the parsed model as soon as the view is built, so the view
-// may borrow names from the netlist text only: a connection the parser
-// normalised (written with blanks inside) is a string of the model, and its
-// name must be the view's own copy.
+// A caller frees the parsed model, text and all, as soon as the view is
+// built, so every name the view holds must be its own copy: a connection the
+// parser normalised (written with blanks inside) as much as one it views.
 TEST(FlatTest, OutlivesTheModel) {
   const char* text = R"(module top (a, y);
   input a;
@@ -97,14 +149,8 @@ TEST(FlatTest, OutlivesTheModel) {
 endmodule
 )";
   liberty::DB db = testDB();
-  std::optional<Flat> f;
-  {
-    auto d = verilog::ParseSource("t.v", text);
-    ASSERT_TRUE(d.has_value()) << d.error().Msg;
-    auto r = Flatten(*d, db, "top");
-    ASSERT_TRUE(r.has_value()) << r.error().Msg;
-    f = std::move(*r);
-  }
+  auto f = flatOf(text, db);
+  ASSERT_TRUE(f.has_value()) << f.error().Msg;
   // Take the freed memory again, so that a borrowed name would read these.
   std::vector<std::string> reuse(256, std::string(40, '#'));
   EXPECT_EQ(netOf(*f, "\\u[1]", 0), "w[0]");
@@ -134,7 +180,7 @@ endmodule
   std::vector<std::string> pins;
   for (const liberty::Pin& p : c.Pins) pins.push_back(p.Name + ":" + p.Direction);
   EXPECT_EQ(pins, (std::vector<std::string>{"addr[1]:input", "addr[0]:input", "dout:output", "spare:input"}));
-  EXPECT_EQ(f->Leaves[f->Driver[f->Slots[f->Leaves[1].First]]].Cell, &c) << "m is driven by u_rom/dout";
+  EXPECT_EQ(&f->CellOf(f->Driver[f->Slots[f->Leaves[1].First]]), &c) << "m is driven by u_rom/dout";
 }
 
 // Several three-state outputs on one net are a bus; any other driver

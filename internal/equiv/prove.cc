@@ -109,15 +109,16 @@ class prover {
   tarsil::text::Status collect(side& s) {
     for (uint32_t l = 0; l < s.f.Leaves.size(); ++l) {
       const Flat::Leaf& leaf = s.f.Leaves[l];
-      const Model& m = models_.Of(*leaf.Cell);
+      const liberty::Cell& cell = s.f.CellOf(l);
+      const Model& m = models_.Of(cell);
       if (m.K == Kind::kBroken) return Errorf("%s: instance %s: %s", s.label, s.f.Path(l), m.Why);
       if (m.K == Kind::kFlop || m.K == Kind::kLatch) {
         s.seq.push_back(l);
         s.seqPath.push_back(s.f.Path(l));
       }
       // Open test pins of clock gates read 0 and are not counted.
-      for (size_t k = 0; k < leaf.Cell->Pins.size(); ++k) {
-        if (s.f.Slots[leaf.First + k] != kNoNet || leaf.Cell->Pins[k].Direction != "input") continue;
+      for (size_t k = 0; k < cell.Pins.size(); ++k) {
+        if (s.f.Slots[leaf.First + k] != kNoNet || cell.Pins[k].Direction != "input") continue;
         if (m.K == Kind::kGate && std::find(m.GTest.begin(), m.GTest.end(), static_cast<int>(k)) != m.GTest.end()) {
           continue;
         }
@@ -128,7 +129,7 @@ class prover {
     return {};
   }
 
-  const Model& modelOf(const side& s, uint32_t leaf) { return models_.Of(*s.f.Leaves[leaf].Cell); }
+  const Model& modelOf(const side& s, uint32_t leaf) { return models_.Of(s.f.CellOf(leaf)); }
 
   Lit stateInput(uint8_t side, uint32_t leaf) {
     Lit l = g_.Input();
@@ -169,7 +170,7 @@ class prover {
                                [](const Flat::BusDriver& b, uint32_t n) { return b.Net < n; });
     std::vector<std::string> drivers;
     for (; at != s.f.Buses.end() && at->Net == net; ++at) {
-      drivers.push_back(s.f.Path(at->Leaf) + "/" + s.f.Leaves[at->Leaf].Cell->Pins[at->Pin].Name);
+      drivers.push_back(s.f.Path(at->Leaf) + "/" + s.f.CellOf(at->Leaf).Pins[at->Pin].Name);
     }
     std::sort(drivers.begin(), drivers.end());
     std::string key = "t:";
@@ -183,14 +184,14 @@ class prover {
   Lit openLit(side& s, uint32_t leaf, uint16_t pin) {
     const Model& m = modelOf(s, leaf);
     if (m.K == Kind::kGate && std::find(m.GTest.begin(), m.GTest.end(), pin) != m.GTest.end()) return kFalse;
-    std::string p = s.f.Path(leaf) + "/" + s.f.Leaves[leaf].Cell->Pins[pin].Name;
+    std::string p = s.f.Path(leaf) + "/" + s.f.CellOf(leaf).Pins[pin].Name;
     return namedInput("o:" + p, p + " (open)");
   }
 
   // outLit is the variable of an output whose value the proof does not
   // model: a black box's, or a clock gate's read as a value.
   Lit outLit(side& s, uint32_t leaf, size_t pin) {
-    std::string p = s.f.Path(leaf) + "/" + s.f.Leaves[leaf].Cell->Pins[pin].Name;
+    std::string p = s.f.Path(leaf) + "/" + s.f.CellOf(leaf).Pins[pin].Name;
     return namedInput("b:" + p, p);
   }
 
@@ -431,7 +432,7 @@ class prover {
         continue;
       }
       if (dm.K == Kind::kBadGate) {
-        return Errorf("%s: clock gate %s (%s) on the clock of %s: %s", s.label, s.f.Path(l), dl.Cell->Name,
+        return Errorf("%s: clock gate %s (%s) on the clock of %s: %s", s.label, s.f.Path(l), s.f.CellOf(l).Name,
                       s.f.Path(leaf), dm.Why);
       }
       break;
@@ -443,7 +444,7 @@ class prover {
       const Model& gm = modelOf(s, h.leaf);
       std::string want = h.fallingAtClock ? "H" : "L";
       if (gm.Phase == want) continue;
-      const liberty::Cell& c = *s.f.Leaves[h.leaf].Cell;
+      const liberty::Cell& c = s.f.CellOf(h.leaf);
       std::string clk = c.Pins[static_cast<size_t>(gm.GClock)].Name;
       if (gm.Phase.empty()) {
         t.problem = Format("not provable: clock gate %s (%s) latches its enable in an unknown phase",
@@ -469,7 +470,7 @@ class prover {
     for (size_t k = 0; k < gt.gates.size(); ++k) {
       const gateHit& a = gt.gates[k];
       const gateHit& b = rt.gates[k];
-      if (a.fallingAtClock != b.fallingAtClock || g.f.Leaves[a.leaf].Cell != r.f.Leaves[b.leaf].Cell ||
+      if (a.fallingAtClock != b.fallingAtClock || &g.f.CellOf(a.leaf) != &r.f.CellOf(b.leaf) ||
           g.f.Path(a.leaf) != r.f.Path(b.leaf)) {
         return false;
       }
@@ -507,7 +508,7 @@ class prover {
         uint32_t n = s.f.Slots[l.First + static_cast<uint32_t>(p)];
         if (!first) out += ", ";
         first = false;
-        out += l.Cell->Pins[static_cast<size_t>(p)].Name + "=" + (n == kNoNet ? std::string("0") : s.f.NetPath(n));
+        out += s.f.CellOf(h.leaf).Pins[static_cast<size_t>(p)].Name + "=" + (n == kNoNet ? std::string("0") : s.f.NetPath(n));
       }
       out += ")";
     }
@@ -529,7 +530,7 @@ class prover {
   bool check(Lit a, Lit b, std::string& cex, bool& solved) {
     if (a == b) return true;
     solved = true;
-    if (provenNear(a, b)) return true;
+    if (provenBySimulation(a, b) || provenNear(a, b)) return true;
     encode(a);
     encode(b);
     solver_.reserve(static_cast<int>(g_.Nodes()));
@@ -544,6 +545,98 @@ class prover {
       }
     }
     return true;
+  }
+
+  // provenBySimulation asks provenNear's question of the smallest windows,
+  // a few levels deep, and answers it without a solver: the window is
+  // evaluated under every assignment of its free boundary nodes at once,
+  // 64 assignments a machine word, and a == b holds over the window when
+  // the two values agree in every one. The points that reach here differ
+  // mostly in how their last two or three gates take a handful of signals
+  // (a scan mux and an enable mux), where a fresh solver costs far more to
+  // set up than the evaluation. Windows with more free nodes go to
+  // provenNear.
+  bool provenBySimulation(Lit a, Lit b) {
+    constexpr uint32_t kMaxDepth = 8;
+    constexpr size_t kMaxFree = 12;  // 2^12 assignments: 64 words a node
+    constexpr size_t kMaxNodes = 512;
+    if (seen_.size() < g_.Nodes()) seen_.resize(g_.Nodes(), 0);
+    if (local_.size() < g_.Nodes()) local_.resize(g_.Nodes(), 0);
+    std::vector<uint32_t>& level = work_;
+    std::vector<uint32_t>& next = next_;
+    std::vector<uint32_t>& window = window_;
+    std::vector<uint32_t>& inside = inside_;
+    for (uint32_t depth = 1; depth <= kMaxDepth; ++depth) {
+      ++stamp_;
+      window.clear();
+      inside.clear();
+      level.assign({NodeOf(a)});
+      if (NodeOf(b) != NodeOf(a)) level.push_back(NodeOf(b));
+      for (uint32_t n : level) seen_[n] = stamp_;
+      window.insert(window.end(), level.begin(), level.end());
+      for (uint32_t d = 0; d < depth && !level.empty(); ++d) {
+        next.clear();
+        for (uint32_t n : level) {
+          if (!g_.IsAnd(n)) continue;
+          inside.push_back(n);
+          for (uint32_t f : {NodeOf(g_.Fanin0(n)), NodeOf(g_.Fanin1(n))}) {
+            if (seen_[f] == stamp_) continue;
+            seen_[f] = stamp_;
+            next.push_back(f);
+            window.push_back(f);
+          }
+        }
+        std::swap(level, next);
+      }
+      if (inside.size() > kMaxNodes) return false;
+      // Every node of the window that is not expanded is free: an input, or
+      // an AND where the window ends. local_ numbers the window's nodes.
+      std::sort(inside.begin(), inside.end());
+      size_t free = 0;
+      for (uint32_t k = 0; k < window.size(); ++k) local_[window[k]] = static_cast<int>(k);
+      for (uint32_t n : window) {
+        if (n != 0 && !std::binary_search(inside.begin(), inside.end(), n)) ++free;
+      }
+      if (free > kMaxFree) return false;
+      const size_t words = free <= 6 ? 1 : size_t{1} << (free - 6);
+      sim_.assign(window.size() * words, 0);
+      size_t var = 0;
+      for (uint32_t n : window) {
+        if (n == 0 || std::binary_search(inside.begin(), inside.end(), n)) continue;
+        uint64_t* v = &sim_[static_cast<size_t>(local_[n]) * words];
+        for (size_t w = 0; w < words; ++w) v[w] = pattern(var, w);
+        ++var;
+      }
+      // A fanin's node number is below its AND's, so ascending order
+      // evaluates every fanin first.
+      for (uint32_t n : inside) {
+        uint64_t* v = &sim_[static_cast<size_t>(local_[n]) * words];
+        Lit f0 = g_.Fanin0(n), f1 = g_.Fanin1(n);
+        const uint64_t* x = &sim_[static_cast<size_t>(local_[NodeOf(f0)]) * words];
+        const uint64_t* y = &sim_[static_cast<size_t>(local_[NodeOf(f1)]) * words];
+        const uint64_t nx = IsNeg(f0) ? ~uint64_t{0} : 0, ny = IsNeg(f1) ? ~uint64_t{0} : 0;
+        for (size_t w = 0; w < words; ++w) v[w] = (x[w] ^ nx) & (y[w] ^ ny);
+      }
+      const uint64_t* x = &sim_[static_cast<size_t>(local_[NodeOf(a)]) * words];
+      const uint64_t* y = &sim_[static_cast<size_t>(local_[NodeOf(b)]) * words];
+      const uint64_t flip = IsNeg(a) != IsNeg(b) ? ~uint64_t{0} : 0;
+      bool equal = true;
+      for (size_t w = 0; w < words && equal; ++w) equal = x[w] == (y[w] ^ flip);
+      if (equal) return true;
+      // With nothing left to expand the window is both cones whole, and the
+      // difference is real.
+      if (level.empty()) return false;
+    }
+    return false;
+  }
+
+  // pattern is word w of free variable k's values over all assignments:
+  // assignment j gives variable k bit k of j.
+  static uint64_t pattern(size_t k, size_t w) {
+    static constexpr uint64_t kLow[6] = {0xAAAAAAAAAAAAAAAAull, 0xCCCCCCCCCCCCCCCCull, 0xF0F0F0F0F0F0F0F0ull,
+                                         0xFF00FF00FF00FF00ull, 0xFFFF0000FFFF0000ull, 0xFFFFFFFF00000000ull};
+    if (k < 6) return kLow[k];
+    return ((w >> (k - 6)) & 1) != 0 ? ~uint64_t{0} : 0;
   }
 
   // provenNear tries to prove a == b from the graph near them alone: the
@@ -995,8 +1088,8 @@ class prover {
       uint32_t gl = gb[i].second, rl = rb[j].second;
       ++i;
       ++j;
-      const liberty::Cell& gc = *g.f.Leaves[gl].Cell;
-      const liberty::Cell& rc = *r.f.Leaves[rl].Cell;
+      const liberty::Cell& gc = g.f.CellOf(gl);
+      const liberty::Cell& rc = r.f.CellOf(rl);
       if (std::string what = boxDifference(gc, rc); !what.empty()) {
         fails.push_back({path, Failure{"black box " + path, std::move(what)}});
         ++out_.Points;
@@ -1121,6 +1214,9 @@ class prover {
   std::vector<uint32_t> seen_;
   std::vector<int> local_;  // per node: its variable in provenNear's solver, while seen_ holds its stamp
   std::vector<uint32_t> next_;
+  std::vector<uint32_t> window_;  // provenBySimulation's nodes: all of the window, and the ANDs it expands
+  std::vector<uint32_t> inside_;
+  std::vector<uint64_t> sim_;  // their values, a run of words a node
   uint32_t stamp_ = 0;
   Counterexample lastCex_;
   std::string lastCexText_;
