@@ -375,17 +375,17 @@ const Model& Models::add(const liberty::Cell& c) {
   models_.push_back(build(c));
   if (models_.size() * 2 > index_.size()) {
     index_.assign(std::max<size_t>(64, index_.size() * 2), entry{});
-    for (const std::unique_ptr<Model>& m : models_) {
-      size_t i = home(m->Cell);
-      while (index_[i].cell != nullptr) i = (i + 1) & (index_.size() - 1);
-      index_[i] = entry{m->Cell, m.get()};
-    }
-    return *models_.back();
+    for (const std::unique_ptr<Model>& m : models_) place(m->Cell, m.get());
+  } else {
+    place(&c, models_.back().get());
   }
-  size_t i = home(&c);
-  while (index_[i].cell != nullptr) i = (i + 1) & (index_.size() - 1);
-  index_[i] = entry{&c, models_.back().get()};
   return *models_.back();
+}
+
+void Models::place(const liberty::Cell* c, const Model* m) {
+  size_t i = home(c);
+  while (index_[i].cell != nullptr) i = (i + 1) & (index_.size() - 1);
+  index_[i] = entry{c, m};
 }
 
 }  // namespace equiv

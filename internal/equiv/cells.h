@@ -118,6 +118,7 @@ class Models {
     return static_cast<size_t>((reinterpret_cast<uintptr_t>(c) >> 4) * 0x9E3779B97F4A7C15ull) & (index_.size() - 1);
   }
   const Model& add(const liberty::Cell& c);
+  void place(const liberty::Cell* c, const Model* m);
 
   std::vector<entry> index_;  // a power of two long, at most half full
   std::vector<std::unique_ptr<Model>> models_;
